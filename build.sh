@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Quick start for Quorimo on Debian 12: installs whatever is missing, builds,
+# then starts the program or runs the tests.
+#
+#   ./build.sh run         build and start Quorimo
+#   ./build.sh test        build and run every test
+#   ./build.sh sanitize    the same tests built with AddressSanitizer and UBSan
+#   ./build.sh bench       build and run the benchmarks
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+aufgabe="${1:-run}"
+
+pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+        fonts-liberation)
+
+installiere_fehlende() {
+    local fehlend=()
+    for paket in "${pakete[@]}"; do
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$paket" 2>/dev/null)" != installed ]; then
+            fehlend+=("$paket")
+        fi
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    echo "Installing: ${fehlend[*]}"
+    local als_root=()
+    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+    "${als_root[@]}" apt-get update -qq
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        "${fehlend[@]}"
+}
+
+baue() {
+    local verzeichnis="$1"
+    shift
+    if [ ! -f "$root/$verzeichnis/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$root/$verzeichnis" -G Ninja "$@"
+    fi
+    cmake --build "$root/$verzeichnis" --parallel "$(nproc)"
+}
+
+teste() {
+    local verzeichnis="$1"
+    ctest --test-dir "$root/$verzeichnis" --output-on-failure --parallel "$(nproc)"
+}
+
+case "$aufgabe" in
+run)
+    installiere_fehlende
+    baue build
+    if [ -x "$root/build/quorimo" ]; then
+        exec "$root/build/quorimo"
+    fi
+    echo "The program itself is not built yet; the tests run with: ./build.sh test" >&2
+    exit 1
+    ;;
+test)
+    installiere_fehlende
+    baue build
+    teste build
+    ;;
+sanitize)
+    installiere_fehlende
+    baue build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORIMO_SANITIZE=ON -DQUORIMO_BENCHMARKS=OFF
+    teste build-sanitize
+    ;;
+bench)
+    installiere_fehlende
+    baue build
+    "$root/build/bench/kern_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    ;;
+*)
+    echo "usage: $0 run|test|sanitize|bench" >&2
+    exit 2
+    ;;
+esac

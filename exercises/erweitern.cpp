@@ -1,0 +1,45 @@
+#include "exercises/erweitern.h"
+
+#include "engine/zahlen.h"
+
+namespace quorimo::erweitern {
+
+std::string Kopfzeile(std::string_view spielername) {
+    return std::string(spielername) + ", erweitere die Brüche passend!";
+}
+
+Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
+    Aufgabe a;
+    do {
+        a.zaehler = Zufallszahl(generator, 10);
+        a.nenner = Zufallszahl(generator, 10);
+        a.faktor = Zufallszahl(generator, 10);
+    } while (a.zaehler == a.nenner || a.faktor == 1);
+    a.modus = Zufallszahl(generator, 2);
+    a.ergebnisZaehler = a.zaehler * a.faktor;
+    a.ergebnisNenner = a.nenner * a.faktor;
+    return a;
+}
+
+int Antwortfeld(const Aufgabe& aufgabe) { return aufgabe.modus == 1 ? 1016 : 1017; }
+
+int GegebenesFeld(const Aufgabe& aufgabe) { return aufgabe.modus == 1 ? 1017 : 1016; }
+
+Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
+    const int gegeben = aufgabe.modus == 1 ? aufgabe.ergebnisNenner : aufgabe.ergebnisZaehler;
+    return {{1009, GanzzahlText(aufgabe.zaehler)},
+            {1010, GanzzahlText(aufgabe.nenner)},
+            {GegebenesFeld(aufgabe), GanzzahlText(gegeben)}};
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe) {
+    const int erwartet = aufgabe.modus == 1 ? aufgabe.ergebnisZaehler : aufgabe.ergebnisNenner;
+    return Bewertet(eingabe == erwartet, {{1014, GanzzahlText(aufgabe.ergebnisZaehler)},
+                                          {1015, GanzzahlText(aufgabe.ergebnisNenner)},
+                                          {1012, "Faktor: " + GanzzahlText(aufgabe.faktor)},
+                                          {1019, GanzzahlText(aufgabe.zaehler)},
+                                          {1021, "="},
+                                          {1020, GanzzahlText(aufgabe.nenner)}});
+}
+
+} // namespace quorimo::erweitern

@@ -1,0 +1,51 @@
+#include "exercises/grund1.h"
+
+namespace quorimo::grund1 {
+
+using namespace grundrechenarten;
+
+std::string Kopfzeile(std::string_view spielername) {
+    return std::string(spielername) +
+           ", berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen.";
+}
+
+Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
+    Aufgabe a;
+    a.rechenart = Zufallszahl(generator, 4);
+    const int bereich = (a.rechenart == mal || a.rechenart == geteilt) ? 10 : 30;
+    do {
+        a.zaehler1 = Zufallszahl(generator, bereich);
+        a.zaehler2 = Zufallszahl(generator, bereich);
+        a.nenner1 = Zufallszahl(generator, bereich);
+    } while (a.zaehler1 < a.zaehler2);
+    a.nenner2 = a.nenner1;
+    return a;
+}
+
+Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    const int a = aufgabe.zaehler1;
+    const int b = aufgabe.zaehler2;
+    const int d = aufgabe.nenner1;
+    switch (aufgabe.rechenart) {
+    case minus:
+        aufgabe.ergebnisZaehler = a - b;
+        aufgabe.ergebnisNenner = d;
+        break;
+    case mal:
+        aufgabe.ergebnisZaehler = a * b;
+        aufgabe.ergebnisNenner = d * d;
+        break;
+    case geteilt:
+        // times the reciprocal, nothing cancelled
+        aufgabe.ergebnisZaehler = a * d;
+        aufgabe.ergebnisNenner = b * d;
+        break;
+    default:
+        aufgabe.ergebnisZaehler = a + b;
+        aufgabe.ergebnisNenner = d;
+        break;
+    }
+    return Pruefen(aufgabe, eingabeZaehler, eingabeNenner);
+}
+
+} // namespace quorimo::grund1

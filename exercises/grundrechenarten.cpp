@@ -1,0 +1,49 @@
+#include "exercises/grundrechenarten.h"
+
+#include "engine/bruch.h"
+#include "engine/zahlen.h"
+
+namespace quorimo::grundrechenarten {
+
+const char* Rechenzeichen(int rechenart) {
+    switch (rechenart) {
+    case minus:
+        return "-";
+    case mal:
+        return "*";
+    case geteilt:
+        return "/";
+    default:
+        return "+";
+    }
+}
+
+Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
+    return {{1030, Rechenzeichen(aufgabe.rechenart)},
+            {1009, GanzzahlText(aufgabe.zaehler1)},
+            {1028, GanzzahlText(aufgabe.zaehler2)},
+            {1010, GanzzahlText(aufgabe.nenner1)},
+            {1029, GanzzahlText(aufgabe.nenner2)}};
+}
+
+Pruefung Pruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    const int ez = aufgabe.ergebnisZaehler;
+    const int en = aufgabe.ergebnisNenner;
+    const Bruch g = Primkuerzung(ez, en).ergebnis();
+    const bool richtig = BruchStimmt(ez, en, eingabeZaehler, eingabeNenner) ||
+                         GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
+    return Bewertet(richtig, {{1019, GanzzahlText(aufgabe.zaehler1)},
+                              {1020, GanzzahlText(aufgabe.nenner1)},
+                              {1034, Rechenzeichen(aufgabe.rechenart)},
+                              {1031, GanzzahlText(aufgabe.zaehler2)},
+                              {1032, GanzzahlText(aufgabe.nenner2)},
+                              {1021, "="},
+                              {1014, GanzzahlText(ez)},
+                              {1015, GanzzahlText(en)},
+                              {1037, "="},
+                              {1035, GanzzahlText(g.zaehler)},
+                              {1036, GanzzahlText(g.nenner)},
+                              {1039, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+}
+
+} // namespace quorimo::grundrechenarten

@@ -1,0 +1,38 @@
+// What the two four-operations exercises (CGrund1, CGrund2) share: the
+// equation, its operator, the answer check and the solution row. Plain C++.
+#pragma once
+
+#include "engine/zufall.h"
+#include "exercises/feldtexte.h"
+
+#include <array>
+#include <string>
+
+namespace quorimo::grundrechenarten {
+
+// 1 "+", 2 "-", 3 "*", 4 "/"; any other value is treated as "+".
+enum Rechenart { plus = 1, minus = 2, mal = 3, geteilt = 4 };
+
+struct Aufgabe {
+    int rechenart = 0;
+    int zaehler1 = 0;
+    int nenner1 = 0;
+    int zaehler2 = 0;
+    int nenner2 = 0;
+    int ergebnisZaehler = 0; // unreduced result, set by the check
+    int ergebnisNenner = 0;
+};
+
+inline constexpr std::array<int, 4> Loesungsbilder{1022, 1023, 1033, 1038};
+
+const char* Rechenzeichen(int rechenart);
+
+// Texts of the task: the operator 1030, 1009, 1028, 1010, 1029.
+Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
+
+// Stores the unreduced result, already in `aufgabe`, and judges the answer: any
+// accepted form of it, or a whole-number result typed as a bare number.
+// Solution: 1019, 1020, 1034, 1031, 1032, 1021, 1014, 1015, 1037, 1035, 1036, 1039.
+Pruefung Pruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+
+} // namespace quorimo::grundrechenarten

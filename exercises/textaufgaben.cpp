@@ -1,0 +1,132 @@
+#include "exercises/textaufgaben.h"
+
+#include "engine/bruch.h"
+#include "engine/zahlen.h"
+
+namespace quorimo::textaufgaben {
+
+namespace {
+
+// Row s at index s - 1. "%i" marks where k goes.
+constexpr std::array<std::string_view, anzahlSaetze> saetze{
+    "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.",
+    "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.",
+    "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.",
+    "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.",
+    "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.",
+    "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.",
+    "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.",
+    "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.",
+    "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander.",
+    "Bilde jeweils den Kehrbruch und multipliziere dann die beiden (neuen) Brüche miteinander.",
+    "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche.",
+    "Multipliziere den ersten Bruch mit %i und addiere dann das Ergebnis zum zweiten Bruch.",
+    "Multipliziere den zweiten Bruch mit %i und addiere dann das Ergebnis zum ersten Bruch.",
+    "Addiere zum ersten Bruch %i und addiere dann das Ergebnis zum zweiten Bruch.",
+    "Addiere zum zweiten Bruch %i und addiere dann das Ergebnis zum ersten Bruch.",
+    "Multipliziere den ersten Bruch mit %i und multipliziere dann das Ergebnis mit dem "
+    "zweiten Bruch.",
+    "Multipliziere den zweiten Bruch mit %i und multipliziere dann das Ergebnis mit dem "
+    "ersten Bruch.",
+    "Addiere zum ersten Bruch %i und multipliziere dann das Ergebnis mit dem zweiten Bruch.",
+    "Addiere zum zweiten Bruch %i und multipliziere dann das Ergebnis mit dem ersten Bruch.",
+};
+
+// P/Q of row s: the plain working of its sentence, left unreduced.
+Bruch Ergebnis(int zeile, int a, int b, int c, int d, int k) {
+    switch (zeile) {
+    case 2:
+        return {(b + d) * c, d};
+    case 3:
+        return {(a + c) * a, b};
+    case 4:
+        return {(a + c) * c, d};
+    case 5:
+        return {(b * d) * a, b};
+    case 6:
+        return {(b * d) * c, d};
+    case 7:
+        return {(a * c) * a, b};
+    case 8:
+        return {(a * c) * c, d};
+    case 9:
+        return {a * d + c * b, a * c};
+    case 10:
+        return {b * d, a * c};
+    case 11:
+        return {b * c, a * d};
+    case 12:
+        return {k * a * d + c * b, b * d};
+    case 13:
+        return {k * c * b + a * d, b * d};
+    case 14:
+        return {(k * b + a) * d + c * b, b * d};
+    case 15:
+        return {(k * d + c) * b + a * d, b * d};
+    case 16:
+        return {k * a * c, b * d};
+    case 17:
+        return {k * c * a, b * d};
+    case 18:
+        return {(k * b + a) * c, b * d};
+    case 19:
+        return {(k * d + c) * a, b * d};
+    default:
+        return {(b + d) * a, b};
+    }
+}
+
+} // namespace
+
+std::string Kopfzeile(std::string_view spielername) {
+    return std::string(spielername) + ", berechne das Ergebnis der Aufgaben!";
+}
+
+int Zeile(int satzNummer) {
+    return satzNummer >= 1 && satzNummer <= anzahlSaetze ? satzNummer : 1;
+}
+
+std::string Satz(int satzNummer, int zahl) {
+    std::string satz(saetze[static_cast<std::size_t>(Zeile(satzNummer) - 1)]);
+    if (const auto stelle = satz.find("%i"); stelle != std::string::npos) {
+        satz.replace(stelle, 2, GanzzahlText(zahl));
+    }
+    return satz;
+}
+
+Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
+    Aufgabe a;
+    a.zaehler1 = Zufallszahl(generator, 6);
+    a.zaehler2 = Zufallszahl(generator, 6);
+    a.nenner1 = Zufallszahl(generator, 6);
+    a.nenner2 = Zufallszahl(generator, 6);
+    a.satzNummer = Zufallszahl(generator, anzahlSaetze);
+    a.zahl = Zufallszahl(generator, 5); // drawn for every sentence
+    return a;
+}
+
+Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
+    return {{1038, GanzzahlText(aufgabe.zaehler1)},
+            {1019, GanzzahlText(aufgabe.zaehler2)},
+            {1039, GanzzahlText(aufgabe.nenner1)},
+            {1020, GanzzahlText(aufgabe.nenner2)},
+            {1028, Satz(aufgabe.satzNummer, aufgabe.zahl)}};
+}
+
+Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    const Bruch pq = Ergebnis(Zeile(aufgabe.satzNummer), aufgabe.zaehler1, aufgabe.nenner1,
+                              aufgabe.zaehler2, aufgabe.nenner2, aufgabe.zahl);
+    aufgabe.ergebnisZaehler = pq.zaehler;
+    aufgabe.ergebnisNenner = pq.nenner;
+    const Bruch g = Primkuerzung(pq.zaehler, pq.nenner).ergebnis();
+    const bool richtig = BruchStimmt(pq.zaehler, pq.nenner, eingabeZaehler, eingabeNenner) ||
+                         GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
+    return Bewertet(richtig, {{1014, GanzzahlText(pq.zaehler)},
+                              {1015, GanzzahlText(pq.nenner)},
+                              {1037, "="},
+                              {1035, GanzzahlText(g.zaehler)},
+                              {1036, GanzzahlText(g.nenner)},
+                              {1040, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+}
+
+} // namespace quorimo::textaufgaben

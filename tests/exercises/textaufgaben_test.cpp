@@ -1,0 +1,190 @@
+#include "exercises/textaufgaben.h"
+
+#include "engine/bruch.h"
+#include "hilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+namespace quorimo::textaufgaben {
+namespace {
+
+using test::Text;
+
+Aufgabe AufgabeVon(int satz, int a, int b, int c, int d, int k = 1) {
+    Aufgabe x;
+    x.zaehler1 = a;
+    x.nenner1 = b;
+    x.zaehler2 = c;
+    x.nenner2 = d;
+    x.satzNummer = satz;
+    x.zahl = k;
+    return x;
+}
+
+// With a = 2, b = 3, c = 4, d = 5 and k = 2, worked by hand from each sentence.
+class JedeZeile : public testing::TestWithParam<std::pair<int, Bruch>> {};
+
+TEST_P(JedeZeile, UnreducedResultOfTheSentence) {
+    const auto [satz, pq] = GetParam();
+    Aufgabe a = AufgabeVon(satz, 2, 3, 4, 5, 2);
+    EXPECT_TRUE(AntwortPruefen(a, pq.zaehler, pq.nenner).richtig);
+    EXPECT_EQ(a.ergebnisZaehler, pq.zaehler);
+    EXPECT_EQ(a.ergebnisNenner, pq.nenner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, JedeZeile,
+    testing::Values(std::pair{1, Bruch{16, 3}}, std::pair{2, Bruch{32, 5}},
+                    std::pair{3, Bruch{12, 3}}, std::pair{4, Bruch{24, 5}},
+                    std::pair{5, Bruch{30, 3}}, std::pair{6, Bruch{60, 5}},
+                    std::pair{7, Bruch{16, 3}}, std::pair{8, Bruch{32, 5}},
+                    std::pair{9, Bruch{22, 8}}, std::pair{10, Bruch{15, 8}},
+                    std::pair{11, Bruch{12, 10}}, std::pair{12, Bruch{32, 15}},
+                    std::pair{13, Bruch{34, 15}}, std::pair{14, Bruch{52, 15}},
+                    std::pair{15, Bruch{52, 15}}, std::pair{16, Bruch{16, 15}},
+                    std::pair{17, Bruch{16, 15}}, std::pair{18, Bruch{32, 15}},
+                    std::pair{19, Bruch{28, 15}}, std::pair{20, Bruch{16, 3}},
+                    std::pair{0, Bruch{16, 3}}, std::pair{INT_MIN, Bruch{16, 3}}),
+    [](const testing::TestParamInfo<std::pair<int, Bruch>>& info) {
+        return "Satz" + std::to_string(info.index);
+    });
+
+struct Fall {
+    const char* name;
+    Aufgabe aufgabe;
+    std::vector<std::pair<int, int>> richtig;
+    std::vector<std::pair<int, int>> falsch;
+    Feldtexte loesung;
+};
+
+class Textaufgabe : public testing::TestWithParam<Fall> {};
+
+TEST_P(Textaufgabe, AcceptedAnswersAndSolution) {
+    const Fall& f = GetParam();
+    for (const auto& [t, u] : f.richtig) {
+        Aufgabe a = f.aufgabe;
+        EXPECT_TRUE(AntwortPruefen(a, t, u).richtig) << t << "/" << u;
+    }
+    for (const auto& [t, u] : f.falsch) {
+        Aufgabe a = f.aufgabe;
+        EXPECT_FALSE(AntwortPruefen(a, t, u).richtig) << t << "/" << u;
+    }
+    Aufgabe a = f.aufgabe;
+    const Pruefung p = AntwortPruefen(a, 0, 0);
+    EXPECT_FALSE(p.richtig);
+    EXPECT_EQ(p.loesung, f.loesung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Textaufgabe,
+    testing::Values(
+        Fall{"Row1Whole",
+             AufgabeVon(1, 2, 3, 1, 6),
+             {{18, 3}, {6, 1}, {12, 2}, {6, 0}},
+             {{6, 2}, {18, 0}},
+             {{1014, "18"}, {1015, "3"}, {1037, "="}, {1035, "6"}, {1036, "1"},
+              {1040, "=   6"}}},
+        Fall{"Row9WholeWithEmptyDenominator",
+             AufgabeVon(9, 1, 2, 1, 4),
+             {{6, 0}, {6, 1}},
+             {{1, 6}},
+             {{1014, "6"}, {1015, "1"}, {1037, "="}, {1035, "6"}, {1036, "1"},
+              {1040, "=   6"}}},
+        Fall{"Row11Quotient",
+             AufgabeVon(11, 2, 3, 4, 5),
+             {{12, 10}, {6, 5}, {24, 20}, {594, 495}},
+             {{600, 500}, {6, 0}},
+             {{1014, "12"}, {1015, "10"}, {1037, "="}, {1035, "6"}, {1036, "5"}, {1040, ""}}},
+        Fall{"Row12WithK",
+             AufgabeVon(12, 1, 3, 2, 6, 1),
+             {{12, 18}, {6, 9}, {2, 3}, {4, 6}, {198, 297}},
+             {{200, 300}, {-2, -3}},
+             {{1014, "12"}, {1015, "18"}, {1037, "="}, {1035, "2"}, {1036, "3"}, {1040, ""}}},
+        Fall{"Row10Irreducible",
+             AufgabeVon(10, 5, 3, 1, 2),
+             {{6, 5}, {12, 10}},
+             {{5, 6}, {INT_MAX, INT_MIN}},
+             {{1014, "6"}, {1015, "5"}, {1037, "="}, {1035, "6"}, {1036, "5"}, {1040, ""}}}),
+    [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+
+TEST(Textaufgaben, SentencesInsertKOnlyWhereTheyHaveOne) {
+    EXPECT_EQ(Satz(1, 4),
+              "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.");
+    EXPECT_EQ(Satz(12, 3), "Multipliziere den ersten Bruch mit 3 und addiere dann das Ergebnis "
+                           "zum zweiten Bruch.");
+    EXPECT_EQ(Satz(19, 5), "Addiere zum zweiten Bruch 5 und multipliziere dann das Ergebnis mit "
+                           "dem ersten Bruch.");
+    EXPECT_EQ(Satz(20, 5), Satz(1, 5));
+    EXPECT_EQ(Satz(-7, 5), Satz(1, 5));
+    for (int s = 1; s <= anzahlSaetze; ++s) {
+        EXPECT_EQ(Satz(s, 2).find('%'), std::string::npos) << s;
+    }
+}
+
+TEST(Textaufgaben, TaskTextsAndHeader) {
+    const Feldtexte texte = Aufgabentexte(AufgabeVon(14, 2, 3, 4, 5, 2));
+    EXPECT_EQ(Text(texte, 1038), "2");
+    EXPECT_EQ(Text(texte, 1039), "3");
+    EXPECT_EQ(Text(texte, 1019), "4");
+    EXPECT_EQ(Text(texte, 1020), "5");
+    EXPECT_EQ(Text(texte, 1028), Satz(14, 2));
+    EXPECT_EQ(Kopfzeile("%s"), "%s, berechne das Ergebnis der Aufgaben!");
+}
+
+TEST(Textaufgaben, RightAnswerEmptiesTheSolution) {
+    Aufgabe a = AufgabeVon(1, 2, 3, 1, 6);
+    Aufgabe b = a;
+    test::ErwarteLeereLoesung(AntwortPruefen(a, 6, 0), AntwortPruefen(b, 5, 0));
+}
+
+TEST(Textaufgaben, SeedOneDrawsACBDThenSentenceThenK) {
+    Zufallsgenerator g(1);
+    const Aufgabe a = NeueAufgabe(g);
+    EXPECT_EQ(a.zaehler1, 4);
+    EXPECT_EQ(a.nenner1, 5);
+    EXPECT_EQ(a.zaehler2, 1);
+    EXPECT_EQ(a.nenner2, 4);
+    EXPECT_EQ(a.satzNummer, 9);
+    EXPECT_EQ(a.zahl, 2);
+}
+
+TEST(Textaufgaben, EveryTaskMakesSixDraws) {
+    Zufallsgenerator mitAufgabe(99);
+    Zufallsgenerator ohne(99);
+    NeueAufgabe(mitAufgabe);
+    for (const int bereich : {6, 6, 6, 6, 19, 5}) {
+        Zufallszahl(ohne, bereich);
+    }
+    EXPECT_EQ(mitAufgabe.Ziehen(), ohne.Ziehen());
+}
+
+TEST(Textaufgaben, PropertiesOverManyTasks) {
+    Zufallsgenerator g(4717);
+    int groesstesP = 0;
+    for (int i = 0; i < test::eigenschaftsAufgaben; ++i) {
+        Aufgabe a = NeueAufgabe(g);
+        Aufgabe kopie = a;
+        AntwortPruefen(kopie, 0, 0);
+        const int p = kopie.ergebnisZaehler;
+        const int q = kopie.ergebnisNenner;
+        ASSERT_GE(p, 1);
+        ASSERT_GE(q, 1);
+        ASSERT_TRUE(AntwortPruefen(a, p, q).richtig);
+        ASSERT_TRUE(AntwortPruefen(a, GekuerzterZaehler(p, q), GekuerzterNenner(p, q)).richtig);
+        const bool grenzenGehalten = a.zaehler1 <= 6 && a.nenner1 <= 6 && a.zaehler2 <= 6 &&
+                                     a.nenner2 <= 6 && a.zahl <= 5;
+        if (grenzenGehalten) {
+            ASSERT_LE(p, 252);
+            ASSERT_LE(q, 36);
+            groesstesP = std::max(groesstesP, p);
+        }
+    }
+    EXPECT_GT(groesstesP, 100);
+}
+
+} // namespace
+} // namespace quorimo::textaufgaben
