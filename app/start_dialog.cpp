@@ -1,0 +1,56 @@
+#include "app/start_dialog.h"
+
+#include "app/sitzung.h"
+#include "resources/templates.h"
+
+#include "platform/shell.h"
+
+namespace quorimo {
+
+using platform::ColourRequest;
+using platform::Colours;
+
+CStart::CStart() : Dialog(vorlagen::start) {}
+
+bool CStart::OnInitDialog() {
+    SetControlFont(aufforderung, FontWithCellHeight(QStringLiteral("Arial"), 16, 670));
+    SetControlFont(namensfeld, FontWithCellHeight(QStringLiteral("Arial"), 20, 670));
+    SetText(aufforderung, QStringLiteral("Gib bitte im unteren Feld Deinen Namen ein:"));
+    // Typed or pasted, a longer name does not fit the texts that embed it.
+    SetLimitText(namensfeld, Sitzung::maxNamenslaenge);
+    return true;
+}
+
+void CStart::OnCommand(int id) {
+    if (id != programmstart) {
+        Dialog::OnCommand(id);
+        return;
+    }
+    const QString name = Text(namensfeld);
+    if (name.isEmpty()) {
+        platform::ErrorMessage(this, QStringLiteral("Bitte erst Deinen Namen eingeben!"),
+                               windowTitle());
+        SetFocusTo(namensfeld);
+        return;
+    }
+    Spielername = name.toStdString(); // as typed: blanks stay
+    EndDialog(platform::idOk);
+}
+
+Colours CStart::OnCtlColor(int, ColourRequest request) const {
+    const QColor weiss(255, 255, 255);
+    switch (request) {
+    case ColourRequest::Edit:
+    case ColourRequest::Static:
+        return {QColor(0, 0, 0), weiss, weiss};
+    case ColourRequest::Button:
+        return {QColor(0, 0, 128), weiss, weiss};
+    case ColourRequest::Dialog:
+        return {std::nullopt, std::nullopt, weiss};
+    }
+    return Colours::PlatformDefault();
+}
+
+void CStart::OnActivate() { SetFocusTo(namensfeld); }
+
+} // namespace quorimo

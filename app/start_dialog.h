@@ -1,0 +1,29 @@
+// CStart: the first window. Shows the title picture and asks for the pupil's
+// name, which the main menu takes from Spielername.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <string>
+
+namespace quorimo {
+
+class CStart : public platform::Dialog {
+public:
+    static constexpr int namensfeld = 1028;
+    static constexpr int programmstart = 1032;
+    static constexpr int aufforderung = 1024;
+
+    CStart();
+
+    // Empty until "Programmstart!" accepts a name; Escape and the close box leave it empty.
+    std::string Spielername;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int id) override;
+    platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
+    void OnActivate() override;
+};
+
+} // namespace quorimo

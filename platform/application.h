@@ -1,0 +1,24 @@
+// The application object: prepares the toolkit once and hands over to
+// InitInstance, which runs the program's first dialog.
+#pragma once
+
+namespace platform {
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    // Checks for a graphical desktop, sets up the toolkit and runs InitInstance.
+    // Returns the process exit code.
+    int Run(int argc, char** argv);
+
+protected:
+    // Runs the program; the process ends when it returns.
+    virtual bool InitInstance() = 0;
+};
+
+// What every run of the toolkit needs, the tests' too: style, fonts, icon.
+// Call after the QApplication exists.
+void PrepareToolkit();
+
+} // namespace platform

@@ -1,0 +1,17 @@
+// What the desktop offers beyond dialogs: the message box and opening a link.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// An error message with the error icon and one OK button, modal to `owner`.
+void ErrorMessage(QWidget* owner, const QString& text, const QString& caption);
+
+// Hands a link (mailto: or a web page) to the desktop. Whether it could be
+// opened is the desktop's business; the program carries on either way.
+void OpenLink(const QString& url);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+// The dialog templates, numbered as the dialogs that use them. Each is written
+// as close to its table as C++ allows: number, kind, text, x, y, width, height
+// (dialog units), styles, picture.
+#pragma once
+
+#include "platform/template.h"
+
+#include <string_view>
+
+namespace quorimo::vorlagen {
+
+extern const platform::DialogTemplate hauptmenue; // 102
+extern const platform::DialogTemplate start;      // 152
+
+} // namespace quorimo::vorlagen
+
+namespace quorimo {
+
+// String 101: the system-menu entry of the main menu.
+inline constexpr std::string_view infoMenueText = "&Info über Quorimo...";
+
+} // namespace quorimo

@@ -1,0 +1,202 @@
+// The main menu: start-up, greeting, pictures, leaving the program.
+#include "app/hauptmenue.h"
+#include "app/start_dialog.h"
+
+#include "../support/modal.h"
+#include "../support/qt_test_main.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using quorimo::CHauptmenue;
+using quorimo::CStart;
+
+// Answers the start dialog that the main menu runs while it starts.
+std::unique_ptr<testsupport::OnNextModal> AnswerStart(const QString& name, bool cancel = false) {
+    return std::make_unique<testsupport::OnNextModal>([name, cancel](QWidget* modal) {
+        auto* start = dynamic_cast<CStart*>(modal);
+        QVERIFY(start);
+        QVERIFY(QApplication::topLevelWidgets().size() >= 1);
+        qobject_cast<QLineEdit*>(start->Control(CStart::namensfeld))->setText(name);
+        if (cancel) {
+            QTest::keyClick(start, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(start->Control(CStart::programmstart), Qt::LeftButton);
+        }
+    });
+}
+
+class HauptmenueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+
+    void startDialogComesFirstAndTheNameGoesIntoTheSession() {
+        CHauptmenue menue;
+        bool menueSichtbar = true;
+        const testsupport::OnNextModal start([&menue, &menueSichtbar](QWidget* modal) {
+            menueSichtbar = menue.isVisible();
+            qobject_cast<QLineEdit*>(dynamic_cast<CStart*>(modal)->Control(CStart::namensfeld))
+                ->setText(QStringLiteral("  Ada "));
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        menue.Open();
+        QVERIFY(start.ran());
+        QVERIFY(!menueSichtbar);
+        QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("  Ada "));
+        QCOMPARE(menue.AktuelleSitzung().Summe, quorimo::Punktestand{});
+    }
+
+    void leavingTheStartDialogWithoutANameGivesDefaultUser() {
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Eve"), true);
+        menue.Open();
+        QVERIFY(start->ran());
+        QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("DefaultUser"));
+    }
+
+    void greetingIsRedArialWithoutTheName() {
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Zoe"));
+        menue.Open();
+        QCOMPARE(menue.Text(CHauptmenue::begruessung), QStringLiteral("Willkommen bei Quorimo!"));
+        QWidget* greeting = menue.Control(CHauptmenue::begruessung);
+        QCOMPARE(greeting->font().weight(), QFont::Weight(670));
+        QCOMPARE(QFontInfo(greeting->font()).family(), QFontInfo(QFont("Arial")).family());
+        const int height = QFontMetrics(greeting->font()).height();
+        QVERIFY(height <= 20 && height >= 18);
+
+        const QImage image = greeting->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                red += image.pixelColor(x, y) == QColor(215, 56, 53);
+            }
+        }
+        QVERIFY2(red > 50, qPrintable(QString::number(red)));
+        QCOMPARE(image.pixelColor(0, 0), QColor(255, 255, 255));
+    }
+
+    void pictureButtonsShowTheirPictures_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1004") << 1004 << QStringLiteral("Rechenregeln");
+        QTest::newRow("1005") << 1005 << QStringLiteral("Gleicher Nenner");
+        QTest::newRow("1006") << 1006 << QStringLiteral("mehr Nenner");
+        QTest::newRow("1007") << 1007 << QStringLiteral("Kürzen");
+        QTest::newRow("1008") << 1008 << QStringLiteral("Kehrbruch");
+        QTest::newRow("1009") << 1009 << QStringLiteral("Erweitern");
+        QTest::newRow("1030") << 1030 << QStringLiteral("Textaufgaben");
+        QTest::newRow("1031") << 1031 << QStringLiteral("Bruchteilrechnung");
+        QTest::newRow("1032") << 1032 << QStringLiteral("Auswertung");
+    }
+    void pictureButtonsShowTheirPictures() {
+        QFETCH(int, button);
+        QFETCH(QString, name);
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Pia"));
+        menue.Open();
+        auto* knopf = qobject_cast<QPushButton*>(menue.Control(button));
+        QVERIFY(knopf);
+        QVERIFY(!knopf->icon().isNull());
+        QCOMPARE(knopf->iconSize(), QSize(48, 48));
+        QCOMPARE(knopf->text(), QString());
+        QCOMPARE(knopf->accessibleName(), name);
+    }
+
+    void layoutFollowsTemplate102() {
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Tom"));
+        menue.Open();
+        QCOMPARE(menue.minimumSize(), QSize(477, 587));
+        QCOMPARE(menue.ControlRect(2), QRect(353, 549, 113, 26));
+        QCOMPARE(menue.ControlRect(1033), QRect(228, 549, 113, 26));
+        QCOMPARE(menue.ControlRect(1064), QRect(104, 549, 113, 26));
+        QCOMPARE(menue.ControlRect(1004), QRect(32, 93, 66, 62));
+        QCOMPARE(menue.ControlRect(1031), QRect(263, 221, 66, 62));
+        QCOMPARE(menue.ControlRect(CHauptmenue::begruessung), QRect(11, 11, 456, 23));
+        QVERIFY(!menue.Control(1)->isVisible());
+        QVERIFY(menue.windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void leavingEndsTheMainMenu_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Anwendung beenden") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("close box") << 2;
+        QTest::newRow("Return on the focused first button") << 3;
+    }
+    void leavingEndsTheMainMenu() {
+        QFETCH(int, way);
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Kai"));
+        const testsupport::OnNextModal pupil([&menue, way](QWidget* modal) {
+            QCOMPARE(modal, &menue);
+            switch (way) {
+            case 0:
+                QTest::mouseClick(menue.Control(2), Qt::LeftButton);
+                break;
+            case 1:
+                QTest::keyClick(&menue, Qt::Key_Escape);
+                break;
+            case 2:
+                menue.close();
+                break;
+            default:
+                // the first tab stop, "Anwendung beenden", has the focus
+                QCOMPARE(menue.focusWidget(), menue.Control(2));
+                QTest::keyClick(menue.focusWidget(), Qt::Key_Return);
+                break;
+            }
+        }, &menue);
+        QCOMPARE(menue.DoModal(), platform::idCancel);
+        QVERIFY(start->ran());
+        QVERIFY(pupil.ran());
+        QVERIFY(!menue.isVisible());
+    }
+
+    void buttonsWithoutTheirDialogYetChangeNothing() {
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Lou"));
+        menue.Open();
+        for (const int button : {1004, 1005, 1006, 1007, 1008, 1009, 1030, 1031, 1032, 1033,
+                                 1064}) {
+            QTest::mouseClick(menue.Control(button), Qt::LeftButton);
+        }
+        QVERIFY(menue.isVisible());
+        QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("Lou"));
+        QCOMPARE(menue.AktuelleSitzung().Summe, quorimo::Punktestand{});
+    }
+
+    void infoEntryIsOfferedInTheWindowMenu() {
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Max"));
+        menue.Open();
+        QAction* info = menue.SystemMenuItem(CHauptmenue::infoBefehl);
+        QVERIFY(info);
+        QCOMPARE(info->text(), QStringLiteral("&Info über Quorimo..."));
+        QCOMPARE(menue.contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    void coloursAreWhiteWithPlatformButtons() {
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Ida"));
+        menue.Open();
+        QCOMPARE(menue.palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(menue.Control(2)->palette().color(QPalette::ButtonText),
+                 QApplication::palette(menue.Control(2)).color(QPalette::ButtonText));
+    }
+};
+
+QUORIMO_TEST(HauptmenueTest);
+
+} // namespace
+
+#include "hauptmenue_test.moc"

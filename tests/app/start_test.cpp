@@ -1,0 +1,171 @@
+// The start dialog, driven as a pupil drives it.
+#include "app/start_dialog.h"
+
+#include "../support/modal.h"
+#include "../support/qt_test_main.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using quorimo::CStart;
+
+QLineEdit* NameField(CStart& start) {
+    return qobject_cast<QLineEdit*>(start.Control(CStart::namensfeld));
+}
+
+// Types text the way a keyboard does, umlauts included.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::KeyAction::Click, widget, Qt::Key_unknown, c,
+                            Qt::NoModifier);
+    }
+}
+
+// Answers the error message: checks it and presses OK.
+testsupport::OnNextModal ExpectMissingNameMessage(int& shown) {
+    return testsupport::OnNextModal([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Bitte erst Deinen Namen eingeben!"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 1);
+        ++shown;
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+class StartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+
+    void opensWithPromptAndEmptyFocusedNameField() {
+        CStart start;
+        start.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QCOMPARE(start.Text(CStart::aufforderung),
+                 QStringLiteral("Gib bitte im unteren Feld Deinen Namen ein:"));
+        QCOMPARE(start.Text(CStart::namensfeld), QString());
+        QCOMPARE(QApplication::focusWidget(), start.Control(CStart::namensfeld));
+        QCOMPARE(start.windowTitle(), QStringLiteral("Quorimo"));
+    }
+
+    void emptyNameTwiceShowsTheMessageTwiceAndKeepsTheDialog() {
+        CStart start;
+        start.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        int shown = 0;
+        {
+            const auto answer = ExpectMissingNameMessage(shown);
+            QTest::mouseClick(start.Control(CStart::programmstart), Qt::LeftButton);
+            QVERIFY(answer.ran());
+        }
+        {
+            // Return does the same as the button
+            const auto answer = ExpectMissingNameMessage(shown);
+            QTest::keyClick(start.Control(CStart::namensfeld), Qt::Key_Return);
+            QVERIFY(answer.ran());
+        }
+        QCOMPARE(shown, 2);
+        QVERIFY(start.isVisible());
+        QCOMPARE(start.Spielername, std::string());
+
+        // typing goes on in the name field without a click
+        QCOMPARE(start.focusWidget(), start.Control(CStart::namensfeld));
+        Type(start.focusWidget(), QStringLiteral("Jörg"));
+        QCOMPARE(start.Text(CStart::namensfeld), QStringLiteral("Jörg"));
+    }
+
+    void nameIsTakenAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("Anna");
+        QTest::newRow("blanks only") << QStringLiteral("   ");
+        QTest::newRow("leading and trailing blanks") << QStringLiteral("  Ben ");
+        QTest::newRow("format and markup") << QStringLiteral("%s %n %1 <b>x</b>");
+        QTest::newRow("umlauts") << QStringLiteral("Zoë Müller-Lüdenscheidt");
+    }
+    void nameIsTakenAsTyped() {
+        QFETCH(QString, name);
+        CStart start;
+        testsupport::OnNextModal pupil([&name, &start](QWidget*) {
+            Type(NameField(start), name);
+            QTest::keyClick(NameField(start), Qt::Key_Return);
+        });
+        QCOMPARE(start.DoModal(), platform::idOk);
+        QVERIFY(pupil.ran());
+        QCOMPARE(QString::fromStdString(start.Spielername), name);
+    }
+
+    void escapeOrCloseBoxReturnNoNameEvenAfterTyping_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close box") << false;
+    }
+    void escapeOrCloseBoxReturnNoNameEvenAfterTyping() {
+        QFETCH(bool, escape);
+        CStart start;
+        testsupport::OnNextModal pupil([&](QWidget*) {
+            Type(NameField(start), QStringLiteral("Carla"));
+            if (escape) {
+                QTest::keyClick(NameField(start), Qt::Key_Escape);
+            } else {
+                start.close();
+            }
+        });
+        QCOMPARE(start.DoModal(), platform::idCancel);
+        QVERIFY(pupil.ran());
+        QCOMPARE(start.Spielername, std::string());
+    }
+
+    void nameFieldTakesAtMost189Characters() {
+        CStart start;
+        start.Open();
+        Type(NameField(start), QString(200, QLatin1Char('a')));
+        QCOMPARE(start.Text(CStart::namensfeld).size(), 189);
+
+        NameField(start)->clear();
+        NameField(start)->insert(QString(250, QLatin1Char('b'))); // as a paste does
+        QCOMPARE(start.Text(CStart::namensfeld), QString(189, QLatin1Char('b')));
+    }
+
+    void coloursAreBlackOnWhite() {
+        CStart start;
+        start.Open();
+        QCOMPARE(start.palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(start.Control(CStart::aufforderung)->palette().color(QPalette::Text),
+                 QColor(0, 0, 0));
+        QCOMPARE(start.Control(CStart::programmstart)->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 128));
+        QCOMPARE(start.Control(CStart::namensfeld)->font().weight(), QFont::Weight(670));
+        QCOMPARE(start.Control(CStart::aufforderung)->font().weight(), QFont::Weight(670));
+        QVERIFY(start.Control(CStart::namensfeld)->font().pixelSize() >
+                start.Control(CStart::aufforderung)->font().pixelSize());
+    }
+
+    void titlePictureSitsAtItsTemplatePositionAtItsOwnSize() {
+        CStart start;
+        QWidget* picture = nullptr;
+        for (QLabel* label : start.findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                picture = label;
+            }
+        }
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), QRect(39, 11, 425, 425));
+        QCOMPARE(start.size(), QSize(503, 540));
+        QCOMPARE(start.ControlRect(CStart::namensfeld), QRect(147, 476, 210, 26));
+        QCOMPARE(start.ControlRect(CStart::programmstart), QRect(206, 505, 92, 23));
+    }
+};
+
+QUORIMO_TEST(StartTest);
+
+} // namespace
+
+#include "start_test.moc"

@@ -1,0 +1,371 @@
+// The window-system layer: templates to widgets, controls by number, keys,
+// colours, pictures.
+#include "platform/dialog.h"
+#include "platform/pictures.h"
+
+#include "../support/modal.h"
+#include "../support/qt_test_main.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+using namespace platform::style;
+using K = ControlKind;
+
+constexpr std::array probeControls{
+    ControlTemplate{1, K::PushButton, "OK", 150, 100, 50, 14, Hidden},
+    ControlTemplate{2, K::PushButton, "Zurück", 90, 100, 50, 14, TabStop},
+    ControlTemplate{1016, K::Edit, "", 10, 10, 40, 20, Centre | Border | Digits | TabStop, 0,
+                    "Zähler"},
+    ControlTemplate{1017, K::Edit, "", 10, 40, 40, 20, Centre | Border | Digits | TabStop},
+    ControlTemplate{1018, K::PushButton, "Berechnen", 60, 20, 50, 14, DefaultButton},
+    ControlTemplate{1024, K::Edit, "", 7, 70, 200, 14, ReadOnly},
+    ControlTemplate{noId, K::Label, "Richtig", 120, 40, 22, 8},
+    ControlTemplate{1040, K::PushButton, "Weiter", 120, 60, 50, 14, Hidden},
+    ControlTemplate{noId, K::GroupBox, "Aufgabe", 5, 3, 110, 62},
+    ControlTemplate{1050, K::Picture, "Gesicht", 160, 10, 5, 5, None, 128},
+    ControlTemplate{1051, K::PictureButton, "Kürzen", 160, 40, 44, 38, None, 135},
+    ControlTemplate{1052, K::GroupBox, "Summe", 5, 120, 100, 40, RaisedEdge},
+};
+
+constexpr DialogTemplate probeTemplate{900, "Probe", 220, 170, window::None, probeControls};
+
+// Records what the layer hands to the dialog.
+class Probe : public Dialog {
+public:
+    Probe() : Dialog(probeTemplate) {}
+
+    std::vector<int> commands;
+    int activations = 0;
+    bool focusFirst = true;
+    QColor textColour = QColor(0, 0, 0);
+
+protected:
+    bool OnInitDialog() override { return focusFirst; }
+    void OnCommand(int id) override {
+        commands.push_back(id);
+        Dialog::OnCommand(id);
+    }
+    Colours OnCtlColor(int id, ColourRequest request) const override {
+        if (id == 1024) {
+            return {textColour, std::nullopt, QColor(255, 255, 255)};
+        }
+        if (request == ColourRequest::Dialog) {
+            return {std::nullopt, std::nullopt, QColor(255, 255, 255)};
+        }
+        return Colours::PlatformDefault();
+    }
+    void OnActivate() override { ++activations; }
+};
+
+class DialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+
+    void controlsSitWhereTheirDialogUnitsSay_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QRect>("pixels");
+        // x * 6 / 4 and y * 13 / 8, rounded
+        QTest::newRow("answer field") << 1016 << QRect(15, 16, 60, 33);
+        QTest::newRow("odd units round half up") << 1017 << QRect(15, 65, 60, 33);
+        QTest::newRow("default button") << 1018 << QRect(90, 33, 75, 23);
+        QTest::newRow("display") << 1024 << QRect(11, 114, 300, 23);
+        QTest::newRow("picture button") << 1051 << QRect(240, 65, 66, 62);
+    }
+    void controlsSitWhereTheirDialogUnitsSay() {
+        QFETCH(int, id);
+        QFETCH(QRect, pixels);
+        Probe probe;
+        QCOMPARE(probe.ControlRect(id), pixels);
+        QCOMPARE(probe.Control(id)->objectName(), QString::number(id));
+        QCOMPARE(probe.size(), QSize(330, 276));
+    }
+
+    void pictureControlTakesItsPicturesOwnSize() {
+        Probe probe;
+        QCOMPARE(probe.ControlRect(1050), QRect(QPoint(240, 16), PictureSize(128)));
+        QCOMPARE(PictureSize(128), QSize(48, 48));
+    }
+
+    void unknownNumbersAreHarmless() {
+        Probe probe;
+        QCOMPARE(probe.Control(4711), nullptr);
+        probe.SetText(4711, QStringLiteral("x"));
+        probe.Show(4711, true);
+        probe.Enable(4711, false);
+        probe.SetFocusTo(4711);
+        QCOMPARE(probe.Text(4711), QString());
+        QCOMPARE(probe.GetText(4711, 10), std::string());
+    }
+
+    void textsAreDataAndGetTextHonoursItsLimit() {
+        Probe probe;
+        const QString literal = QStringLiteral("%s %n %1 <b>x</b> &amp; ä");
+        probe.SetText(1024, literal);
+        QCOMPARE(probe.Text(1024), literal);
+        probe.SetText(1016, QStringLiteral("1234567890"));
+        QCOMPARE(probe.GetText(1016, 10), std::string("123456789"));
+        QCOMPARE(probe.GetText(1016, 1), std::string());
+        QCOMPARE(probe.GetText(1016, 0), std::string());
+        probe.SetText(1024, std::string_view("Zähler"));
+        QCOMPARE(probe.GetText(1024, 255), std::string("Zähler"));
+    }
+
+    void answerFieldsAcceptDigitsOnly() {
+        Probe probe;
+        probe.Open();
+        probe.SetFocusTo(1016);
+        QTest::keyClicks(probe.Control(1016), QStringLiteral("1a2-3 .4"));
+        QCOMPARE(probe.Text(1016), QStringLiteral("1234"));
+    }
+
+    void returnPressesTheDefaultButton() {
+        Probe probe;
+        probe.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        probe.SetFocusTo(1016);
+        QTest::keyClick(probe.Control(1016), Qt::Key_Return);
+        QCOMPARE(probe.commands, std::vector<int>{1018});
+        QVERIFY(probe.isVisible());
+    }
+
+    void returnOnAFocusedButtonPressesThatButton() {
+        Probe probe;
+        probe.Show(1040, true);
+        probe.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        probe.SetFocusTo(1040);
+        QTest::keyClick(probe.Control(1040), Qt::Key_Return);
+        QCOMPARE(probe.commands, std::vector<int>{1040});
+    }
+
+    void returnWithTheDefaultButtonDisabledDoesNothing() {
+        Probe probe;
+        probe.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        probe.Enable(1018, false);
+        probe.SetFocusTo(1016);
+        QTest::keyClick(probe.Control(1016), Qt::Key_Return);
+        QVERIFY(probe.commands.empty());
+    }
+
+    void escapeAndCloseBoxAreCommandCancel_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close box") << false;
+    }
+    void escapeAndCloseBoxAreCommandCancel() {
+        QFETCH(bool, escape);
+        Probe probe;
+        testsupport::OnNextModal driver([escape](QWidget* modal) {
+            if (escape) {
+                QTest::keyClick(modal, Qt::Key_Escape);
+            } else {
+                modal->close();
+            }
+        });
+        QCOMPARE(probe.DoModal(), idCancel);
+        QVERIFY(driver.ran());
+        QCOMPARE(probe.commands, std::vector<int>{idCancel});
+    }
+
+    void cancelHandlerThatKeepsTheDialogOpenWins() {
+        struct Stubborn : Probe {
+            void OnCommand(int id) override { commands.push_back(id); }
+        } stubborn;
+        stubborn.Open();
+        QVERIFY(!stubborn.close());
+        QVERIFY(stubborn.isVisible());
+        QCOMPARE(stubborn.commands, std::vector<int>{idCancel});
+    }
+
+    void hiddenOkNeverShows() {
+        Probe probe;
+        probe.Open();
+        QVERIFY(!probe.Control(idOk)->isVisible());
+        QVERIFY(!probe.IsShown(idOk));
+    }
+
+    void tabOrderFollowsTheTemplateAndItsTabStops() {
+        Probe probe;
+        probe.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        // the first tab stop of the template has the focus
+        QCOMPARE(QApplication::focusWidget(), probe.Control(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), probe.Control(1016));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), probe.Control(1017));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), probe.Control(2));
+    }
+
+    void showEnableReadOnlyAndFocus() {
+        Probe probe;
+        probe.Open();
+        probe.Show(1040, true);
+        QVERIFY(probe.Control(1040)->isVisible());
+        probe.Show(1040, false);
+        QVERIFY(!probe.Control(1040)->isVisible());
+        probe.Enable(1016, false);
+        QVERIFY(!probe.Control(1016)->isEnabled());
+        probe.SetReadOnly(1017, true);
+        QVERIFY(qobject_cast<QLineEdit*>(probe.Control(1017))->isReadOnly());
+        probe.SetReadOnly(1017, false);
+        QVERIFY(!qobject_cast<QLineEdit*>(probe.Control(1017))->isReadOnly());
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        probe.SetFocusTo(1017);
+        QCOMPARE(QApplication::focusWidget(), probe.Control(1017));
+    }
+
+    void activationIsReported() {
+        Probe probe;
+        probe.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        QVERIFY(probe.activations >= 1);
+    }
+
+    void coloursFollowTheColourRequest() {
+        Probe probe;
+        probe.textColour = QColor(215, 56, 53);
+        probe.Open();
+        probe.SetText(1024, QStringLiteral("MMMMMMMM"));
+        const QImage image = probe.Control(1024)->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y) {
+            for (int x = 0; x < image.width() && !found; ++x) {
+                found = image.pixelColor(x, y) == probe.textColour;
+            }
+        }
+        QVERIFY2(found, "no pixel in the requested text colour");
+        QCOMPARE(image.pixelColor(image.width() - 1, 0), QColor(255, 255, 255));
+
+        // a changed answer shows after the next command
+        probe.textColour = QColor(56, 173, 62);
+        QTest::mouseClick(probe.Control(1018), Qt::LeftButton);
+        QCOMPARE(probe.Control(1024)->palette().color(QPalette::Text), probe.textColour);
+    }
+
+    void fontsMatchTheirCellHeight_data() {
+        QTest::addColumn<int>("height");
+        for (const int height : {14, 16, 20, 22, 26}) {
+            QTest::addRow("%d", height) << height;
+        }
+    }
+    void fontsMatchTheirCellHeight() {
+        QFETCH(int, height);
+        const QFont font = Dialog::FontWithCellHeight(QStringLiteral("Arial"), height, 670);
+        const int actual = QFontMetrics(font).height();
+        QVERIFY2(actual <= height && actual >= height - 2, qPrintable(QString::number(actual)));
+        QCOMPARE(font.weight(), QFont::Weight(670));
+        QVERIFY(QFontInfo(font).bold());
+    }
+
+    void picturesRenderAtTheirSizeOnEveryScreen_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QSize>("size");
+        for (const int number : {128, 134, 135, 136, 137, 138, 139, 148, 149, 150}) {
+            QTest::addRow("%d", number) << number << QSize(48, 48);
+        }
+        QTest::newRow("140") << 140 << QSize(71, 71);
+        QTest::newRow("154") << 154 << QSize(425, 425);
+    }
+    void picturesRenderAtTheirSizeOnEveryScreen() {
+        QFETCH(int, number);
+        QFETCH(QSize, size);
+        QCOMPARE(PictureSize(number), size);
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QPixmap pixmap = PicturePixmap(number, ratio);
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+            QCOMPARE(pixmap.size(), (QSizeF(size) * ratio).toSize());
+            // something was drawn: the picture is not one flat colour
+            const QImage image = pixmap.toImage();
+            const QColor corner = image.pixelColor(0, 0);
+            bool varied = false;
+            for (int y = 0; y < image.height() && !varied; y += 3) {
+                for (int x = 0; x < image.width() && !varied; x += 3) {
+                    varied = image.pixelColor(x, y) != corner;
+                }
+            }
+            QVERIFY(varied);
+        }
+    }
+
+    void missingPictureLeavesTheButtonUsable() {
+        QCOMPARE(PictureSize(9999), QSize());
+        QVERIFY(PicturePixmap(9999, 1).isNull());
+        Probe probe;
+        probe.SetButtonPicture(1051, 9999);
+        probe.SetButtonPicture(1018, 135);
+        auto* button = qobject_cast<QPushButton*>(probe.Control(1018));
+        QCOMPARE(button->iconSize(), QSize(48, 48));
+        QVERIFY(!button->icon().isNull());
+    }
+
+    void programIconHasTheUsualSizes() {
+        const QIcon icon = ProgramIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+        QCOMPARE(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+    }
+
+    void drawnPictureStaysAtItsPixelPosition() {
+        Probe probe;
+        probe.Open();
+        probe.DrawPicture(135, QPoint(10, 200));
+        probe.DrawPicture(134, QPoint(10, 200)); // the second replaces the first
+        const auto pictures = probe.findChildren<QLabel*>(QStringLiteral("picture134"));
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first()->geometry(), QRect(10, 200, 48, 48));
+        QVERIFY(probe.findChildren<QLabel*>(QStringLiteral("picture135")).isEmpty());
+    }
+
+    void accessibleNamesComeFromTextsOrRoles() {
+        Probe probe;
+        QCOMPARE(probe.Control(1051)->accessibleName(), QStringLiteral("Kürzen"));
+        QCOMPARE(probe.Control(1018)->accessibleName(), QStringLiteral("Berechnen"));
+        QCOMPARE(probe.Control(1016)->accessibleName(), QStringLiteral("Zähler"));
+        QCOMPARE(probe.Control(1051)->toolTip(), QStringLiteral("Kürzen"));
+    }
+
+    void groupBoxesStayBehindWhatTheyFrame() {
+        Probe probe;
+        probe.Open();
+        // the group box comes after the fields in the template, yet a click on a
+        // field reaches the field
+        QCOMPARE(probe.childAt(probe.ControlRect(1016).center()), probe.Control(1016));
+        QVERIFY(qobject_cast<QGroupBox*>(probe.Control(1052)));
+    }
+
+    void systemMenuItemIssuesItsCommand() {
+        struct WithMenu : Probe {
+            int sysCommand = 0;
+            void OnSysCommand(int command) override { sysCommand = command; }
+        } dialog;
+        dialog.AddSystemMenuItem(16, QStringLiteral("&Info"));
+        QAction* item = dialog.SystemMenuItem(16);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("&Info"));
+        QVERIFY(dialog.actions().contains(item));
+        item->trigger();
+        QCOMPARE(dialog.sysCommand, 16);
+    }
+};
+
+QUORIMO_TEST(DialogTest);
+
+} // namespace
+
+#include "dialog_test.moc"

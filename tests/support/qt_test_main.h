@@ -1,0 +1,34 @@
+// The dialog tests' program: an offscreen QApplication prepared as the real
+// program prepares it, and a registry of Qt Test classes, so that CTest can
+// run each class as a test of its own.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+
+std::map<std::string, TestFactory>& TestRegistry();
+
+// Qt Test installs its own message handler for each test class; call this in
+// initTestCase to drop the offscreen platform's notice about size hints.
+void QuietOffscreenPlatform();
+
+struct RegisterTest {
+    RegisterTest(const char* name, TestFactory factory) {
+        TestRegistry().emplace(name, std::move(factory));
+    }
+};
+
+} // namespace testsupport
+
+// Registers a QObject test class under its own name.
+#define QUORIMO_TEST(Class)                                                                      \
+    static const testsupport::RegisterTest registered##Class(                                   \
+        #Class, [] { return std::unique_ptr<QObject>(new Class); })
