@@ -2,11 +2,14 @@
 // colours, pictures.
 #include "platform/dialog.h"
 #include "platform/pictures.h"
+#include "platform/shell.h"
 
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,7 +367,56 @@ private slots:
     }
 };
 
+// Receives the links that the program hands to the desktop.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> links;
+
+public slots:
+    void open(const QUrl& url) { links.append(url); }
+};
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+
+    void linksAreHandedToTheDesktopEachTime() {
+        LinkCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        OpenLink(QStringLiteral("mailto:feedback@example.org?subject=Quorimo"));
+        OpenLink(QStringLiteral("mailto:feedback@example.org?subject=Quorimo"));
+        OpenLink(QStringLiteral("https://example.org/"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.links.size(), 3);
+        QCOMPARE(catcher.links.first().toString(),
+                 QStringLiteral("mailto:feedback@example.org?subject=Quorimo"));
+        QCOMPARE(catcher.links.last().toString(), QStringLiteral("https://example.org/"));
+    }
+
+    void errorMessageHasTheErrorIconAndOneButton() {
+        QWidget owner;
+        testsupport::OnNextModal answer([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->text(), QStringLiteral("<b>kein Markup</b>"));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Titel"));
+            QCOMPARE(box->buttons().size(), 1);
+            box->button(QMessageBox::Ok)->click();
+        });
+        ErrorMessage(&owner, QStringLiteral("<b>kein Markup</b>"), QStringLiteral("Titel"));
+        QVERIFY(answer.ran());
+    }
+};
+
 QUORIMO_TEST(DialogTest);
+QUORIMO_TEST(ShellTest);
 
 } // namespace
 
