@@ -63,8 +63,6 @@ void CHauptmenue::OnCommand(int id) {
     }
 }
 
-void CHauptmenue::OnSysCommand(int) {}
-
 Colours CHauptmenue::OnCtlColor(int id, ColourRequest request) const {
     const QColor weiss(255, 255, 255);
     if (id == begruessung) {

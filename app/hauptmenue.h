@@ -19,7 +19,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnCommand(int id) override;
-    void OnSysCommand(int command) override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 
 private:

@@ -71,6 +71,21 @@ QString SplitCaption(const QString& caption) {
     return split;
 }
 
+// The picture's own size, read from the rendered pixmap so the picture is parsed once.
+QSize PixmapSize(const QPixmap& pixmap) { return pixmap.deviceIndependentSize().toSize(); }
+
+// False, and the button left as it was, when there is no such picture.
+bool ShowPicture(QPushButton* button, int picture, qreal devicePixelRatio) {
+    const QPixmap pixmap = PicturePixmap(picture, devicePixelRatio);
+    if (pixmap.isNull()) {
+        return false;
+    }
+    button->setText({});
+    button->setIcon(pixmap);
+    button->setIconSize(PixmapSize(pixmap));
+    return true;
+}
+
 void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
     palette.setColor(QPalette::Active, role, colour);
     palette.setColor(QPalette::Inactive, role, colour);
@@ -128,11 +143,7 @@ void Dialog::Build() {
         case ControlKind::PictureButton: {
             auto* button = new QPushButton(this);
             if (c.kind == ControlKind::PictureButton) {
-                const QSize size = PictureSize(c.picture);
-                if (!size.isEmpty()) {
-                    button->setIcon(PicturePixmap(c.picture, qApp->devicePixelRatio()));
-                    button->setIconSize(size);
-                } else {
+                if (!ShowPicture(button, c.picture, qApp->devicePixelRatio())) {
                     button->setText(text); // without its picture the button still works
                 }
                 button->setToolTip(text);
@@ -187,7 +198,7 @@ void Dialog::Build() {
             if (!pixmap.isNull()) {
                 label->setPixmap(pixmap);
                 // a picture control takes its picture's own size
-                geometry.setSize(PictureSize(number));
+                geometry.setSize(PixmapSize(pixmap));
             }
             widget = label;
             break;
@@ -369,14 +380,9 @@ void Dialog::SetControlFont(int id, const QFont& font) {
 }
 
 void Dialog::SetButtonPicture(int id, int picture) {
-    auto* button = qobject_cast<QPushButton*>(Control(id));
-    const QSize size = PictureSize(picture);
-    if (!button || size.isEmpty()) {
-        return;
+    if (auto* button = qobject_cast<QPushButton*>(Control(id))) {
+        ShowPicture(button, picture, devicePixelRatio());
     }
-    button->setText({});
-    button->setIcon(PicturePixmap(picture, devicePixelRatio()));
-    button->setIconSize(size);
 }
 
 void Dialog::DrawPicture(int picture, QPoint position) {
@@ -386,7 +392,7 @@ void Dialog::DrawPicture(int picture, QPoint position) {
     }
     const QPixmap pixmap = PicturePixmap(picture, devicePixelRatio());
     label->setPixmap(pixmap);
-    label->setGeometry(QRect(position, PictureSize(picture)));
+    label->setGeometry(QRect(position, PixmapSize(pixmap)));
     label->setObjectName(QStringLiteral("picture%1").arg(picture));
     label->raise();
     label->show();
