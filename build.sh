@@ -6,6 +6,9 @@
 #   ./build.sh test        build and run every test
 #   ./build.sh sanitize    the same tests built with AddressSanitizer and UBSan
 #   ./build.sh bench       build and run the benchmarks
+#   ./build.sh format      check that the sources follow .clang-format
+#
+# With QUORIMO_STRICT=1 (CI sets it) every warning is an error.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,7 +19,7 @@ pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark
 
 installiere_fehlende() {
     local fehlend=()
-    for paket in "${pakete[@]}"; do
+    for paket in "${pakete[@]}" "$@"; do
         if [ "$(dpkg-query -W -f='${db:Status-Status}' "$paket" 2>/dev/null)" != installed ]; then
             fehlend+=("$paket")
         fi
@@ -33,6 +36,9 @@ installiere_fehlende() {
 baue() {
     local verzeichnis="$1"
     shift
+    if [ "${QUORIMO_STRICT:-0}" = 1 ]; then
+        set -- "$@" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    fi
     if [ ! -f "$root/$verzeichnis/CMakeCache.txt" ]; then
         cmake -S "$root" -B "$root/$verzeichnis" -G Ninja "$@"
     fi
@@ -48,11 +54,7 @@ case "$aufgabe" in
 run)
     installiere_fehlende
     baue build
-    if [ -x "$root/build/quorimo" ]; then
-        exec "$root/build/quorimo"
-    fi
-    echo "The program itself is not built yet; the tests run with: ./build.sh test" >&2
-    exit 1
+    exec "$root/build/quorimo"
     ;;
 test)
     installiere_fehlende
@@ -64,13 +66,19 @@ sanitize)
     baue build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORIMO_SANITIZE=ON -DQUORIMO_BENCHMARKS=OFF
     teste build-sanitize
     ;;
+format)
+    installiere_fehlende clang-format
+    cd "$root"
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+    echo "Formatting: every source follows .clang-format."
+    ;;
 bench)
     installiere_fehlende
     baue build
     "$root/build/bench/kern_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench" >&2
+    echo "usage: $0 run|test|sanitize|bench|format" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,19 @@
 #include "app/hauptmenue.h"
 
 #include "app/start_dialog.h"
+#include "app/vorlagen.h"
+#include "dialogs/bruchteil_dialog.h"
+#include "dialogs/erweitern_dialog.h"
+#include "dialogs/grund1_dialog.h"
+#include "dialogs/grund2_dialog.h"
+#include "dialogs/kehrbruch_dialog.h"
+#include "dialogs/kuerzen_dialog.h"
+#include "dialogs/textaufgaben_dialog.h"
 #include "engine/zufall.h"
-#include "resources/templates.h"
+#include "screens/auswertung.h"
+#include "screens/hinweis.h"
+#include "screens/info.h"
+#include "screens/regeln.h"
 
 #include <array>
 #include <cstdint>
@@ -14,15 +25,14 @@ namespace quorimo {
 using platform::ColourRequest;
 using platform::Colours;
 
-CHauptmenue::CHauptmenue() : Dialog(vorlagen::hauptmenue) {}
+CHauptmenue::CHauptmenue() : Dialog(vorlagen::hauptmenue) {
+    // "Anwendung beenden" has the focus when the menu opens: a Return meant for
+    // the start dialog or for a dialog just closed must not end the program.
+    IgnoreStrayReturn(true);
+}
 
 bool CHauptmenue::OnInitDialog() {
-    AddSystemMenuItem(infoBefehl, QString::fromUtf8(infoMenueText.data(),
-                                                    static_cast<qsizetype>(infoMenueText.size())));
-    // The About box is not built yet: its entry waits, visible but inactive.
-    if (QAction* info = SystemMenuItem(infoBefehl)) {
-        info->setEnabled(false);
-    }
+    AddSystemMenuItem(infoBefehl, infoMenueText);
 
     // The only seeding of the run.
     Laufgenerator().Saeen(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -56,29 +66,80 @@ void CHauptmenue::OnCommand(int id) {
         // "Anwendung beenden", Escape, the close box: the program ends.
         EndDialog(id);
         break;
+    case 1007:
+        Uebung<CKuerzen>(Uebungsart::Kuerzen);
+        break;
+    case 1009:
+        Uebung<CErweitern>(Uebungsart::Erweitern);
+        break;
+    case 1008:
+        Uebung<CKehrbruch>(Uebungsart::Kehrbruch);
+        break;
+    case 1005:
+        Uebung<CGrund1>(Uebungsart::Grund1);
+        break;
+    case 1006:
+        Uebung<CGrund2>(Uebungsart::Grund2);
+        break;
+    case 1031:
+        Uebung<CBruchteil>(Uebungsart::Bruchteil);
+        break;
+    case 1030:
+        Uebung<CTextaufgaben>(Uebungsart::Textaufgaben);
+        break;
+    case 1032: {
+        // All 24 counters go in and come back whole: a reset zeroes every one.
+        CAuswertung auswertung;
+        auswertung.Spielername = sitzung.Spielername;
+        auswertung.ergebnisse = sitzung.ergebnisse;
+        auswertung.DoModal();
+        sitzung.ergebnisse = auswertung.ergebnisse;
+        break;
+    }
+    case 1004: {
+        CRegeln regeln;
+        regeln.DoModal();
+        break;
+    }
+    case 1064: {
+        CHinweis hinweis;
+        hinweis.DoModal();
+        break;
+    }
+    case 1033:
+        OnSysCommand(infoBefehl); // the same box as the Info entry
+        break;
     default:
-        // The exercises, the evaluation and the information screens are wired
-        // as each of them is built.
         break;
     }
 }
 
+void CHauptmenue::OnSysCommand(int befehl) {
+    if (befehl == infoBefehl) {
+        CInfo info;
+        info.DoModal();
+    }
+}
+
+template <typename UebungsDialog> void CHauptmenue::Uebung(Uebungsart art) {
+    UebungsDialog dialog;
+    Durchfuehren(art, dialog);
+}
+
+void CHauptmenue::Durchfuehren(Uebungsart art, CUebung& dialog) {
+    // The dialog works on copies; its counters come back however it was closed.
+    dialog.Spielername = sitzung.Spielername;
+    dialog.punkte = sitzung.ergebnisse[art];
+    dialog.DoModal();
+    sitzung.Zuruecknehmen(art, dialog.punkte);
+}
+
 Colours CHauptmenue::OnCtlColor(int id, ColourRequest request) const {
-    const QColor weiss(255, 255, 255);
     if (id == begruessung) {
-        return {QColor(215, 56, 53), std::nullopt, weiss};
+        return {QColor(215, 56, 53), std::nullopt, QColor(255, 255, 255)};
     }
-    switch (request) {
-    case ColourRequest::Edit:
-    case ColourRequest::Static:
-        return {QColor(0, 0, 0), weiss, weiss};
-    case ColourRequest::Button:
-        // Push buttons keep the platform's colours: navy on navy would be unreadable.
-        return Colours::PlatformDefault();
-    case ColourRequest::Dialog:
-        return {std::nullopt, std::nullopt, weiss};
-    }
-    return Colours::PlatformDefault();
+    // Push buttons keep the platform's colours: navy on navy would be unreadable.
+    return platform::WhiteDialogColours(request);
 }
 
 } // namespace quorimo

@@ -2,12 +2,16 @@
 // generator, asks for the name, owns the Sitzung and runs every other dialog.
 #pragma once
 
-#include "app/sitzung.h"
+#include "engine/sitzung.h"
 #include "platform/dialog.h"
 
 namespace quorimo {
 
+class CUebung;
+
 class CHauptmenue : public platform::Dialog {
+    Q_OBJECT
+
 public:
     static constexpr int begruessung = 1024;
     static constexpr int infoBefehl = 16; // system-menu command of the About box
@@ -15,13 +19,20 @@ public:
     CHauptmenue();
 
     const Sitzung& AktuelleSitzung() const { return sitzung; }
+    // Lets tests set the counters that exercises would have handed back.
+    Sitzung& SitzungBearbeiten() { return sitzung; }
 
 protected:
     bool OnInitDialog() override;
     void OnCommand(int id) override;
+    void OnSysCommand(int befehl) override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 
 private:
+    // Runs an exercise dialog with the name and its kind's counters.
+    template <typename UebungsDialog> void Uebung(Uebungsart art);
+    void Durchfuehren(Uebungsart art, CUebung& dialog);
+
     Sitzung sitzung;
 };
 

@@ -1,7 +1,7 @@
 #include "app/start_dialog.h"
 
-#include "app/sitzung.h"
-#include "resources/templates.h"
+#include "app/vorlagen.h"
+#include "engine/sitzung.h"
 
 #include "platform/shell.h"
 
@@ -38,19 +38,11 @@ void CStart::OnCommand(int id) {
 }
 
 Colours CStart::OnCtlColor(int, ColourRequest request) const {
-    const QColor weiss(255, 255, 255);
-    switch (request) {
-    case ColourRequest::Edit:
-    case ColourRequest::Static:
-        return {QColor(0, 0, 0), weiss, weiss};
-    case ColourRequest::Button:
-        return {QColor(0, 0, 128), weiss, weiss};
-    case ColourRequest::Dialog:
-        return {std::nullopt, std::nullopt, weiss};
-    }
-    return Colours::PlatformDefault();
+    return platform::WhiteDialogColours(request, QColor(0, 0, 128));
 }
 
-void CStart::OnActivate() { SetFocusTo(namensfeld); }
+void CStart::OnActivate() {
+    SetFocusTo(namensfeld);
+}
 
 } // namespace quorimo

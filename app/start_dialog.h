@@ -9,6 +9,8 @@
 namespace quorimo {
 
 class CStart : public platform::Dialog {
+    Q_OBJECT
+
 public:
     static constexpr int namensfeld = 1028;
     static constexpr int programmstart = 1032;

@@ -83,6 +83,8 @@ double Prozent(double richtig, double gesamt) {
     return gesamt == 0 ? 0.0 : richtig / gesamt * 100.0;
 }
 
-std::string ProzentText(double prozent) { return GerundetText(prozent) + " Prozent richtig"; }
+std::string ProzentText(double prozent) {
+    return GerundetText(prozent) + " Prozent richtig";
+}
 
 } // namespace quorimo

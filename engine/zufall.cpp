@@ -24,6 +24,8 @@ int Zufallszahl(Zufallsgenerator& generator, int n) {
     }
 }
 
-int Zufallszahl(int n) { return Zufallszahl(Laufgenerator(), n); }
+int Zufallszahl(int n) {
+    return Zufallszahl(Laufgenerator(), n);
+}
 
 } // namespace quorimo

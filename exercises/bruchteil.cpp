@@ -26,14 +26,21 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
             {1061, "von " + GerundetText(aufgabe.menge) + "?"}};
 }
 
-Pruefung AntwortPruefen(Aufgabe& aufgabe, double eingabeAnteil) {
+double Anteil(const Aufgabe& aufgabe) {
     // menge is a multiple of nenner, so this is exact.
-    aufgabe.anteil = aufgabe.menge / aufgabe.nenner * aufgabe.zaehler;
-    return Bewertet(eingabeAnteil == aufgabe.anteil,
-                    {{1019, GanzzahlText(aufgabe.zaehler)},
-                     {1020, GanzzahlText(aufgabe.nenner)},
-                     {1062, "von " + GerundetText(aufgabe.menge) + " sind " +
-                                GerundetText(aufgabe.anteil) + "."}});
+    return aufgabe.menge / aufgabe.nenner * aufgabe.zaehler;
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, double eingabeAnteil) {
+    const double anteil = Anteil(aufgabe);
+    return Bewertet(eingabeAnteil == anteil, {{1019, GanzzahlText(aufgabe.zaehler)},
+                                              {1020, GanzzahlText(aufgabe.nenner)},
+                                              {1062, "von " + GerundetText(aufgabe.menge) +
+                                                         " sind " + GerundetText(anteil) + "."}});
+}
+
+Feldtexte Musterantwort(const Aufgabe& aufgabe) {
+    return {{1063, GerundetText(Anteil(aufgabe))}};
 }
 
 } // namespace quorimo::bruchteil

@@ -15,10 +15,10 @@ struct Aufgabe {
     int zaehler = 0; // always smaller than nenner
     int nenner = 0;
     int vielfaches = 0;
-    double menge = 0;  // vielfaches × nenner
-    double anteil = 0; // the expected answer, set by the check
+    double menge = 0; // vielfaches × nenner
 };
 
+inline constexpr std::array<int, 1> Antwortfelder{1063};
 inline constexpr std::array<int, 1> Loesungsbilder{1022};
 
 std::string Kopfzeile(std::string_view spielername);
@@ -30,6 +30,12 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
 // `eingabeAnteil` is the answer field read as a decimal number; only the exact
 // value is right. Solution: 1019, 1020, 1062.
-Pruefung AntwortPruefen(Aufgabe& aufgabe, double eingabeAnteil);
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, double eingabeAnteil);
+
+// The expected answer: menge / nenner × zaehler, always a whole number.
+double Anteil(const Aufgabe& aufgabe);
+
+// What a pupil who knows the answer types, by answer field.
+Feldtexte Musterantwort(const Aufgabe& aufgabe);
 
 } // namespace quorimo::bruchteil

@@ -21,9 +21,13 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
     return a;
 }
 
-int Antwortfeld(const Aufgabe& aufgabe) { return aufgabe.modus == 1 ? 1016 : 1017; }
+int Antwortfeld(const Aufgabe& aufgabe) {
+    return aufgabe.modus == 1 ? 1016 : 1017;
+}
 
-int GegebenesFeld(const Aufgabe& aufgabe) { return aufgabe.modus == 1 ? 1017 : 1016; }
+int GegebenesFeld(const Aufgabe& aufgabe) {
+    return aufgabe.modus == 1 ? 1017 : 1016;
+}
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
     const int gegeben = aufgabe.modus == 1 ? aufgabe.ergebnisNenner : aufgabe.ergebnisZaehler;
@@ -40,6 +44,11 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe) {
                                           {1019, GanzzahlText(aufgabe.zaehler)},
                                           {1021, "="},
                                           {1020, GanzzahlText(aufgabe.nenner)}});
+}
+
+Feldtexte Musterantwort(const Aufgabe& aufgabe) {
+    const int erwartet = aufgabe.modus == 1 ? aufgabe.ergebnisZaehler : aufgabe.ergebnisNenner;
+    return {{Antwortfeld(aufgabe), GanzzahlText(erwartet)}};
 }
 
 } // namespace quorimo::erweitern

@@ -22,6 +22,7 @@ struct Aufgabe {
     int modus = 0;
 };
 
+inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 2> Loesungsbilder{1022, 1023};
 
 std::string Kopfzeile(std::string_view spielername);
@@ -39,5 +40,8 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 // `eingabe` is the value read from Antwortfeld. Solution: 1014, 1015, 1012,
 // 1019, 1021, 1020.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe);
+
+// What a pupil who knows the answer types, by answer field.
+Feldtexte Musterantwort(const Aufgabe& aufgabe);
 
 } // namespace quorimo::erweitern

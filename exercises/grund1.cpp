@@ -22,30 +22,29 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
     return a;
 }
 
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+Bruch Ergebnis(const Aufgabe& aufgabe) {
     const int a = aufgabe.zaehler1;
     const int b = aufgabe.zaehler2;
     const int d = aufgabe.nenner1;
     switch (aufgabe.rechenart) {
     case minus:
-        aufgabe.ergebnisZaehler = a - b;
-        aufgabe.ergebnisNenner = d;
-        break;
+        return {a - b, d};
     case mal:
-        aufgabe.ergebnisZaehler = a * b;
-        aufgabe.ergebnisNenner = d * d;
-        break;
+        return {a * b, d * d};
     case geteilt:
         // times the reciprocal, nothing cancelled
-        aufgabe.ergebnisZaehler = a * d;
-        aufgabe.ergebnisNenner = b * d;
-        break;
+        return {a * d, b * d};
     default:
-        aufgabe.ergebnisZaehler = a + b;
-        aufgabe.ergebnisNenner = d;
-        break;
+        return {a + b, d};
     }
-    return Pruefen(aufgabe, eingabeZaehler, eingabeNenner);
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    return Pruefen(aufgabe, Ergebnis(aufgabe), eingabeZaehler, eingabeNenner);
+}
+
+Feldtexte Musterantwort(const Aufgabe& aufgabe) {
+    return grundrechenarten::Musterantwort(Ergebnis(aufgabe));
 }
 
 } // namespace quorimo::grund1

@@ -9,6 +9,7 @@
 
 namespace quorimo::grund1 {
 
+using grundrechenarten::Antwortfelder;
 using grundrechenarten::Aufgabe;
 using grundrechenarten::Aufgabentexte;
 using grundrechenarten::Loesungsbilder;
@@ -18,8 +19,12 @@ std::string Kopfzeile(std::string_view spielername);
 // Common denominator; the first numerator never smaller than the second.
 Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 
-// Computes the unreduced result over the common denominator into `aufgabe`
-// and judges the answer.
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+// The unreduced result of the equation.
+Bruch Ergebnis(const Aufgabe& aufgabe);
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+
+// What a pupil who knows the answer types, by answer field.
+Feldtexte Musterantwort(const Aufgabe& aufgabe);
 
 } // namespace quorimo::grund1

@@ -33,30 +33,29 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
     return a;
 }
 
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+Bruch Ergebnis(const Aufgabe& aufgabe) {
     const int a = aufgabe.zaehler1;
     const int c = aufgabe.nenner1;
     const int b = aufgabe.zaehler2;
     const int d = aufgabe.nenner2;
     switch (aufgabe.rechenart) {
     case minus:
-        aufgabe.ergebnisZaehler = a * d - b * c;
-        aufgabe.ergebnisNenner = c * d;
-        break;
+        return {a * d - b * c, c * d};
     case mal:
-        aufgabe.ergebnisZaehler = a * b;
-        aufgabe.ergebnisNenner = c * d;
-        break;
+        return {a * b, c * d};
     case geteilt:
-        aufgabe.ergebnisZaehler = a * d;
-        aufgabe.ergebnisNenner = b * c;
-        break;
+        return {a * d, b * c};
     default:
-        aufgabe.ergebnisZaehler = a * d + b * c;
-        aufgabe.ergebnisNenner = c * d;
-        break;
+        return {a * d + b * c, c * d};
     }
-    return Pruefen(aufgabe, eingabeZaehler, eingabeNenner);
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    return Pruefen(aufgabe, Ergebnis(aufgabe), eingabeZaehler, eingabeNenner);
+}
+
+Feldtexte Musterantwort(const Aufgabe& aufgabe) {
+    return grundrechenarten::Musterantwort(Ergebnis(aufgabe));
 }
 
 } // namespace quorimo::grund2

@@ -9,6 +9,7 @@
 
 namespace quorimo::grund2 {
 
+using grundrechenarten::Antwortfelder;
 using grundrechenarten::Aufgabe;
 using grundrechenarten::Aufgabentexte;
 using grundrechenarten::Loesungsbilder;
@@ -19,8 +20,12 @@ std::string Kopfzeile(std::string_view spielername);
 // denominators nor a negative result.
 Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 
-// Computes the unreduced result over the product of the denominators into
-// `aufgabe` and judges the answer.
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+// The unreduced result of the equation.
+Bruch Ergebnis(const Aufgabe& aufgabe);
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+
+// What a pupil who knows the answer types, by answer field.
+Feldtexte Musterantwort(const Aufgabe& aufgabe);
 
 } // namespace quorimo::grund2

@@ -26,9 +26,9 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
             {1029, GanzzahlText(aufgabe.nenner2)}};
 }
 
-Pruefung Pruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
-    const int ez = aufgabe.ergebnisZaehler;
-    const int en = aufgabe.ergebnisNenner;
+Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int eingabeNenner) {
+    const int ez = ergebnis.zaehler;
+    const int en = ergebnis.nenner;
     const Bruch g = Primkuerzung(ez, en).ergebnis();
     const bool richtig = BruchStimmt(ez, en, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
@@ -44,6 +44,10 @@ Pruefung Pruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) 
                               {1035, GanzzahlText(g.zaehler)},
                               {1036, GanzzahlText(g.nenner)},
                               {1039, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+}
+
+Feldtexte Musterantwort(Bruch ergebnis) {
+    return {{1016, GanzzahlText(ergebnis.zaehler)}, {1017, GanzzahlText(ergebnis.nenner)}};
 }
 
 } // namespace quorimo::grundrechenarten

@@ -2,6 +2,7 @@
 // equation, its operator, the answer check and the solution row. Plain C++.
 #pragma once
 
+#include "engine/bruch.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
 
@@ -19,10 +20,9 @@ struct Aufgabe {
     int nenner1 = 0;
     int zaehler2 = 0;
     int nenner2 = 0;
-    int ergebnisZaehler = 0; // unreduced result, set by the check
-    int ergebnisNenner = 0;
 };
 
+inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 4> Loesungsbilder{1022, 1023, 1033, 1038};
 
 const char* Rechenzeichen(int rechenart);
@@ -30,9 +30,12 @@ const char* Rechenzeichen(int rechenart);
 // Texts of the task: the operator 1030, 1009, 1028, 1010, 1029.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
-// Stores the unreduced result, already in `aufgabe`, and judges the answer: any
+// Judges the answer against the unreduced `ergebnis` of the equation: any
 // accepted form of it, or a whole-number result typed as a bare number.
 // Solution: 1019, 1020, 1034, 1031, 1032, 1021, 1014, 1015, 1037, 1035, 1036, 1039.
-Pruefung Pruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+// The unreduced result typed into the answer fields.
+Feldtexte Musterantwort(Bruch ergebnis);
+
+Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int eingabeNenner);
 
 } // namespace quorimo::grundrechenarten

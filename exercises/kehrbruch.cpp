@@ -43,4 +43,9 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
                               {1028, g.nenner == 1 ? "=     " + GanzzahlText(g.zaehler) : ""}});
 }
 
+Feldtexte Musterantwort(const Aufgabe& aufgabe) {
+    return {{1016, GanzzahlText(aufgabe.nenner)},
+            {1017, GanzzahlText(aufgabe.zaehler + aufgabe.ganzes * aufgabe.nenner)}};
+}
+
 } // namespace quorimo::kehrbruch

@@ -17,6 +17,7 @@ struct Aufgabe {
     int ganzes = 0; // whole-number part; 0 for a plain fraction
 };
 
+inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 3> Loesungsbilder{1022, 1023, 1033};
 
 std::string Kopfzeile(std::string_view spielername);
@@ -29,5 +30,8 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 // Any accepted form of the reciprocal is right; a whole number needs its
 // denominator. Solution: 1019, 1020, 1021, 1014, 1015, 1037, 1035, 1036, 1028.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+
+// What a pupil who knows the answer types, by answer field.
+Feldtexte Musterantwort(const Aufgabe& aufgabe);
 
 } // namespace quorimo::kehrbruch

@@ -18,8 +18,6 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
         const int c = Zufallszahl(generator, 5);
         a.zaehler = f * c;
     } while (a.zaehler == a.nenner);
-    a.ergebnisZaehler = a.zaehler;
-    a.ergebnisNenner = a.nenner;
     return a;
 }
 
@@ -27,17 +25,17 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
     return {{1009, GanzzahlText(aufgabe.zaehler)}, {1010, GanzzahlText(aufgabe.nenner)}};
 }
 
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
-    // Reduce the task itself, so that a second check of the same task still
-    // lists the cancelled primes.
+Bruch Ergebnis(const Aufgabe& aufgabe) {
+    return Primkuerzung(aufgabe.zaehler, aufgabe.nenner).ergebnis();
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
     const Kuerzung kuerzung = Primkuerzung(aufgabe.zaehler, aufgabe.nenner);
     std::string faktoren = "Faktor(en):";
     for (const int p : kuerzung.primzahlen()) {
         faktoren += "  " + GanzzahlText(p);
     }
     const Bruch g = kuerzung.ergebnis();
-    aufgabe.ergebnisZaehler = g.zaehler;
-    aufgabe.ergebnisNenner = g.nenner;
 
     const bool richtig = (eingabeZaehler == g.zaehler && eingabeNenner == g.nenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
@@ -48,6 +46,11 @@ Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner)
                               {1020, GanzzahlText(aufgabe.nenner)},
                               {1012, faktoren},
                               {1028, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+}
+
+Feldtexte Musterantwort(const Aufgabe& aufgabe) {
+    const Bruch g = Ergebnis(aufgabe);
+    return {{1016, GanzzahlText(g.zaehler)}, {1017, GanzzahlText(g.nenner)}};
 }
 
 } // namespace quorimo::kuerzen

@@ -2,6 +2,7 @@
 // the dialog shows what these functions return.
 #pragma once
 
+#include "engine/bruch.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
 
@@ -14,10 +15,9 @@ namespace quorimo::kuerzen {
 struct Aufgabe {
     int zaehler = 0;
     int nenner = 0;
-    int ergebnisZaehler = 0; // the task until the check, then the reduced pair
-    int ergebnisNenner = 0;
 };
 
+inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 2> Loesungsbilder{1022, 1023};
 
 std::string Kopfzeile(std::string_view spielername);
@@ -28,8 +28,14 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 // Texts of the task: 1009 and 1010.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
+// The task reduced as far as the primes 2 to 47 go.
+Bruch Ergebnis(const Aufgabe& aufgabe);
+
 // Only the fully reduced fraction is right; a whole number may be typed with the
 // denominator empty or 1. Solution: 1014, 1015, 1019, 1020, 1021, 1012, 1028.
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+
+// What a pupil who knows the answer types, by answer field.
+Feldtexte Musterantwort(const Aufgabe& aufgabe);
 
 } // namespace quorimo::kuerzen

@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, anzahlSaetze> saetze{
 };
 
 // P/Q of row s: the plain working of its sentence, left unreduced.
-Bruch Ergebnis(int zeile, int a, int b, int c, int d, int k) {
+Bruch ZeilenErgebnis(int zeile, int a, int b, int c, int d, int k) {
     switch (zeile) {
     case 2:
         return {(b + d) * c, d};
@@ -113,11 +113,13 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
             {1028, Satz(aufgabe.satzNummer, aufgabe.zahl)}};
 }
 
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
-    const Bruch pq = Ergebnis(Zeile(aufgabe.satzNummer), aufgabe.zaehler1, aufgabe.nenner1,
-                              aufgabe.zaehler2, aufgabe.nenner2, aufgabe.zahl);
-    aufgabe.ergebnisZaehler = pq.zaehler;
-    aufgabe.ergebnisNenner = pq.nenner;
+Bruch Ergebnis(const Aufgabe& aufgabe) {
+    return ZeilenErgebnis(Zeile(aufgabe.satzNummer), aufgabe.zaehler1, aufgabe.nenner1,
+                          aufgabe.zaehler2, aufgabe.nenner2, aufgabe.zahl);
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    const Bruch pq = Ergebnis(aufgabe);
     const Bruch g = Primkuerzung(pq.zaehler, pq.nenner).ergebnis();
     const bool richtig = BruchStimmt(pq.zaehler, pq.nenner, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
@@ -127,6 +129,11 @@ Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner)
                               {1035, GanzzahlText(g.zaehler)},
                               {1036, GanzzahlText(g.nenner)},
                               {1040, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+}
+
+Feldtexte Musterantwort(const Aufgabe& aufgabe) {
+    const Bruch pq = Ergebnis(aufgabe);
+    return {{1016, GanzzahlText(pq.zaehler)}, {1017, GanzzahlText(pq.nenner)}};
 }
 
 } // namespace quorimo::textaufgaben

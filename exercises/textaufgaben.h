@@ -2,6 +2,7 @@
 // the dialog shows what these functions return.
 #pragma once
 
+#include "engine/bruch.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
 
@@ -18,11 +19,10 @@ struct Aufgabe {
     int nenner2 = 0;  // d
     int zahl = 0;     // k, used by sentences 12 to 19
     int satzNummer = 0;
-    int ergebnisZaehler = 0; // unreduced result, set by the check
-    int ergebnisNenner = 0;
 };
 
 inline constexpr int anzahlSaetze = 19;
+inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 2> Loesungsbilder{1022, 1023};
 
 std::string Kopfzeile(std::string_view spielername);
@@ -39,7 +39,13 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 // Texts of the task: 1038, 1019, 1039, 1020 and the sentence 1028.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
+// P/Q: the plain working of the task's sentence, left unreduced.
+Bruch Ergebnis(const Aufgabe& aufgabe);
+
 // Solution: 1014, 1015, 1037, 1035, 1036, 1040.
-Pruefung AntwortPruefen(Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
+
+// What a pupil who knows the answer types, by answer field.
+Feldtexte Musterantwort(const Aufgabe& aufgabe);
 
 } // namespace quorimo::textaufgaben

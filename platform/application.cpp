@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/pictures.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QFont>
@@ -51,7 +52,8 @@ void PrepareToolkit() {
     // One look on every desktop, and one that honours per-control colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("Quorimo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setApplicationVersion(QString::fromUtf8(
+        quorimo::version.data(), static_cast<qsizetype>(quorimo::version.size())));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorimo"));
     QApplication::setWindowIcon(ProgramIcon());
 }

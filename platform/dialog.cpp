@@ -13,7 +13,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QValidator>
 #include <qdrawutil.h>
+
+#include <utility>
 
 namespace platform {
 
@@ -23,26 +26,104 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+UnknownControlHandler& UnknownControl() {
+    static UnknownControlHandler handler = [](int dialogId, int controlId) {
+#ifndef NDEBUG
+        qWarning("Quorimo: dialog %d has no control %d", dialogId, controlId);
+#else
+        (void)dialogId;
+        (void)controlId;
+#endif
+    };
+    return handler;
+}
+
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c.category() == QChar::Separator_Line ||
+           c == QChar::ParagraphSeparator;
+}
+
+QString WithoutControlCharacters(QString text) {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
+// A single-line field keeps the first line of what is pasted or dropped into it
+// and no control characters, however the text arrives.
+class SingleLine final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        // The cursor stands after what was just inserted: cut that at its first
+        // line break and keep what followed the cursor.
+        QString before = input.left(position);
+        const QString after = input.mid(position);
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (IsLineBreak(before[i])) {
+                before.truncate(i);
+                break;
+            }
+        }
+        before = WithoutControlCharacters(before);
+        input = before + WithoutControlCharacters(after);
+        position = static_cast<int>(before.size());
+        return Acceptable;
+    }
+};
+
+// Digits only, and no more than the check reads. Anything else typed, pasted or
+// dropped is refused whole rather than cut.
+QValidator* DigitsOnly(QObject* parent) {
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(maxAnswerDigits)), parent);
+}
+
+// A label shows '&' as a mnemonic marker unless it is marked NoPrefix: the
+// marker itself is not shown, "&&" shows one ampersand.
+QString WithoutMnemonics(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
 QRect PixelRect(const ControlTemplate& c) {
     return {DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y), DialogUnitsToPixelsX(c.cx),
             DialogUnitsToPixelsY(c.cy)};
 }
 
-// A group box framed by the raised double edge of a dialog frame.
-class RaisedGroupBox final : public QGroupBox {
+// A group box as dialogs draw it: a thin frame on the dialog's own ground, or
+// the raised double edge of a dialog frame, with its title over the line.
+class FrameBox final : public QGroupBox {
 public:
-    using QGroupBox::QGroupBox;
+    FrameBox(const QString& title, bool raised, QWidget* parent)
+        : QGroupBox(title, parent), raised_(raised) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QFontMetrics metrics(font());
-        qDrawWinPanel(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), false);
-        const QRect titleRect(8, 0, metrics.horizontalAdvance(title()) + 6, metrics.height());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+        if (raised_) {
+            qDrawWinPanel(&painter, frame, palette(), false);
+        } else {
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        }
+        const QRect titleRect(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
         painter.fillRect(titleRect, palette().window());
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(titleRect, Qt::AlignCenter, title());
     }
+
+private:
+    bool raised_;
 };
 
 Qt::Alignment TextAlignment(std::uint32_t styles, Qt::Alignment vertical) {
@@ -71,18 +152,15 @@ QString SplitCaption(const QString& caption) {
     return split;
 }
 
-// The picture's own size, read from the rendered pixmap so the picture is parsed once.
-QSize PixmapSize(const QPixmap& pixmap) { return pixmap.deviceIndependentSize().toSize(); }
-
 // False, and the button left as it was, when there is no such picture.
-bool ShowPicture(QPushButton* button, int picture, qreal devicePixelRatio) {
-    const QPixmap pixmap = PicturePixmap(picture, devicePixelRatio);
-    if (pixmap.isNull()) {
+bool ShowPicture(QPushButton* button, int picture) {
+    const QIcon icon = PictureIcon(picture);
+    if (icon.isNull()) {
         return false;
     }
     button->setText({});
-    button->setIcon(pixmap);
-    button->setIconSize(PixmapSize(pixmap));
+    button->setIcon(icon);
+    button->setIconSize(PictureSize(picture));
     return true;
 }
 
@@ -93,7 +171,30 @@ void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& colour) 
 
 } // namespace
 
-Dialog::Dialog(const DialogTemplate& dialogTemplate) : tmpl_(dialogTemplate) { Build(); }
+Colours WhiteDialogColours(ColourRequest request, std::optional<QColor> buttonText) {
+    const QColor white(255, 255, 255);
+    switch (request) {
+    case ColourRequest::Edit:
+    case ColourRequest::Static:
+        return {QColor(0, 0, 0), white, white};
+    case ColourRequest::Button:
+        if (buttonText) {
+            return {buttonText, white, white};
+        }
+        return Colours::PlatformDefault();
+    case ColourRequest::Dialog:
+        return {std::nullopt, std::nullopt, white};
+    }
+    return Colours::PlatformDefault();
+}
+
+UnknownControlHandler SetUnknownControlHandler(UnknownControlHandler handler) {
+    return std::exchange(UnknownControl(), std::move(handler));
+}
+
+Dialog::Dialog(DialogTemplate dialogTemplate) : tmpl_(dialogTemplate) {
+    Build();
+}
 
 Dialog::~Dialog() = default;
 
@@ -119,8 +220,8 @@ QFont Dialog::FontWithCellHeight(const QString& family, int cellHeight, int weig
 void Dialog::Build() {
     setWindowTitle(FromUtf8(tmpl_.caption));
     setFont(TemplateFont());
-    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (tmpl_.windowStyles & window::MinimizeBox) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
@@ -143,7 +244,7 @@ void Dialog::Build() {
         case ControlKind::PictureButton: {
             auto* button = new QPushButton(this);
             if (c.kind == ControlKind::PictureButton) {
-                if (!ShowPicture(button, c.picture, qApp->devicePixelRatio())) {
+                if (!ShowPicture(button, c.picture)) {
                     button->setText(text); // without its picture the button still works
                 }
                 button->setToolTip(text);
@@ -152,8 +253,7 @@ void Dialog::Build() {
             }
             button->setAutoDefault(true);
             button->setDefault(c.styles & style::DefaultButton);
-            button->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus
-                                                               : Qt::ClickFocus);
+            button->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
             if (c.id != noId) {
                 const int id = c.id;
                 connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
@@ -166,17 +266,16 @@ void Dialog::Build() {
             edit->setFrame(c.styles & style::Border);
             edit->setAlignment(TextAlignment(c.styles, Qt::AlignVCenter));
             edit->setReadOnly(c.styles & style::ReadOnly);
-            if (c.styles & style::Digits) {
-                edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[0-9]*")), edit));
-            }
+            edit->setValidator((c.styles & style::Digits) ? DigitsOnly(edit)
+                                                          : new SingleLine(edit));
             edit->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
             edit->setText(text);
             widget = edit;
             break;
         }
         case ControlKind::Label: {
-            auto* label = new QLabel(text, this);
+            auto* label =
+                new QLabel((c.styles & style::NoPrefix) ? text : WithoutMnemonics(text), this);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             label->setAlignment(TextAlignment(c.styles, Qt::AlignTop));
@@ -184,23 +283,20 @@ void Dialog::Build() {
             break;
         }
         case ControlKind::GroupBox: {
-            widget = (c.styles & style::RaisedEdge) ? new RaisedGroupBox(text, this)
-                                                    : new QGroupBox(text, this);
+            widget = new FrameBox(text, c.styles & style::RaisedEdge, this);
             behind = true;
             break;
         }
         case ControlKind::Picture:
         case ControlKind::Icon: {
-            auto* label = new QLabel(this);
-            label->setAccessibleDescription(text);
-            const int number = c.kind == ControlKind::Icon ? programIcon : c.picture;
-            const QPixmap pixmap = PicturePixmap(number, qApp->devicePixelRatio());
-            if (!pixmap.isNull()) {
-                label->setPixmap(pixmap);
-                // a picture control takes its picture's own size
-                geometry.setSize(PixmapSize(pixmap));
+            // a picture control takes its picture's own size, an icon the icon size
+            auto* view = c.kind == ControlKind::Icon
+                             ? new PictureView(programIcon, this, iconControlSize)
+                             : new PictureView(c.picture, this);
+            if (!view->size().isEmpty()) {
+                geometry.setSize(view->size());
             }
-            widget = label;
+            widget = view;
             break;
         }
         case ControlKind::BlackFrame: {
@@ -235,17 +331,19 @@ void Dialog::Build() {
         if (behind) {
             widget->lower();
         }
+        widget->installEventFilter(this);
     }
 }
 
 int Dialog::DoModal() {
-    Initialise();
     return exec();
 }
 
-void Dialog::Open() {
-    Initialise();
-    show();
+void Dialog::setVisible(bool visible) {
+    if (visible && !initialised_) {
+        Initialise();
+    }
+    QDialog::setVisible(visible);
 }
 
 void Dialog::Initialise() {
@@ -259,21 +357,23 @@ void Dialog::Initialise() {
         return;
     }
     for (const ControlTemplate& c : tmpl_.controls) {
-        QWidget* widget = Control(c.id);
-        if (widget && (c.styles & style::TabStop) && !widget->isHidden() &&
-            widget->isEnabled()) {
+        const auto found = controls_.find(c.id);
+        QWidget* widget = found == controls_.end() ? nullptr : found->second;
+        if (widget && (c.styles & style::TabStop) && !widget->isHidden() && widget->isEnabled()) {
             widget->setFocus();
             break;
         }
     }
 }
 
-void Dialog::EndDialog(int result) { done(result); }
+void Dialog::EndDialog(int result) {
+    done(result);
+}
 
-void Dialog::AddSystemMenuItem(int command, const QString& text) {
+void Dialog::AddSystemMenuItem(int command, QAnyStringView text) {
     // Window managers do not let programs extend their window menu; the same
     // entry sits in the dialog's context menu instead.
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(text.toString(), this);
     action->setObjectName(QStringLiteral("systemCommand%1").arg(command));
     connect(action, &QAction::triggered, this, [this, command] {
         OnSysCommand(command);
@@ -288,20 +388,27 @@ QAction* Dialog::SystemMenuItem(int command) const {
                                Qt::FindDirectChildrenOnly);
 }
 
-QWidget* Dialog::Control(int id) const {
+QWidget* Dialog::Find(int id) const {
     const auto found = controls_.find(id);
-    return found == controls_.end() ? nullptr : found->second;
+    if (found == controls_.end()) {
+        UnknownControl()(tmpl_.id, id);
+        return nullptr;
+    }
+    return found->second;
+}
+
+QWidget* Dialog::Control(int id) const {
+    return Find(id);
 }
 
 QRect Dialog::ControlRect(int id) const {
-    const QWidget* widget = Control(id);
+    const QWidget* widget = Find(id);
     return widget ? widget->geometry() : QRect();
 }
 
-void Dialog::SetText(int id, std::string_view utf8) { SetText(id, FromUtf8(utf8)); }
-
-void Dialog::SetText(int id, const QString& text) {
-    QWidget* widget = Control(id);
+void Dialog::SetText(int id, QAnyStringView view) {
+    QWidget* widget = Find(id);
+    const QString text = view.toString();
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
         edit->setCursorPosition(0); // a long text shows its beginning
@@ -315,7 +422,7 @@ void Dialog::SetText(int id, const QString& text) {
 }
 
 QString Dialog::Text(int id) const {
-    const QWidget* widget = Control(id);
+    const QWidget* widget = Find(id);
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
         return edit->text();
     }
@@ -339,63 +446,73 @@ std::string Dialog::GetText(int id, int limit) const {
 }
 
 void Dialog::SetLimitText(int id, int maxCharacters) {
-    if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Find(id))) {
         edit->setMaxLength(maxCharacters);
     }
 }
 
 void Dialog::Show(int id, bool show) {
-    if (QWidget* widget = Control(id)) {
+    if (QWidget* widget = Find(id)) {
         widget->setVisible(show);
     }
 }
 
 bool Dialog::IsShown(int id) const {
-    const QWidget* widget = Control(id);
+    const QWidget* widget = Find(id);
     return widget && !widget->isHidden();
 }
 
+bool Dialog::IsEnabled(int id) const {
+    const QWidget* widget = Find(id);
+    return widget && widget->isEnabled();
+}
+
 void Dialog::Enable(int id, bool enable) {
-    if (QWidget* widget = Control(id)) {
+    if (QWidget* widget = Find(id)) {
         widget->setEnabled(enable);
     }
 }
 
 void Dialog::SetReadOnly(int id, bool readOnly) {
-    if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Find(id))) {
         edit->setReadOnly(readOnly);
     }
 }
 
 void Dialog::SetFocusTo(int id) {
-    if (QWidget* widget = Control(id)) {
+    if (QWidget* widget = Find(id)) {
         widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void Dialog::SetControlFont(int id, const QFont& font) {
-    if (QWidget* widget = Control(id)) {
+    if (QWidget* widget = Find(id)) {
         widget->setFont(font);
     }
 }
 
 void Dialog::SetButtonPicture(int id, int picture) {
-    if (auto* button = qobject_cast<QPushButton*>(Control(id))) {
-        ShowPicture(button, picture, devicePixelRatio());
+    if (auto* button = qobject_cast<QPushButton*>(Find(id))) {
+        ShowPicture(button, picture);
     }
 }
 
-void Dialog::DrawPicture(int picture, QPoint position) {
-    QLabel*& label = drawnPictures_[{position.x(), position.y()}];
-    if (!label) {
-        label = new QLabel(this);
+void Dialog::DrawPicture(int picture, QPoint position, QAnyStringView accessibleName) {
+    PictureView*& view = drawnPictures_[{position.x(), position.y()}];
+    if (!view) {
+        view = new PictureView(picture, this);
+        view->move(position);
     }
-    const QPixmap pixmap = PicturePixmap(picture, devicePixelRatio());
-    label->setPixmap(pixmap);
-    label->setGeometry(QRect(position, PixmapSize(pixmap)));
-    label->setObjectName(QStringLiteral("picture%1").arg(picture));
-    label->raise();
-    label->show();
+    view->SetNumber(picture);
+    view->setObjectName(QStringLiteral("picture%1").arg(picture));
+    view->setAccessibleName(accessibleName.toString());
+    view->raise();
+    view->show();
+}
+
+int Dialog::DrawnPicture(QPoint position) const {
+    const auto found = drawnPictures_.find({position.x(), position.y()});
+    return found == drawnPictures_.end() ? 0 : found->second->Number();
 }
 
 void Dialog::ApplyColours() {
@@ -409,8 +526,11 @@ void Dialog::ApplyColours() {
         if (colours.text) {
             SetRole(palette, textRole, *colours.text);
         }
-        if (colours.brush && brushRole) {
-            SetRole(palette, *brushRole, *colours.brush);
+        // The ground behind the letters; where the control has none of its own,
+        // its background shows there.
+        if (const auto ground = colours.textBackground ? colours.textBackground : colours.brush;
+            ground && brushRole) {
+            SetRole(palette, *brushRole, *ground);
         }
         widget->setPalette(palette);
     };
@@ -448,7 +568,9 @@ void Dialog::ApplyColours() {
     }
 }
 
-Colours Dialog::OnCtlColor(int, ColourRequest) const { return Colours::PlatformDefault(); }
+Colours Dialog::OnCtlColor(int, ColourRequest) const {
+    return Colours::PlatformDefault();
+}
 
 void Dialog::OnCommand(int id) {
     if (id == idOk || id == idCancel) {
@@ -461,14 +583,21 @@ void Dialog::Command(int id) {
     ApplyColours();
 }
 
-void Dialog::reject() { Command(idCancel); }
+void Dialog::reject() {
+    Command(idCancel);
+}
 
-void Dialog::accept() { Command(idOk); }
+void Dialog::accept() {
+    Command(idOk);
+}
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = event->modifiers() == Qt::NoModifier ||
                        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (enter && IsStrayReturn(event)) {
+        return;
+    }
     if (enter && plain) {
         // Return presses the default button (a focused push button is the
         // default while it has the focus); with none visible it is command OK.
@@ -487,11 +616,34 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Dialog::event(QEvent* event) {
+    // Active again, or free again after a dialog it ran has closed (a desktop
+    // without a window manager does not hand the activation back).
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked) {
+        activeSince_.start();
+    }
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         OnActivate();
     }
     return handled;
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    // Controls handle Return themselves (a focused push button clicks), so a
+    // stray one is caught before it reaches them.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && IsStrayReturn(key)) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool Dialog::IsStrayReturn(const QKeyEvent* event) const {
+    constexpr qint64 settleMs = 500;
+    return ignoreStrayReturn_ &&
+           (event->isAutoRepeat() || !activeSince_.isValid() || activeSince_.elapsed() < settleMs);
 }
 
 } // namespace platform

@@ -2,25 +2,32 @@
 // shown for tests, with controls addressed by their template number. Dialog
 // classes talk to their controls only through this interface; no other layer
 // creates or styles Qt widgets.
+//
+// A dialog initialises itself (OnInitDialog, colours, first focus) exactly once,
+// on the way to being shown, whichever call shows it: DoModal, exec, show, open.
 #pragma once
 
 #include "platform/template.h"
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
 class QAction;
-class QLabel;
+class QKeyEvent;
 
 namespace platform {
+
+class PictureView;
 
 // Kind of control that asks for its colours.
 enum class ColourRequest {
@@ -31,6 +38,9 @@ enum class ColourRequest {
 };
 
 // Answer to a colour request; all empty means the platform's own colours.
+// `text` is the colour of the letters, `textBackground` the ground right behind
+// them, `brush` the control's (or the dialog's) background. Push buttons take
+// only the text colour: their face is the platform's.
 struct Colours {
     std::optional<QColor> text;
     std::optional<QColor> textBackground;
@@ -39,20 +49,30 @@ struct Colours {
     static Colours PlatformDefault() { return {}; }
 };
 
+// The answer most dialogs give: white dialog, black text on white, and push
+// buttons in the platform's colours, or in `buttonText` where one is given.
+Colours WhiteDialogColours(ColourRequest request, std::optional<QColor> buttonText = std::nullopt);
+
+// Called whenever a dialog is asked for a control number its template does not
+// have. Such a call does nothing else; the default handler warns in debug builds.
+using UnknownControlHandler = std::function<void(int dialogId, int controlId)>;
+// Returns the handler it replaces.
+UnknownControlHandler SetUnknownControlHandler(UnknownControlHandler handler);
+
 class Dialog : public QDialog {
+    Q_OBJECT
+
 public:
-    explicit Dialog(const DialogTemplate& dialogTemplate);
+    explicit Dialog(DialogTemplate dialogTemplate);
     ~Dialog() override;
 
-    // Runs OnInitDialog, shows the dialog modally and returns the result that
-    // EndDialog set (idOk, idCancel, ...).
+    // Shows the dialog modally and returns the result that EndDialog set
+    // (idOk, idCancel, ...).
     int DoModal();
-    // Runs OnInitDialog and shows the dialog without a modal loop (tests, tools).
-    void Open();
     void EndDialog(int result);
 
     // An entry of the window's system menu that issues `command` to OnSysCommand.
-    void AddSystemMenuItem(int command, const QString& text);
+    void AddSystemMenuItem(int command, QAnyStringView text);
     QAction* SystemMenuItem(int command) const;
 
     const DialogTemplate& Template() const { return tmpl_; }
@@ -61,8 +81,8 @@ public:
     QWidget* Control(int id) const;
     QRect ControlRect(int id) const; // pixels, client coordinates
 
-    void SetText(int id, const QString& text);
-    void SetText(int id, std::string_view utf8);
+    // Texts are data: shown as they stand, never interpreted as markup or format.
+    void SetText(int id, QAnyStringView text);
     QString Text(int id) const;
     // At most limit - 1 characters, as a buffer of `limit` with its terminator
     // would take them; UTF-8.
@@ -72,22 +92,33 @@ public:
     void Show(int id, bool show);
     bool IsShown(int id) const;
     void Enable(int id, bool enable);
+    bool IsEnabled(int id) const;
     void SetReadOnly(int id, bool readOnly);
     void SetFocusTo(int id);
     void SetControlFont(int id, const QFont& font);
     void SetButtonPicture(int id, int picture);
 
     // Draws picture `picture` with its top-left corner at a client pixel
-    // position; it stays there until replaced by another picture at the same spot.
-    void DrawPicture(int picture, QPoint position);
+    // position, above the controls; it stays there, also when the dialog is
+    // covered and uncovered, until another picture is drawn at the same spot.
+    void DrawPicture(int picture, QPoint position, QAnyStringView accessibleName = {});
+    // The picture last drawn at `position`, 0 for none.
+    int DrawnPicture(QPoint position) const;
 
     // Asks OnCtlColor for every control and the dialog, and applies the answers.
     void ApplyColours();
+
+    // A Return that was meant for the window before this one does nothing: one
+    // from a held key (auto-repeat) or in the first half second after this
+    // dialog became active. For a dialog whose default button ends the program.
+    void IgnoreStrayReturn(bool ignore) { ignoreStrayReturn_ = ignore; }
 
     // Arial (or any face) with the cell height (ascent + descent) in pixels.
     static QFont FontWithCellHeight(const QString& family, int cellHeight, int weight);
     // The template font, "MS Shell Dlg" 8 points.
     static QFont TemplateFont();
+
+    void setVisible(bool visible) override;
 
 protected:
     virtual bool OnInitDialog() { return true; }
@@ -105,15 +136,20 @@ protected:
     void accept() override; // command idOk
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
     void Initialise();
+    QWidget* Find(int id) const; // reports an unknown number
+    bool IsStrayReturn(const QKeyEvent* event) const;
 
-    const DialogTemplate& tmpl_;
+    DialogTemplate tmpl_;
     std::map<int, QWidget*> controls_;
-    std::map<std::pair<int, int>, QLabel*> drawnPictures_;
+    std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;
+    bool ignoreStrayReturn_ = false;
+    QElapsedTimer activeSince_;
 };
 
 } // namespace platform

@@ -1,10 +1,13 @@
-// Numbered pictures, drawn as SVG and compiled into the program, rendered at
-// their own pixel size times the device pixel ratio so they stay crisp.
+// Numbered pictures, drawn as SVG and compiled into the program. They are
+// rendered when they are painted, at their own size times the device pixel
+// ratio of the screen they are on, so they stay crisp on every screen and cost
+// nothing before they are seen.
 #pragma once
 
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QWidget>
 
 namespace platform {
 
@@ -13,11 +16,38 @@ inline constexpr int programIcon = 128;
 // The picture's own size in 96-DPI pixels; empty when there is no such picture.
 QSize PictureSize(int number);
 
-// Rendered for the given device pixel ratio; a null pixmap when there is no
-// such picture.
-QPixmap PicturePixmap(int number, qreal devicePixelRatio);
+// Rendered for the given device pixel ratio, at the picture's own size or at
+// `size`; a null pixmap when there is no such picture.
+QPixmap PicturePixmap(int number, qreal devicePixelRatio, QSize size = {});
+
+// Renders at whatever size and device pixel ratio it is asked for (buttons);
+// a null icon when there is no such picture.
+QIcon PictureIcon(int number);
 
 // The program icon, for windows and the desktop.
 QIcon ProgramIcon();
+
+// The size at which dialogs show the program icon, as icon controls do.
+inline constexpr QSize iconControlSize{32, 32};
+
+// A picture control: shows its picture at the picture's own size, or scaled
+// to a fixed size (icon controls).
+class PictureView final : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureView(int number, QWidget* parent, QSize size = {});
+
+    int Number() const { return number_; }
+    void SetNumber(int number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int number_;
+    QSize size_;       // empty: the picture's own
+    QPixmap rendered_; // for the device pixel ratio it was rendered at
+};
 
 } // namespace platform

@@ -12,6 +12,8 @@ void ErrorMessage(QWidget* owner, const QString& text, const QString& caption) {
     box.exec();
 }
 
-void OpenLink(const QString& url) { QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode)); }
+void OpenLink(const QString& url) {
+    QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+}
 
 } // namespace platform

@@ -12,6 +12,9 @@ namespace platform {
 // Controls without a number of their own.
 inline constexpr int noId = -1;
 
+// A digits-only edit takes no more digits than an answer is read with.
+inline constexpr int maxAnswerDigits = 9;
+
 // The two commands every dialog knows.
 inline constexpr int idOk = 1;
 inline constexpr int idCancel = 2;
@@ -38,7 +41,7 @@ enum : std::uint32_t {
     Border = 1u << 5,
     Centre = 1u << 6,
     Right = 1u << 7,
-    Digits = 1u << 8,     // edit that accepts digits only
+    Digits = 1u << 8,     // edit that accepts digits only, at most maxDigits of them
     RaisedEdge = 1u << 9, // group box with a raised double edge
     NoPrefix = 1u << 10,  // '&' shown as it stands
     Multiline = 1u << 11, // push button caption on several lines
@@ -48,7 +51,7 @@ enum : std::uint32_t {
 struct ControlTemplate {
     int id = noId;
     ControlKind kind = ControlKind::Label;
-    std::string_view text; // caption; for pictures what they show, for screen readers
+    std::string_view text;            // caption; for pictures what they show, for screen readers
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
     std::uint32_t styles = style::None;
     int picture = 0; // picture number for Picture and PictureButton
@@ -73,7 +76,11 @@ struct DialogTemplate {
 };
 
 // Dialog units to 96-DPI pixels with the base units 6 × 13 of the template font.
-constexpr int DialogUnitsToPixelsX(int x) { return (x * 6 + (x >= 0 ? 2 : -2)) / 4; }
-constexpr int DialogUnitsToPixelsY(int y) { return (y * 13 + (y >= 0 ? 4 : -4)) / 8; }
+constexpr int DialogUnitsToPixelsX(int x) {
+    return (x * 6 + (x >= 0 ? 2 : -2)) / 4;
+}
+constexpr int DialogUnitsToPixelsY(int y) {
+    return (y * 13 + (y >= 0 ? 4 : -4)) / 8;
+}
 
 } // namespace platform

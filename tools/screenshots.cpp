@@ -4,8 +4,20 @@
 //   screenshots OUTDIR [SCALE]     SCALE 2 renders as on a high-DPI screen
 #include "app/hauptmenue.h"
 #include "app/start_dialog.h"
+#include "dialogs/bruchteil_dialog.h"
+#include "dialogs/erweitern_dialog.h"
+#include "dialogs/grund1_dialog.h"
+#include "dialogs/grund2_dialog.h"
+#include "dialogs/kehrbruch_dialog.h"
+#include "dialogs/kuerzen_dialog.h"
+#include "dialogs/textaufgaben_dialog.h"
 #include "platform/application.h"
 #include "platform/pictures.h"
+#include "screens/auswertung.h"
+#include "screens/hinweis.h"
+#include "screens/info.h"
+#include "screens/regeln.h"
+#include "screens/regeln_detail.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +34,28 @@ void Save(QWidget& widget, const QString& path) {
     QApplication::processEvents();
     if (!widget.grab().save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    }
+}
+
+// An exercise fresh, after a right answer and after a wrong one (an empty
+// answer), each from the same seeded task.
+template <typename Uebung> void Uebungsbilder(const QDir& out, const QString& name) {
+    const char* zustaende[] = {"", "_richtig", "_falsch"};
+    for (int zustand = 0; zustand < 3; ++zustand) {
+        quorimo::Zufallsgenerator generator(7);
+        Uebung uebung(generator);
+        uebung.Spielername = "Anna";
+        uebung.punkte = {3, 1, 4};
+        uebung.show();
+        if (zustand == 1) {
+            for (const quorimo::Feldtext& t : uebung.Musterantwort()) {
+                uebung.SetText(t.feld, t.text);
+            }
+        }
+        if (zustand > 0) {
+            qobject_cast<QPushButton*>(uebung.Control(quorimo::CUebung::berechnen))->click();
+        }
+        Save(uebung, out.filePath(name + QString::fromLatin1(zustaende[zustand]) + ".png"));
     }
 }
 
@@ -43,7 +77,7 @@ int main(int argc, char** argv) {
 
     {
         quorimo::CStart start;
-        start.Open();
+        start.show();
         Save(start, out.filePath(QStringLiteral("start.png")));
     }
     {
@@ -58,13 +92,60 @@ int main(int argc, char** argv) {
             qobject_cast<QPushButton*>(start->Control(quorimo::CStart::programmstart))->click();
         });
         quorimo::CHauptmenue hauptmenue;
-        hauptmenue.Open();
+        hauptmenue.show();
         Save(hauptmenue, out.filePath(QStringLiteral("hauptmenue.png")));
     }
 
+    {
+        // A run with some of every kind, as a pupil would see it.
+        quorimo::CAuswertung auswertung;
+        auswertung.Spielername = "Anna";
+        using quorimo::Uebungsart;
+        auswertung.ergebnisse[Uebungsart::Kuerzen] = {7, 2, 9};
+        auswertung.ergebnisse[Uebungsart::Erweitern] = {5, 1, 6};
+        auswertung.ergebnisse[Uebungsart::Kehrbruch] = {4, 0, 4};
+        auswertung.ergebnisse[Uebungsart::Grund1] = {6, 3, 9};
+        auswertung.ergebnisse[Uebungsart::Grund2] = {3, 2, 5};
+        auswertung.ergebnisse[Uebungsart::Bruchteil] = {2, 1, 3};
+        auswertung.ergebnisse[Uebungsart::Textaufgaben] = {1, 2, 3};
+        auswertung.ergebnisse.SummeBerechnen();
+        auswertung.show();
+        Save(auswertung, out.filePath(QStringLiteral("auswertung.png")));
+    }
+    {
+        quorimo::CRegeln regeln;
+        regeln.show();
+        Save(regeln, out.filePath(QStringLiteral("regeln.png")));
+    }
+    for (int seite = 1; seite <= 5; ++seite) {
+        quorimo::CRegeln_Detail detail;
+        detail.Seite = seite;
+        detail.show();
+        Save(detail, out.filePath(QStringLiteral("regeln_seite%1.png").arg(seite)));
+    }
+    {
+        quorimo::CHinweis hinweis;
+        hinweis.show();
+        Save(hinweis, out.filePath(QStringLiteral("hinweis.png")));
+    }
+    {
+        quorimo::CInfo info;
+        info.show();
+        Save(info, out.filePath(QStringLiteral("info.png")));
+    }
+
+    Uebungsbilder<quorimo::CKuerzen>(out, QStringLiteral("kuerzen"));
+    Uebungsbilder<quorimo::CErweitern>(out, QStringLiteral("erweitern"));
+    Uebungsbilder<quorimo::CKehrbruch>(out, QStringLiteral("kehrbruch"));
+    Uebungsbilder<quorimo::CGrund1>(out, QStringLiteral("grund1"));
+    Uebungsbilder<quorimo::CGrund2>(out, QStringLiteral("grund2"));
+    Uebungsbilder<quorimo::CBruchteil>(out, QStringLiteral("bruchteil"));
+    Uebungsbilder<quorimo::CTextaufgaben>(out, QStringLiteral("textaufgaben"));
+
     const QDir pictures(out.filePath(QStringLiteral("pictures")));
     pictures.mkpath(QStringLiteral("."));
-    for (const int number : {128, 134, 135, 136, 137, 138, 139, 140, 148, 149, 150, 154}) {
+    for (const int number : {128, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139,
+                             140, 143, 144, 145, 146, 147, 148, 149, 150, 154}) {
         platform::PicturePixmap(number, application.devicePixelRatio())
             .save(pictures.filePath(QStringLiteral("%1.png").arg(number)));
     }

@@ -1,6 +1,7 @@
 // The main menu: start-up, greeting, pictures, leaving the program.
 #include "app/hauptmenue.h"
 #include "app/start_dialog.h"
+#include "screens/regeln.h"
 
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
@@ -47,17 +48,17 @@ private slots:
                 ->setText(QStringLiteral("  Ada "));
             QTest::keyClick(modal, Qt::Key_Return);
         });
-        menue.Open();
+        menue.show();
         QVERIFY(start.ran());
         QVERIFY(!menueSichtbar);
         QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("  Ada "));
-        QCOMPARE(menue.AktuelleSitzung().Summe, quorimo::Punktestand{});
+        QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe, quorimo::Punktestand{});
     }
 
     void leavingTheStartDialogWithoutANameGivesDefaultUser() {
         CHauptmenue menue;
         const auto start = AnswerStart(QStringLiteral("Eve"), true);
-        menue.Open();
+        menue.show();
         QVERIFY(start->ran());
         QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("DefaultUser"));
     }
@@ -65,7 +66,7 @@ private slots:
     void greetingIsRedArialWithoutTheName() {
         CHauptmenue menue;
         const auto start = AnswerStart(QStringLiteral("Zoe"));
-        menue.Open();
+        menue.show();
         QCOMPARE(menue.Text(CHauptmenue::begruessung), QStringLiteral("Willkommen bei Quorimo!"));
         QWidget* greeting = menue.Control(CHauptmenue::begruessung);
         QCOMPARE(greeting->font().weight(), QFont::Weight(670));
@@ -102,7 +103,7 @@ private slots:
         QFETCH(QString, name);
         CHauptmenue menue;
         const auto start = AnswerStart(QStringLiteral("Pia"));
-        menue.Open();
+        menue.show();
         auto* knopf = qobject_cast<QPushButton*>(menue.Control(button));
         QVERIFY(knopf);
         QVERIFY(!knopf->icon().isNull());
@@ -114,7 +115,7 @@ private slots:
     void layoutFollowsTemplate102() {
         CHauptmenue menue;
         const auto start = AnswerStart(QStringLiteral("Tom"));
-        menue.Open();
+        menue.show();
         QCOMPARE(menue.minimumSize(), QSize(477, 587));
         QCOMPARE(menue.ControlRect(2), QRect(353, 549, 113, 26));
         QCOMPARE(menue.ControlRect(1033), QRect(228, 549, 113, 26));
@@ -137,61 +138,141 @@ private slots:
         QFETCH(int, way);
         CHauptmenue menue;
         const auto start = AnswerStart(QStringLiteral("Kai"));
-        const testsupport::OnNextModal pupil([&menue, way](QWidget* modal) {
-            QCOMPARE(modal, &menue);
-            switch (way) {
-            case 0:
-                QTest::mouseClick(menue.Control(2), Qt::LeftButton);
-                break;
-            case 1:
-                QTest::keyClick(&menue, Qt::Key_Escape);
-                break;
-            case 2:
-                menue.close();
-                break;
-            default:
-                // the first tab stop, "Anwendung beenden", has the focus
-                QCOMPARE(menue.focusWidget(), menue.Control(2));
-                QTest::keyClick(menue.focusWidget(), Qt::Key_Return);
-                break;
-            }
-        }, &menue);
+        const testsupport::OnNextModal pupil(
+            [&menue, way](QWidget* modal) {
+                QCOMPARE(modal, &menue);
+                switch (way) {
+                case 0:
+                    QTest::mouseClick(menue.Control(2), Qt::LeftButton);
+                    break;
+                case 1:
+                    QTest::keyClick(&menue, Qt::Key_Escape);
+                    break;
+                case 2:
+                    menue.close();
+                    break;
+                default:
+                    // the first tab stop, "Anwendung beenden", has the focus; a
+                    // deliberate Return, once the menu has settled, presses it
+                    QCOMPARE(menue.focusWidget(), menue.Control(2));
+                    QTest::qWait(600);
+                    QTest::keyClick(menue.focusWidget(), Qt::Key_Return);
+                    break;
+                }
+            },
+            &menue);
         QCOMPARE(menue.DoModal(), platform::idCancel);
         QVERIFY(start->ran());
         QVERIFY(pupil.ran());
         QVERIFY(!menue.isVisible());
     }
 
-    void buttonsWithoutTheirDialogYetChangeNothing() {
+    void aReturnMeantForTheStartDialogLeavesTheMenuOpen_data() {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("second Return at once") << false;
+        QTest::newRow("held Return") << true;
+    }
+    void aReturnMeantForTheStartDialogLeavesTheMenuOpen() {
+        QFETCH(bool, held);
         CHauptmenue menue;
-        const auto start = AnswerStart(QStringLiteral("Lou"));
-        menue.Open();
-        for (const int button : {1004, 1005, 1006, 1007, 1008, 1009, 1030, 1031, 1032, 1033,
-                                 1064}) {
-            QTest::mouseClick(menue.Control(button), Qt::LeftButton);
-        }
-        QVERIFY(menue.isVisible());
-        QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("Lou"));
-        QCOMPARE(menue.AktuelleSitzung().Summe, quorimo::Punktestand{});
+        const testsupport::OnNextModal start([](QWidget* modal) {
+            auto* dialog = qobject_cast<CStart*>(modal);
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->Control(CStart::namensfeld), QStringLiteral("Ole"));
+            QTest::keyClick(dialog->Control(CStart::namensfeld), Qt::Key_Return);
+        });
+        bool offen = false;
+        const testsupport::OnNextModal pupil(
+            [&menue, &offen, held](QWidget*) {
+                QWidget* focus = menue.focusWidget();
+                QCOMPARE(focus, menue.Control(2));
+                if (held) {
+                    // the key repeats at once and still long after the menu opened
+                    for (const int wait : {0, 600}) {
+                        QTest::qWait(wait);
+                        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                         QStringLiteral("\r"), true);
+                        QApplication::sendEvent(focus, &repeat);
+                    }
+                } else {
+                    QTest::keyClick(focus, Qt::Key_Return);
+                }
+                QApplication::processEvents();
+                offen = menue.isVisible();
+                QTest::keyClick(&menue, Qt::Key_Escape);
+            },
+            &menue);
+        menue.DoModal();
+        QVERIFY(start.ran());
+        QVERIFY(pupil.ran());
+        QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("Ole"));
+        QVERIFY2(offen, "a stray Return ended the program");
     }
 
     void infoEntryIsOfferedInTheWindowMenu() {
         CHauptmenue menue;
         const auto start = AnswerStart(QStringLiteral("Max"));
-        menue.Open();
+        menue.show();
         QAction* info = menue.SystemMenuItem(CHauptmenue::infoBefehl);
         QVERIFY(info);
         QCOMPARE(info->text(), QStringLiteral("&Info über Quorimo..."));
+        QVERIFY(info->isEnabled());
         QCOMPARE(menue.contextMenuPolicy(), Qt::ActionsContextMenu);
     }
 
     void coloursAreWhiteWithPlatformButtons() {
         CHauptmenue menue;
         const auto start = AnswerStart(QStringLiteral("Ida"));
-        menue.Open();
+        menue.show();
         QCOMPARE(menue.palette().color(QPalette::Window), QColor(255, 255, 255));
         QCOMPARE(menue.Control(2)->palette().color(QPalette::ButtonText),
                  QApplication::palette(menue.Control(2)).color(QPalette::ButtonText));
+    }
+
+    void informationScreensChangeNoCounter_data() {
+        QTest::addColumn<int>("button"); // 0: the Info entry of the window menu
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Rechenregeln and a page")
+            << 1004 << QStringLiteral("Rechenregeln für das Bruchrechnen");
+        QTest::newRow("Bedienungshinweise") << 1064 << QStringLiteral("Hinweise zur Bedienung");
+        QTest::newRow("Info") << 1033 << QStringLiteral("Info über Quorimo");
+        QTest::newRow("Info entry") << 0 << QStringLiteral("Info über Quorimo");
+    }
+    void informationScreensChangeNoCounter() {
+        QFETCH(int, button);
+        QFETCH(QString, caption);
+        CHauptmenue menue;
+        const auto start = AnswerStart(QStringLiteral("Lou"));
+        menue.show();
+        quorimo::Sitzung& sitzung = menue.SitzungBearbeiten();
+        for (const quorimo::Uebungsart art : quorimo::alleUebungsarten) {
+            const double n = static_cast<int>(art) + 1;
+            sitzung.ergebnisse[art] = {n, 2 * n, 3 * n};
+        }
+        sitzung.ergebnisse.SummeBerechnen();
+        const quorimo::Sitzung vorher = sitzung;
+
+        QString opened;
+        const testsupport::OnNextModal screen([&opened](QWidget* modal) {
+            opened = modal->windowTitle();
+            if (auto* regeln = qobject_cast<quorimo::CRegeln*>(modal)) {
+                const testsupport::OnNextModal page(
+                    [](QWidget* seite) { QTest::keyClick(seite, Qt::Key_Escape); });
+                QTest::mouseClick(regeln->Control(1034), Qt::LeftButton);
+                QVERIFY(page.ran());
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        if (button == 0) {
+            menue.SystemMenuItem(CHauptmenue::infoBefehl)->trigger();
+        } else {
+            QTest::mouseClick(menue.Control(button), Qt::LeftButton);
+        }
+        QVERIFY(screen.ran());
+        QCOMPARE(opened, caption);
+        QCOMPARE(menue.AktuelleSitzung().Spielername, vorher.Spielername);
+        QVERIFY(menue.AktuelleSitzung().ergebnisse == vorher.ergebnisse);
+        QVERIFY(menue.isVisible());
     }
 };
 

@@ -4,6 +4,8 @@
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
+#include "platform/pictures.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,8 +23,7 @@ QLineEdit* NameField(CStart& start) {
 // Types text the way a keyboard does, umlauts included.
 void Type(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::KeyAction::Click, widget, Qt::Key_unknown, c,
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, widget, Qt::Key_unknown, c, Qt::NoModifier);
     }
 }
 
@@ -47,7 +48,7 @@ private slots:
 
     void opensWithPromptAndEmptyFocusedNameField() {
         CStart start;
-        start.Open();
+        start.show();
         QVERIFY(QTest::qWaitForWindowActive(&start));
         QCOMPARE(start.Text(CStart::aufforderung),
                  QStringLiteral("Gib bitte im unteren Feld Deinen Namen ein:"));
@@ -58,7 +59,7 @@ private slots:
 
     void emptyNameTwiceShowsTheMessageTwiceAndKeepsTheDialog() {
         CStart start;
-        start.Open();
+        start.show();
         QVERIFY(QTest::qWaitForWindowActive(&start));
         int shown = 0;
         {
@@ -125,7 +126,7 @@ private slots:
 
     void nameFieldTakesAtMost189Characters() {
         CStart start;
-        start.Open();
+        start.show();
         Type(NameField(start), QString(200, QLatin1Char('a')));
         QCOMPARE(start.Text(CStart::namensfeld).size(), 189);
 
@@ -136,7 +137,7 @@ private slots:
 
     void coloursAreBlackOnWhite() {
         CStart start;
-        start.Open();
+        start.show();
         QCOMPARE(start.palette().color(QPalette::Window), QColor(255, 255, 255));
         QCOMPARE(start.Control(CStart::aufforderung)->palette().color(QPalette::Text),
                  QColor(0, 0, 0));
@@ -150,13 +151,10 @@ private slots:
 
     void titlePictureSitsAtItsTemplatePositionAtItsOwnSize() {
         CStart start;
-        QWidget* picture = nullptr;
-        for (QLabel* label : start.findChildren<QLabel*>()) {
-            if (!label->pixmap().isNull()) {
-                picture = label;
-            }
-        }
-        QVERIFY(picture);
+        const auto pictures = start.findChildren<platform::PictureView*>();
+        QCOMPARE(pictures.size(), 1);
+        QWidget* picture = pictures.first();
+        QCOMPARE(pictures.first()->Number(), 154);
         QCOMPARE(picture->geometry(), QRect(39, 11, 425, 425));
         QCOMPARE(start.size(), QSize(503, 540));
         QCOMPARE(start.ControlRect(CStart::namensfeld), QRect(147, 476, 210, 26));

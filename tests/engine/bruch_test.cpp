@@ -9,7 +9,9 @@
 namespace quorimo {
 namespace {
 
-std::vector<int> Liste(std::span<const int> s) { return {s.begin(), s.end()}; }
+std::vector<int> Liste(std::span<const int> s) {
+    return {s.begin(), s.end()};
+}
 
 struct KuerzungsFall {
     const char* name;
@@ -43,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         KuerzungsFall{"SignStaysWithDenominator", 4, -6, {2, -3}, {2}},
         KuerzungsFall{"LargestListedPrime", 47 * 3, 47 * 5, {3, 5}, {47}},
         KuerzungsFall{"TwentyForty", 20, 40, {1, 2}, {2, 2, 5}},
-        KuerzungsFall{"IntMinHalvedThirtyOneTimes", INT_MIN, INT_MIN, {-1, -1},
-                      std::vector<int>(31, 2)},
+        KuerzungsFall{
+            "IntMinHalvedThirtyOneTimes", INT_MIN, INT_MIN, {-1, -1}, std::vector<int>(31, 2)},
         KuerzungsFall{"ZeroOverIntMin", 0, INT_MIN, {0, -1}, std::vector<int>(31, 2)},
         KuerzungsFall{"IntMaxIsPrime", INT_MAX, INT_MAX, {INT_MAX, INT_MAX}, {}},
         KuerzungsFall{"IntMaxOverOne", INT_MAX, 1, {INT_MAX, 1}, {}}),
@@ -100,19 +102,20 @@ TEST_P(GanzeZahlStimmtTabelle, Judges) {
     EXPECT_EQ(GanzeZahlStimmt(u.z, u.n, u.ez, u.en), u.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, GanzeZahlStimmtTabelle,
-    testing::Values(Urteil{"EmptyDenominator", 5, 1, 5, 0, true},
-                    Urteil{"DenominatorOne", 5, 1, 5, 1, true},
-                    Urteil{"OtherDenominator", 5, 1, 5, 7, false},
-                    Urteil{"WrongNumber", 5, 1, 4, 0, false},
-                    Urteil{"ZeroBothEmpty", 0, 1, 0, 0, true},
-                    Urteil{"ZeroOverUnreducedDenominator", 0, 53, 0, 1, true},
-                    Urteil{"NotWhole", 2, 3, 2, 0, false},
-                    Urteil{"NotWholeOverOne", 2, 3, 2, 1, false},
-                    Urteil{"NegativeWhole", -3, 1, -3, 0, true},
-                    Urteil{"IntLimits", INT_MIN, 1, INT_MIN, 1, true}),
-    [](const testing::TestParamInfo<Urteil>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faelle, GanzeZahlStimmtTabelle,
+                         testing::Values(Urteil{"EmptyDenominator", 5, 1, 5, 0, true},
+                                         Urteil{"DenominatorOne", 5, 1, 5, 1, true},
+                                         Urteil{"OtherDenominator", 5, 1, 5, 7, false},
+                                         Urteil{"WrongNumber", 5, 1, 4, 0, false},
+                                         Urteil{"ZeroBothEmpty", 0, 1, 0, 0, true},
+                                         Urteil{"ZeroOverUnreducedDenominator", 0, 53, 0, 1, true},
+                                         Urteil{"NotWhole", 2, 3, 2, 0, false},
+                                         Urteil{"NotWholeOverOne", 2, 3, 2, 1, false},
+                                         Urteil{"NegativeWhole", -3, 1, -3, 0, true},
+                                         Urteil{"IntLimits", INT_MIN, 1, INT_MIN, 1, true}),
+                         [](const testing::TestParamInfo<Urteil>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace quorimo

@@ -52,8 +52,8 @@ TEST(Zufallszahl, TopDrawOnFirstTryGivesRangePlusOne) {
 
 TEST(Zufallszahl, NeverZeroAndDefinedForEveryRange) {
     Zufallsgenerator g(7);
-    for (const int n : {INT_MIN, -1000, -1, 0, 1, 2, 30, 32767, 32768, 1 << 20, INT_MAX - 1,
-                        INT_MAX}) {
+    for (const int n :
+         {INT_MIN, -1000, -1, 0, 1, 2, 30, 32767, 32768, 1 << 20, INT_MAX - 1, INT_MAX}) {
         SCOPED_TRACE(n);
         for (int i = 0; i < 2000; ++i) {
             const int z = Zufallszahl(g, n);
@@ -107,18 +107,13 @@ TEST_P(ZufallszahlVerteilung, MatchesTheTableWithinSamplingError) {
     EXPECT_EQ(haeufigkeit[0], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, ZufallszahlVerteilung,
-                         testing::Values(Chancen{2, 43.65, 12.69, 10.33},
-                                         Chancen{4, 23.87, 4.50, 3.88},
-                                         Chancen{5, 19.38, 3.09, 2.72},
-                                         Chancen{6, 16.29, 2.25, 2.01},
-                                         Chancen{10, 9.91, 0.89, 0.82},
-                                         Chancen{19, 5.25, 0.26, 0.25},
-                                         Chancen{20, 4.99, 0.24, 0.23},
-                                         Chancen{30, 3.33, 0.11, 0.11}),
-                         [](const testing::TestParamInfo<Chancen>& info) {
-                             return "n" + std::to_string(info.param.n);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZufallszahlVerteilung,
+    testing::Values(Chancen{2, 43.65, 12.69, 10.33}, Chancen{4, 23.87, 4.50, 3.88},
+                    Chancen{5, 19.38, 3.09, 2.72}, Chancen{6, 16.29, 2.25, 2.01},
+                    Chancen{10, 9.91, 0.89, 0.82}, Chancen{19, 5.25, 0.26, 0.25},
+                    Chancen{20, 4.99, 0.24, 0.23}, Chancen{30, 3.33, 0.11, 0.11}),
+    [](const testing::TestParamInfo<Chancen>& info) { return "n" + std::to_string(info.param.n); });
 
 } // namespace
 } // namespace quorimo

@@ -13,7 +13,7 @@ namespace {
 using test::Text;
 
 Aufgabe AufgabeVon(int zaehler, int nenner, int vielfaches) {
-    return {zaehler, nenner, vielfaches, double(vielfaches) * nenner, 0};
+    return {zaehler, nenner, vielfaches, double(vielfaches) * nenner};
 }
 
 TEST(Bruchteil, ThreeQuartersOfTwenty) {
@@ -26,17 +26,14 @@ TEST(Bruchteil, ThreeQuartersOfTwenty) {
 
     // typed text as the check cycle reads it, nine characters at most
     for (const char* text : {"15", "015", " 15", "15.0", "1.5e1", "15.0000001"}) {
-        Aufgabe kopie = a;
-        EXPECT_TRUE(AntwortPruefen(kopie, AntwortAlsDezimalzahl(text)).richtig) << text;
+        EXPECT_TRUE(AntwortPruefen(a, AntwortAlsDezimalzahl(text)).richtig) << text;
     }
     for (const char* text : {"14", "", "1.5", "15.000001", "-15", "nan", "1e999999"}) {
-        Aufgabe kopie = a;
-        EXPECT_FALSE(AntwortPruefen(kopie, AntwortAlsDezimalzahl(text)).richtig) << text;
+        EXPECT_FALSE(AntwortPruefen(a, AntwortAlsDezimalzahl(text)).richtig) << text;
     }
 
-    Aufgabe kopie = a;
-    const Pruefung falsch = AntwortPruefen(kopie, 14);
-    EXPECT_EQ(kopie.anteil, 15);
+    const Pruefung falsch = AntwortPruefen(a, 14);
+    EXPECT_EQ(Anteil(a), 15);
     EXPECT_EQ(Text(falsch.loesung, 1019), "3");
     EXPECT_EQ(Text(falsch.loesung, 1020), "4");
     EXPECT_EQ(Text(falsch.loesung, 1062), "von 20 sind 15.");
@@ -51,9 +48,8 @@ TEST(Bruchteil, SmallestAndLargestTasks) {
 }
 
 TEST(Bruchteil, RightAnswerEmptiesTheSolution) {
-    Aufgabe a = AufgabeVon(3, 4, 5);
-    Aufgabe b = a;
-    test::ErwarteLeereLoesung(AntwortPruefen(a, 15), AntwortPruefen(b, 0));
+    const Aufgabe a = AufgabeVon(3, 4, 5);
+    test::ErwarteLeereLoesung(AntwortPruefen(a, 15), AntwortPruefen(a, 0));
 }
 
 TEST(Bruchteil, HeaderAndSeedOneOrder) {
@@ -76,8 +72,7 @@ TEST(Bruchteil, PropertiesOverManyTasks) {
         ASSERT_EQ(a.menge, double(a.vielfaches) * a.nenner);
         const double erwartet = double(a.vielfaches) * a.zaehler;
         ASSERT_TRUE(AntwortPruefen(a, erwartet).richtig);
-        ASSERT_EQ(a.anteil, erwartet);
-        ASSERT_EQ(a.anteil, std::floor(a.anteil));
+        ASSERT_EQ(Anteil(a), erwartet);
         ASSERT_TRUE(AntwortPruefen(a, AntwortAlsDezimalzahl(GerundetText(erwartet))).richtig);
     }
 }

@@ -28,7 +28,11 @@ struct Gleichung {
     const char* ganzeZahl; // text of 1039 after a wrong answer
 };
 
-Pruefung Pruefe(Uebung uebung, Aufgabe& a, int ez, int en) {
+Bruch ErgebnisVon(Uebung uebung, const Aufgabe& a) {
+    return uebung == Uebung::gleicherNenner ? grund1::Ergebnis(a) : grund2::Ergebnis(a);
+}
+
+Pruefung Pruefe(Uebung uebung, const Aufgabe& a, int ez, int en) {
     return uebung == Uebung::gleicherNenner ? grund1::AntwortPruefen(a, ez, en)
                                             : grund2::AntwortPruefen(a, ez, en);
 }
@@ -38,10 +42,9 @@ class Gleichungen : public testing::TestWithParam<Gleichung> {};
 TEST_P(Gleichungen, ResultAndAcceptedAnswers) {
     const Gleichung& g = GetParam();
     for (const auto& [ez, en] : g.richtig) {
-        Aufgabe a = g.aufgabe;
-        EXPECT_TRUE(Pruefe(g.uebung, a, ez, en).richtig) << ez << "/" << en;
-        EXPECT_EQ((Bruch{a.ergebnisZaehler, a.ergebnisNenner}), g.ungekuerzt);
+        EXPECT_TRUE(Pruefe(g.uebung, g.aufgabe, ez, en).richtig) << ez << "/" << en;
     }
+    EXPECT_EQ(ErgebnisVon(g.uebung, g.aufgabe), g.ungekuerzt);
     for (const auto& [ez, en] : g.falsch) {
         Aufgabe a = g.aufgabe;
         EXPECT_FALSE(Pruefe(g.uebung, a, ez, en).richtig) << ez << "/" << en;
@@ -50,13 +53,18 @@ TEST_P(Gleichungen, ResultAndAcceptedAnswers) {
     const Pruefung p = Pruefe(g.uebung, a, INT_MIN, INT_MAX);
     EXPECT_FALSE(p.richtig);
     const Bruch gekuerzt = Primkuerzung(g.ungekuerzt.zaehler, g.ungekuerzt.nenner).ergebnis();
-    const Feldtexte erwartet{
-        {1019, GanzzahlText(a.zaehler1)}, {1020, GanzzahlText(a.nenner1)},
-        {1034, Rechenzeichen(a.rechenart)}, {1031, GanzzahlText(a.zaehler2)},
-        {1032, GanzzahlText(a.nenner2)}, {1021, "="},
-        {1014, GanzzahlText(g.ungekuerzt.zaehler)}, {1015, GanzzahlText(g.ungekuerzt.nenner)},
-        {1037, "="}, {1035, GanzzahlText(gekuerzt.zaehler)},
-        {1036, GanzzahlText(gekuerzt.nenner)}, {1039, g.ganzeZahl}};
+    const Feldtexte erwartet{{1019, GanzzahlText(a.zaehler1)},
+                             {1020, GanzzahlText(a.nenner1)},
+                             {1034, Rechenzeichen(a.rechenart)},
+                             {1031, GanzzahlText(a.zaehler2)},
+                             {1032, GanzzahlText(a.nenner2)},
+                             {1021, "="},
+                             {1014, GanzzahlText(g.ungekuerzt.zaehler)},
+                             {1015, GanzzahlText(g.ungekuerzt.nenner)},
+                             {1037, "="},
+                             {1035, GanzzahlText(gekuerzt.zaehler)},
+                             {1036, GanzzahlText(gekuerzt.nenner)},
+                             {1039, g.ganzeZahl}};
     for (const Feldtext& t : erwartet) {
         EXPECT_EQ(Text(p.loesung, t.feld), t.text) << "control " << t.feld;
     }
@@ -77,30 +85,79 @@ constexpr Uebung g2 = Uebung::verschiedeneNenner;
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Gleichungen,
     testing::Values(
-        Gleichung{"G1_FiveNinthsPlusSevenNinths", g1, {plus, 5, 9, 7, 9}, {12, 9},
-                  {{12, 9}, {4, 3}, {8, 6}, {24, 18}}, {{12, 0}, {0, 0}, {12, 18}}, ""},
-        Gleichung{"G1_WholeSum", g1, {plus, 3, 4, 5, 4}, {8, 4},
-                  {{8, 4}, {4, 2}, {2, 1}, {2, 0}}, {{8, 0}, {2, 2}}, "=   2"},
-        Gleichung{"G1_ZeroDifference", g1, {minus, 7, 12, 7, 12}, {0, 12}, NullUeberAllem(),
-                  {{1, 0}, {0, 100}}, "=   0"},
-        Gleichung{"G1_DivisionWithoutCancelling", g1, {geteilt, 6, 7, 3, 7}, {42, 21},
-                  {{42, 21}, {2, 1}, {2, 0}, {14, 7}}, {{18, 49}}, "=   2"},
-        Gleichung{"G1_Product", g1, {mal, 3, 5, 2, 5}, {6, 25}, {{6, 25}, {12, 50}},
-                  {{6, 5}, {6, 0}}, ""},
-        Gleichung{"G1_CatchAllIsPlus", g1, {5, 1, 3, 1, 3}, {2, 3}, {{2, 3}, {4, 6}},
-                  {{1, 9}}, ""},
-        Gleichung{"G2_QuarterPlusSixth", g2, {plus, 1, 4, 1, 6}, {10, 24},
-                  {{10, 24}, {5, 12}, {15, 36}}, {{2, 10}, {2, 12}}, ""},
-        Gleichung{"G2_HalfPlusHalf", g2, {plus, 1, 2, 1, 2}, {4, 4},
-                  {{4, 4}, {2, 2}, {1, 1}, {1, 0}}, {{2, 4}}, "=   1"},
-        Gleichung{"G2_Difference", g2, {minus, 3, 4, 1, 2}, {2, 8}, {{2, 8}, {1, 4}, {3, 12}},
-                  {{2, 2}}, ""},
-        Gleichung{"G2_ZeroDifference", g2, {minus, 2, 4, 1, 2}, {0, 8}, NullUeberAllem(),
-                  {{1, 1}}, "=   0"},
-        Gleichung{"G2_Product", g2, {mal, 2, 3, 3, 4}, {6, 12},
-                  {{6, 12}, {3, 6}, {1, 2}, {2, 4}}, {{5, 7}}, ""},
-        Gleichung{"G2_Quotient", g2, {geteilt, 2, 3, 4, 5}, {10, 12}, {{10, 12}, {5, 6}},
-                  {{8, 15}}, ""}),
+        Gleichung{"G1_FiveNinthsPlusSevenNinths",
+                  g1,
+                  {plus, 5, 9, 7, 9},
+                  {12, 9},
+                  {{12, 9}, {4, 3}, {8, 6}, {24, 18}},
+                  {{12, 0}, {0, 0}, {12, 18}},
+                  ""},
+        Gleichung{"G1_WholeSum",
+                  g1,
+                  {plus, 3, 4, 5, 4},
+                  {8, 4},
+                  {{8, 4}, {4, 2}, {2, 1}, {2, 0}},
+                  {{8, 0}, {2, 2}},
+                  "=   2"},
+        Gleichung{"G1_ZeroDifference",
+                  g1,
+                  {minus, 7, 12, 7, 12},
+                  {0, 12},
+                  NullUeberAllem(),
+                  {{1, 0}, {0, 100}},
+                  "=   0"},
+        Gleichung{"G1_DivisionWithoutCancelling",
+                  g1,
+                  {geteilt, 6, 7, 3, 7},
+                  {42, 21},
+                  {{42, 21}, {2, 1}, {2, 0}, {14, 7}},
+                  {{18, 49}},
+                  "=   2"},
+        Gleichung{"G1_Product",
+                  g1,
+                  {mal, 3, 5, 2, 5},
+                  {6, 25},
+                  {{6, 25}, {12, 50}},
+                  {{6, 5}, {6, 0}},
+                  ""},
+        Gleichung{"G1_CatchAllIsPlus", g1, {5, 1, 3, 1, 3}, {2, 3}, {{2, 3}, {4, 6}}, {{1, 9}}, ""},
+        Gleichung{"G2_QuarterPlusSixth",
+                  g2,
+                  {plus, 1, 4, 1, 6},
+                  {10, 24},
+                  {{10, 24}, {5, 12}, {15, 36}},
+                  {{2, 10}, {2, 12}},
+                  ""},
+        Gleichung{"G2_HalfPlusHalf",
+                  g2,
+                  {plus, 1, 2, 1, 2},
+                  {4, 4},
+                  {{4, 4}, {2, 2}, {1, 1}, {1, 0}},
+                  {{2, 4}},
+                  "=   1"},
+        Gleichung{"G2_Difference",
+                  g2,
+                  {minus, 3, 4, 1, 2},
+                  {2, 8},
+                  {{2, 8}, {1, 4}, {3, 12}},
+                  {{2, 2}},
+                  ""},
+        Gleichung{"G2_ZeroDifference",
+                  g2,
+                  {minus, 2, 4, 1, 2},
+                  {0, 8},
+                  NullUeberAllem(),
+                  {{1, 1}},
+                  "=   0"},
+        Gleichung{"G2_Product",
+                  g2,
+                  {mal, 2, 3, 3, 4},
+                  {6, 12},
+                  {{6, 12}, {3, 6}, {1, 2}, {2, 4}},
+                  {{5, 7}},
+                  ""},
+        Gleichung{
+            "G2_Quotient", g2, {geteilt, 2, 3, 4, 5}, {10, 12}, {{10, 12}, {5, 6}}, {{8, 15}}, ""}),
     [](const testing::TestParamInfo<Gleichung>& info) { return info.param.name; });
 
 TEST(Grundrechenarten, OperatorTexts) {
@@ -157,10 +214,7 @@ TEST(Grund2, SeedOneDrawsOperatorThenBothNumeratorsThenBothDenominators) {
 
 // The answer each task expects, typed as the pupil would.
 void PruefeErwarteteAntworten(Uebung uebung, Aufgabe a) {
-    Aufgabe kopie = a;
-    Pruefe(uebung, kopie, 0, 0); // only to compute the result
-    const int ez = kopie.ergebnisZaehler;
-    const int en = kopie.ergebnisNenner;
+    const auto [ez, en] = ErgebnisVon(uebung, a);
     ASSERT_GE(en, 1);
     ASSERT_GE(ez, 0);
     ASSERT_TRUE(Pruefe(uebung, a, ez, en).richtig);

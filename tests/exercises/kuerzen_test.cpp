@@ -12,7 +12,9 @@ namespace {
 
 using test::Text;
 
-Aufgabe AufgabeVon(int zaehler, int nenner) { return {zaehler, nenner, zaehler, nenner}; }
+Aufgabe AufgabeVon(int zaehler, int nenner) {
+    return {zaehler, nenner};
+}
 
 struct Antwort {
     const char* name;
@@ -29,20 +31,21 @@ TEST_P(KuerzenUrteil, OnlyTheFullyReducedFormIsRight) {
     EXPECT_EQ(AntwortPruefen(aufgabe, a.ez, a.en).richtig, a.richtig);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, KuerzenUrteil,
-    testing::Values(Antwort{"Reduced", 12, 18, 2, 3, true},
-                    Antwort{"EquivalentButUnreduced", 12, 18, 4, 6, false},
-                    Antwort{"TaskItself", 12, 18, 12, 18, false},
-                    Antwort{"WholeWithEmptyDenominator", 15, 3, 5, 0, true},
-                    Antwort{"WholeOverOne", 15, 3, 5, 1, true},
-                    Antwort{"WholeOverSeven", 15, 3, 5, 7, false},
-                    Antwort{"TwentyForty", 20, 40, 1, 2, true},
-                    Antwort{"AlreadyLowest", 3, 2, 3, 2, true},
-                    Antwort{"BothEmpty", 12, 18, 0, 0, false},
-                    Antwort{"IntLimits", 12, 18, INT_MIN, INT_MAX, false},
-                    Antwort{"NegativeReduced", 12, 18, -2, -3, false}),
-    [](const testing::TestParamInfo<Antwort>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faelle, KuerzenUrteil,
+                         testing::Values(Antwort{"Reduced", 12, 18, 2, 3, true},
+                                         Antwort{"EquivalentButUnreduced", 12, 18, 4, 6, false},
+                                         Antwort{"TaskItself", 12, 18, 12, 18, false},
+                                         Antwort{"WholeWithEmptyDenominator", 15, 3, 5, 0, true},
+                                         Antwort{"WholeOverOne", 15, 3, 5, 1, true},
+                                         Antwort{"WholeOverSeven", 15, 3, 5, 7, false},
+                                         Antwort{"TwentyForty", 20, 40, 1, 2, true},
+                                         Antwort{"AlreadyLowest", 3, 2, 3, 2, true},
+                                         Antwort{"BothEmpty", 12, 18, 0, 0, false},
+                                         Antwort{"IntLimits", 12, 18, INT_MIN, INT_MAX, false},
+                                         Antwort{"NegativeReduced", 12, 18, -2, -3, false}),
+                         [](const testing::TestParamInfo<Antwort>& info) {
+                             return info.param.name;
+                         });
 
 TEST(Kuerzen, WrongAnswerShowsTaskReducedPairAndPrimes) {
     Aufgabe aufgabe = AufgabeVon(12, 18);
@@ -54,8 +57,7 @@ TEST(Kuerzen, WrongAnswerShowsTaskReducedPairAndPrimes) {
     EXPECT_EQ(Text(p.loesung, 1015), "3");
     EXPECT_EQ(Text(p.loesung, 1028), "");
     EXPECT_EQ(Text(p.loesung, 1012), "Faktor(en):  2  3");
-    EXPECT_EQ(aufgabe.ergebnisZaehler, 2);
-    EXPECT_EQ(aufgabe.ergebnisNenner, 3);
+    EXPECT_EQ(Ergebnis(aufgabe), (Bruch{2, 3}));
 }
 
 struct Loesung {
@@ -109,8 +111,6 @@ TEST(Kuerzen, SeedOneDrawsInTheOrderFactorDenominatorNumerator) {
     const Aufgabe erste = NeueAufgabe(g);
     EXPECT_EQ(erste.zaehler, 48); // f = 12, b = 1, c = 4
     EXPECT_EQ(erste.nenner, 12);
-    EXPECT_EQ(erste.ergebnisZaehler, 48);
-    EXPECT_EQ(erste.ergebnisNenner, 12);
     const Aufgabe zweite = NeueAufgabe(g);
     EXPECT_EQ(zweite.zaehler, 12);
     EXPECT_EQ(zweite.nenner, 15);

@@ -25,32 +25,120 @@ Aufgabe AufgabeVon(int satz, int a, int b, int c, int d, int k = 1) {
     return x;
 }
 
-// With a = 2, b = 3, c = 4, d = 5 and k = 2, worked by hand from each sentence.
-class JedeZeile : public testing::TestWithParam<std::pair<int, Bruch>> {};
+// Every row with a, b, c, d = 1, 2, 3, 4 and k = 2, worked by hand from its
+// sentence. These numbers give each row a pair of its own, except rows 14/15
+// and 16/17, whose formulas are equal: their sentences tell them apart.
+struct Zeilenfall {
+    int satz;
+    Bruch pq;
+    const char* satzText;
+};
 
-TEST_P(JedeZeile, UnreducedResultOfTheSentence) {
-    const auto [satz, pq] = GetParam();
-    Aufgabe a = AufgabeVon(satz, 2, 3, 4, 5, 2);
-    EXPECT_TRUE(AntwortPruefen(a, pq.zaehler, pq.nenner).richtig);
-    EXPECT_EQ(a.ergebnisZaehler, pq.zaehler);
-    EXPECT_EQ(a.ergebnisNenner, pq.nenner);
+class JedeZeile : public testing::TestWithParam<Zeilenfall> {};
+
+TEST_P(JedeZeile, SentenceAndUnreducedResult) {
+    const Zeilenfall& z = GetParam();
+    const Aufgabe a = AufgabeVon(z.satz, 1, 2, 3, 4, 2);
+    EXPECT_EQ(Ergebnis(a), z.pq);
+    EXPECT_EQ(Satz(z.satz, 2), z.satzText);
+    EXPECT_EQ(Text(Aufgabentexte(a), 1028), z.satzText);
+    EXPECT_TRUE(AntwortPruefen(a, z.pq.zaehler, z.pq.nenner).richtig);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, JedeZeile,
-    testing::Values(std::pair{1, Bruch{16, 3}}, std::pair{2, Bruch{32, 5}},
-                    std::pair{3, Bruch{12, 3}}, std::pair{4, Bruch{24, 5}},
-                    std::pair{5, Bruch{30, 3}}, std::pair{6, Bruch{60, 5}},
-                    std::pair{7, Bruch{16, 3}}, std::pair{8, Bruch{32, 5}},
-                    std::pair{9, Bruch{22, 8}}, std::pair{10, Bruch{15, 8}},
-                    std::pair{11, Bruch{12, 10}}, std::pair{12, Bruch{32, 15}},
-                    std::pair{13, Bruch{34, 15}}, std::pair{14, Bruch{52, 15}},
-                    std::pair{15, Bruch{52, 15}}, std::pair{16, Bruch{16, 15}},
-                    std::pair{17, Bruch{16, 15}}, std::pair{18, Bruch{32, 15}},
-                    std::pair{19, Bruch{28, 15}}, std::pair{20, Bruch{16, 3}},
-                    std::pair{0, Bruch{16, 3}}, std::pair{INT_MIN, Bruch{16, 3}}),
-    [](const testing::TestParamInfo<std::pair<int, Bruch>>& info) {
-        return "Satz" + std::to_string(info.index);
+    testing::Values(
+        Zeilenfall{1,
+                   {6, 2},
+                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Bruch."},
+        Zeilenfall{2,
+                   {18, 4},
+                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten "
+                   "Bruch."},
+        Zeilenfall{3,
+                   {4, 2},
+                   "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten "
+                   "Bruch."},
+        Zeilenfall{4,
+                   {12, 4},
+                   "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten "
+                   "Bruch."},
+        Zeilenfall{5,
+                   {8, 2},
+                   "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem "
+                   "ersten Bruch."},
+        Zeilenfall{6,
+                   {24, 4},
+                   "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem "
+                   "zweiten Bruch."},
+        Zeilenfall{7,
+                   {3, 2},
+                   "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem "
+                   "ersten Bruch."},
+        Zeilenfall{8,
+                   {9, 4},
+                   "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem "
+                   "zweiten Bruch."},
+        Zeilenfall{9,
+                   {10, 3},
+                   "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche "
+                   "miteinander."},
+        Zeilenfall{10,
+                   {8, 3},
+                   "Bilde jeweils den Kehrbruch und multipliziere dann die beiden (neuen) "
+                   "Brüche miteinander."},
+        Zeilenfall{11,
+                   {6, 4},
+                   "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche."},
+        Zeilenfall{12,
+                   {14, 8},
+                   "Multipliziere den ersten Bruch mit 2 und addiere dann das Ergebnis zum "
+                   "zweiten Bruch."},
+        Zeilenfall{13,
+                   {16, 8},
+                   "Multipliziere den zweiten Bruch mit 2 und addiere dann das Ergebnis zum "
+                   "ersten Bruch."},
+        Zeilenfall{14,
+                   {26, 8},
+                   "Addiere zum ersten Bruch 2 und addiere dann das Ergebnis zum zweiten "
+                   "Bruch."},
+        Zeilenfall{15,
+                   {26, 8},
+                   "Addiere zum zweiten Bruch 2 und addiere dann das Ergebnis zum ersten "
+                   "Bruch."},
+        Zeilenfall{16,
+                   {6, 8},
+                   "Multipliziere den ersten Bruch mit 2 und multipliziere dann das Ergebnis "
+                   "mit dem zweiten Bruch."},
+        Zeilenfall{17,
+                   {6, 8},
+                   "Multipliziere den zweiten Bruch mit 2 und multipliziere dann das Ergebnis "
+                   "mit dem ersten Bruch."},
+        Zeilenfall{18,
+                   {15, 8},
+                   "Addiere zum ersten Bruch 2 und multipliziere dann das Ergebnis mit dem "
+                   "zweiten Bruch."},
+        Zeilenfall{19,
+                   {11, 8},
+                   "Addiere zum zweiten Bruch 2 und multipliziere dann das Ergebnis mit dem "
+                   "ersten Bruch."},
+        // numbers outside 1 to 19 select row 1, text and arithmetic
+        Zeilenfall{20,
+                   {6, 2},
+                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Bruch."},
+        Zeilenfall{0,
+                   {6, 2},
+                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Bruch."},
+        Zeilenfall{INT_MIN,
+                   {6, 2},
+                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Bruch."}),
+    [](const testing::TestParamInfo<Zeilenfall>& info) {
+        const int satz = info.param.satz;
+        return satz == INT_MIN ? std::string("ZeileIntMin") : "Zeile" + std::to_string(satz);
     });
 
 struct Fall {
@@ -66,15 +154,12 @@ class Textaufgabe : public testing::TestWithParam<Fall> {};
 TEST_P(Textaufgabe, AcceptedAnswersAndSolution) {
     const Fall& f = GetParam();
     for (const auto& [t, u] : f.richtig) {
-        Aufgabe a = f.aufgabe;
-        EXPECT_TRUE(AntwortPruefen(a, t, u).richtig) << t << "/" << u;
+        EXPECT_TRUE(AntwortPruefen(f.aufgabe, t, u).richtig) << t << "/" << u;
     }
     for (const auto& [t, u] : f.falsch) {
-        Aufgabe a = f.aufgabe;
-        EXPECT_FALSE(AntwortPruefen(a, t, u).richtig) << t << "/" << u;
+        EXPECT_FALSE(AntwortPruefen(f.aufgabe, t, u).richtig) << t << "/" << u;
     }
-    Aufgabe a = f.aufgabe;
-    const Pruefung p = AntwortPruefen(a, 0, 0);
+    const Pruefung p = AntwortPruefen(f.aufgabe, 0, 0);
     EXPECT_FALSE(p.richtig);
     EXPECT_EQ(p.loesung, f.loesung);
 }
@@ -86,14 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
              AufgabeVon(1, 2, 3, 1, 6),
              {{18, 3}, {6, 1}, {12, 2}, {6, 0}},
              {{6, 2}, {18, 0}},
-             {{1014, "18"}, {1015, "3"}, {1037, "="}, {1035, "6"}, {1036, "1"},
-              {1040, "=   6"}}},
+             {{1014, "18"}, {1015, "3"}, {1037, "="}, {1035, "6"}, {1036, "1"}, {1040, "=   6"}}},
         Fall{"Row9WholeWithEmptyDenominator",
              AufgabeVon(9, 1, 2, 1, 4),
              {{6, 0}, {6, 1}},
              {{1, 6}},
-             {{1014, "6"}, {1015, "1"}, {1037, "="}, {1035, "6"}, {1036, "1"},
-              {1040, "=   6"}}},
+             {{1014, "6"}, {1015, "1"}, {1037, "="}, {1035, "6"}, {1036, "1"}, {1040, "=   6"}}},
         Fall{"Row11Quotient",
              AufgabeVon(11, 2, 3, 4, 5),
              {{12, 10}, {6, 5}, {24, 20}, {594, 495}},
@@ -167,16 +250,13 @@ TEST(Textaufgaben, PropertiesOverManyTasks) {
     int groesstesP = 0;
     for (int i = 0; i < test::eigenschaftsAufgaben; ++i) {
         Aufgabe a = NeueAufgabe(g);
-        Aufgabe kopie = a;
-        AntwortPruefen(kopie, 0, 0);
-        const int p = kopie.ergebnisZaehler;
-        const int q = kopie.ergebnisNenner;
+        const auto [p, q] = Ergebnis(a);
         ASSERT_GE(p, 1);
         ASSERT_GE(q, 1);
         ASSERT_TRUE(AntwortPruefen(a, p, q).richtig);
         ASSERT_TRUE(AntwortPruefen(a, GekuerzterZaehler(p, q), GekuerzterNenner(p, q)).richtig);
-        const bool grenzenGehalten = a.zaehler1 <= 6 && a.nenner1 <= 6 && a.zaehler2 <= 6 &&
-                                     a.nenner2 <= 6 && a.zahl <= 5;
+        const bool grenzenGehalten =
+            a.zaehler1 <= 6 && a.nenner1 <= 6 && a.zaehler2 <= 6 && a.nenner2 <= 6 && a.zahl <= 5;
         if (grenzenGehalten) {
             ASSERT_LE(p, 252);
             ASSERT_LE(q, 36);

@@ -8,11 +8,12 @@
 #include "../support/qt_test_main.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,18 +51,23 @@ public:
 
     std::vector<int> commands;
     int activations = 0;
+    int initialisations = 0;
     bool focusFirst = true;
     QColor textColour = QColor(0, 0, 0);
+    std::optional<QColor> textBackground;
 
 protected:
-    bool OnInitDialog() override { return focusFirst; }
+    bool OnInitDialog() override {
+        ++initialisations;
+        return focusFirst;
+    }
     void OnCommand(int id) override {
         commands.push_back(id);
         Dialog::OnCommand(id);
     }
     Colours OnCtlColor(int id, ColourRequest request) const override {
         if (id == 1024) {
-            return {textColour, std::nullopt, QColor(255, 255, 255)};
+            return {textColour, textBackground, QColor(255, 255, 255)};
         }
         if (request == ColourRequest::Dialog) {
             return {std::nullopt, std::nullopt, QColor(255, 255, 255)};
@@ -102,15 +108,76 @@ private slots:
         QCOMPARE(PictureSize(128), QSize(48, 48));
     }
 
-    void unknownNumbersAreHarmless() {
+    void unknownNumbersAreHarmlessButReported() {
+        std::vector<std::pair<int, int>> reported;
+        const UnknownControlHandler previous = SetUnknownControlHandler(
+            [&reported](int dialog, int control) { reported.emplace_back(dialog, control); });
         Probe probe;
         QCOMPARE(probe.Control(4711), nullptr);
-        probe.SetText(4711, QStringLiteral("x"));
+        probe.SetText(4711, "x");
         probe.Show(4711, true);
         probe.Enable(4711, false);
         probe.SetFocusTo(4711);
         QCOMPARE(probe.Text(4711), QString());
         QCOMPARE(probe.GetText(4711, 10), std::string());
+        SetUnknownControlHandler(previous);
+        QCOMPARE(reported.size(), std::size_t(7));
+        for (const auto& [dialog, control] : reported) {
+            QCOMPARE(dialog, 900);
+            QCOMPARE(control, 4711);
+        }
+        // showing the dialog looks up no number of its own that it lacks
+        probe.show();
+        QCOMPARE(reported.size(), std::size_t(7));
+    }
+
+    void initialisesOnceWhicheverCallShowsIt_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("show") << 0;
+        QTest::newRow("open") << 1;
+        QTest::newRow("exec") << 2;
+        QTest::newRow("DoModal") << 3;
+    }
+    void initialisesOnceWhicheverCallShowsIt() {
+        QFETCH(int, how);
+        Probe probe;
+        QCOMPARE(probe.initialisations, 0);
+        testsupport::OnNextModal close([](QWidget* modal) { modal->close(); }, &probe);
+        switch (how) {
+        case 0:
+            probe.show();
+            break;
+        case 1:
+            probe.open();
+            break;
+        case 2:
+            probe.exec();
+            break;
+        default:
+            probe.DoModal();
+            break;
+        }
+        QCOMPARE(probe.initialisations, 1);
+        // colours were applied on the way: the dialog is white
+        QCOMPARE(probe.palette().color(QPalette::Window), QColor(255, 255, 255));
+        probe.hide();
+        probe.show();
+        QCOMPARE(probe.initialisations, 1);
+    }
+
+    void aTemporaryTemplateIsCopied() {
+        // Built from a template that is gone by the time the dialog is used.
+        Dialog dialog(DialogTemplate{probeTemplate});
+        QCOMPARE(dialog.Template().caption, std::string_view("Probe"));
+        QCOMPARE(dialog.Template().controls.size(), probeControls.size());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Probe"));
+    }
+
+    void dialogsAreQObjects() {
+        Probe probe;
+        QObject* object = &probe;
+        QCOMPARE(qobject_cast<Dialog*>(object), &probe);
+        QCOMPARE(Dialog::staticMetaObject.className(), "platform::Dialog");
     }
 
     void textsAreDataAndGetTextHonoursItsLimit() {
@@ -124,19 +191,130 @@ private slots:
         QCOMPARE(probe.GetText(1016, 0), std::string());
         probe.SetText(1024, std::string_view("Zähler"));
         QCOMPARE(probe.GetText(1024, 255), std::string("Zähler"));
+        probe.SetText(1024, "Richtig!");
+        QCOMPARE(probe.Text(1024), QStringLiteral("Richtig!"));
+        probe.SetText(1024, std::string("Nächste"));
+        QCOMPARE(probe.Text(1024), QStringLiteral("Nächste"));
     }
 
     void answerFieldsAcceptDigitsOnly() {
         Probe probe;
-        probe.Open();
+        probe.show();
         probe.SetFocusTo(1016);
         QTest::keyClicks(probe.Control(1016), QStringLiteral("1a2-3 .4"));
         QCOMPARE(probe.Text(1016), QStringLiteral("1234"));
+        // no more digits than an answer is read with
+        QTest::keyClicks(probe.Control(1016), QStringLiteral("567890"));
+        QCOMPARE(probe.Text(1016), QStringLiteral("123456789"));
+    }
+
+    void answerFieldsRefuseAPasteWithAnythingButDigits_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits") << QStringLiteral("42") << QStringLiteral("742");
+        QTest::newRow("letter") << QStringLiteral("4a2") << QStringLiteral("7");
+        QTest::newRow("sign") << QStringLiteral("-42") << QStringLiteral("7");
+        QTest::newRow("blank") << QStringLiteral(" 42") << QStringLiteral("7");
+        QTest::newRow("line break") << QStringLiteral("42\n") << QStringLiteral("7");
+        QTest::newRow("decimal point") << QStringLiteral("4.2") << QStringLiteral("7");
+        QTest::newRow("other digits") << QStringLiteral("٤٢") << QStringLiteral("7");
+        QTest::newRow("ten digits") << QStringLiteral("1234567890") << QStringLiteral("7");
+        QTest::newRow("nine in all") << QStringLiteral("12345678") << QStringLiteral("712345678");
+    }
+    void answerFieldsRefuseAPasteWithAnythingButDigits() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        Probe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        auto* field = qobject_cast<QLineEdit*>(probe.Control(1016));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), shown);
+    }
+
+    void aSingleLineFieldKeepsTheFirstLineOfAPaste_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QStringLiteral("Ada") << QStringLiteral("<Ada>");
+        QTest::newRow("line feed") << QStringLiteral("Ada\nBob") << QStringLiteral("<Ada>");
+        QTest::newRow("carriage return") << QStringLiteral("Ada\r\nBob") << QStringLiteral("<Ada>");
+        QTest::newRow("leading break") << QStringLiteral("\nBob") << QStringLiteral("<>");
+        QTest::newRow("tab") << QStringLiteral("A\tda") << QStringLiteral("<Ada>");
+        QTest::newRow("other control") << QStringLiteral("A\x01\x1b\x7f"
+                                                         "da")
+                                       << QStringLiteral("<Ada>");
+        QTest::newRow("line separator")
+            << QStringLiteral("Ada\u2028Bob") << QStringLiteral("<Ada>");
+        QTest::newRow("blanks stay") << QStringLiteral(" A d a ") << QStringLiteral("< A d a >");
+    }
+    void aSingleLineFieldKeepsTheFirstLineOfAPaste() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        Probe probe;
+        probe.SetReadOnly(1024, false);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        auto* field = qobject_cast<QLineEdit*>(probe.Control(1024));
+        field->setFocusPolicy(Qt::StrongFocus);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("<>"));
+        QTest::keyClick(field, Qt::Key_Left);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), shown);
+        // text set by the program is held to the same rule
+        probe.SetText(1024, pasted);
+        QVERIFY(!field->text().contains(u'\n'));
+        QVERIFY(!field->text().contains(u'\t'));
+    }
+
+    void labelsHideMnemonicMarkersUnlessNoPrefix() {
+        static constexpr std::array controls{
+            ControlTemplate{noId, K::Label, "&Info && mehr", 5, 5, 100, 8},
+            ControlTemplate{noId, K::Label, "R&D Version", 5, 20, 100, 8, NoPrefix},
+        };
+        Dialog dialog(DialogTemplate{901, "Labels", 120, 40, window::None, controls});
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        texts.sort();
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Info & mehr"), QStringLiteral("R&D Version")}));
+    }
+
+    void whiteDialogColoursAnswerEveryRequest() {
+        const QColor white(255, 255, 255);
+        const QColor navy(0, 0, 128);
+        QCOMPARE(WhiteDialogColours(ColourRequest::Dialog).brush, white);
+        QVERIFY(!WhiteDialogColours(ColourRequest::Dialog).text);
+        for (const ColourRequest request : {ColourRequest::Edit, ColourRequest::Static}) {
+            const Colours colours = WhiteDialogColours(request);
+            QCOMPARE(colours.text, QColor(0, 0, 0));
+            QCOMPARE(colours.textBackground, white);
+            QCOMPARE(colours.brush, white);
+        }
+        const Colours platformButton = WhiteDialogColours(ColourRequest::Button);
+        QVERIFY(!platformButton.text && !platformButton.textBackground && !platformButton.brush);
+        QCOMPARE(WhiteDialogColours(ColourRequest::Button, navy).text, navy);
+    }
+
+    void textBackgroundIsTheGroundBehindTheLetters() {
+        Probe probe;
+        probe.textBackground = QColor(255, 255, 200);
+        probe.show();
+        probe.SetText(1024, QStringLiteral("MMMM"));
+        QCOMPARE(probe.Control(1024)->palette().color(QPalette::Base), *probe.textBackground);
+        const QImage image = probe.Control(1024)->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() - 2, image.height() / 2), *probe.textBackground);
     }
 
     void returnPressesTheDefaultButton() {
         Probe probe;
-        probe.Open();
+        probe.show();
         QVERIFY(QTest::qWaitForWindowActive(&probe));
         probe.SetFocusTo(1016);
         QTest::keyClick(probe.Control(1016), Qt::Key_Return);
@@ -147,7 +325,7 @@ private slots:
     void returnOnAFocusedButtonPressesThatButton() {
         Probe probe;
         probe.Show(1040, true);
-        probe.Open();
+        probe.show();
         QVERIFY(QTest::qWaitForWindowActive(&probe));
         probe.SetFocusTo(1040);
         QTest::keyClick(probe.Control(1040), Qt::Key_Return);
@@ -156,7 +334,7 @@ private slots:
 
     void returnWithTheDefaultButtonDisabledDoesNothing() {
         Probe probe;
-        probe.Open();
+        probe.show();
         QVERIFY(QTest::qWaitForWindowActive(&probe));
         probe.Enable(1018, false);
         probe.SetFocusTo(1016);
@@ -188,7 +366,7 @@ private slots:
         struct Stubborn : Probe {
             void OnCommand(int id) override { commands.push_back(id); }
         } stubborn;
-        stubborn.Open();
+        stubborn.show();
         QVERIFY(!stubborn.close());
         QVERIFY(stubborn.isVisible());
         QCOMPARE(stubborn.commands, std::vector<int>{idCancel});
@@ -196,14 +374,14 @@ private slots:
 
     void hiddenOkNeverShows() {
         Probe probe;
-        probe.Open();
+        probe.show();
         QVERIFY(!probe.Control(idOk)->isVisible());
         QVERIFY(!probe.IsShown(idOk));
     }
 
     void tabOrderFollowsTheTemplateAndItsTabStops() {
         Probe probe;
-        probe.Open();
+        probe.show();
         QVERIFY(QTest::qWaitForWindowActive(&probe));
         // the first tab stop of the template has the focus
         QCOMPARE(QApplication::focusWidget(), probe.Control(2));
@@ -217,7 +395,7 @@ private slots:
 
     void showEnableReadOnlyAndFocus() {
         Probe probe;
-        probe.Open();
+        probe.show();
         probe.Show(1040, true);
         QVERIFY(probe.Control(1040)->isVisible());
         probe.Show(1040, false);
@@ -235,7 +413,7 @@ private slots:
 
     void activationIsReported() {
         Probe probe;
-        probe.Open();
+        probe.show();
         QVERIFY(QTest::qWaitForWindowActive(&probe));
         QVERIFY(probe.activations >= 1);
     }
@@ -243,7 +421,7 @@ private slots:
     void coloursFollowTheColourRequest() {
         Probe probe;
         probe.textColour = QColor(215, 56, 53);
-        probe.Open();
+        probe.show();
         probe.SetText(1024, QStringLiteral("MMMMMMMM"));
         const QImage image = probe.Control(1024)->grab().toImage();
         bool found = false;
@@ -284,6 +462,15 @@ private slots:
         }
         QTest::newRow("140") << 140 << QSize(71, 71);
         QTest::newRow("154") << 154 << QSize(425, 425);
+        QTest::newRow("130 short bar") << 130 << QSize(75, 8);
+        QTest::newRow("131 long bar") << 131 << QSize(75, 8);
+        QTest::newRow("132 smiling") << 132 << QSize(65, 66);
+        QTest::newRow("133 sad") << 133 << QSize(65, 66);
+        QTest::newRow("143 rules page 1") << 143 << QSize(365, 300);
+        QTest::newRow("144 rules page 2") << 144 << QSize(376, 419);
+        QTest::newRow("145 rules page 4") << 145 << QSize(378, 156);
+        QTest::newRow("146 rules page 5") << 146 << QSize(360, 146);
+        QTest::newRow("147 rules page 3") << 147 << QSize(367, 351);
     }
     void picturesRenderAtTheirSizeOnEveryScreen() {
         QFETCH(int, number);
@@ -326,13 +513,25 @@ private slots:
 
     void drawnPictureStaysAtItsPixelPosition() {
         Probe probe;
-        probe.Open();
+        probe.show();
         probe.DrawPicture(135, QPoint(10, 200));
         probe.DrawPicture(134, QPoint(10, 200)); // the second replaces the first
-        const auto pictures = probe.findChildren<QLabel*>(QStringLiteral("picture134"));
+        const auto pictures = probe.findChildren<PictureView*>(QStringLiteral("picture134"));
         QCOMPARE(pictures.size(), 1);
         QCOMPARE(pictures.first()->geometry(), QRect(10, 200, 48, 48));
-        QVERIFY(probe.findChildren<QLabel*>(QStringLiteral("picture135")).isEmpty());
+        QVERIFY(probe.findChildren<PictureView*>(QStringLiteral("picture135")).isEmpty());
+        QCOMPARE(probe.DrawnPicture(QPoint(10, 200)), 134);
+        QCOMPARE(probe.DrawnPicture(QPoint(10, 230)), 0);
+        // drawn above the controls, and still there after being covered
+        // (the rounded corners blend with the ground: compare inside them)
+        const QRect inside(10 + 6, 200 + 6, 36, 36);
+        const QImage before = probe.grab(inside).toImage();
+        const QImage expected =
+            PicturePixmap(134, 1).toImage().copy(6, 6, 36, 36).convertToFormat(before.format());
+        QCOMPARE(before, expected);
+        probe.hide();
+        probe.show();
+        QCOMPARE(probe.grab(inside).toImage(), before);
     }
 
     void accessibleNamesComeFromTextsOrRoles() {
@@ -345,7 +544,7 @@ private slots:
 
     void groupBoxesStayBehindWhatTheyFrame() {
         Probe probe;
-        probe.Open();
+        probe.show();
         // the group box comes after the fields in the template, yet a click on a
         // field reaches the field
         QCOMPARE(probe.childAt(probe.ControlRect(1016).center()), probe.Control(1016));

@@ -29,8 +29,8 @@ public:
         std::shared_ptr<State> state = state_;
         QObject::connect(timer, &QTimer::timeout, timer, [state, timer, timeoutMs] {
             QWidget* modal = QApplication::activeModalWidget();
-            const bool wanted = state->expected ? modal == state->expected
-                                                : modal && modal != state->before;
+            const bool wanted =
+                state->expected ? modal == state->expected : modal && modal != state->before;
             if (wanted && modal->isVisible()) {
                 timer->stop();
                 timer->deleteLater();

@@ -1,10 +1,15 @@
 #include "qt_test_main.h"
 
 #include "platform/application.h"
+#include "platform/dialog.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QMetaMethod>
 #include <QTest>
+
+#include <iostream>
+#include <set>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +38,39 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 
 } // namespace
 
-void QuietOffscreenPlatform() { standardHandler = qInstallMessageHandler(FilterMessages); }
+// What Qt Test runs as test functions: private slots without parameters, other
+// than the fixtures and the data functions.
+void ListTestFunctions() {
+    static const std::set<QByteArray> fixtures{"initTestCase", "initTestCase_data",
+                                               "cleanupTestCase", "init", "cleanup"};
+    for (const auto& [name, factory] : testsupport::TestRegistry()) {
+        const std::unique_ptr<QObject> test = factory();
+        const QMetaObject* meta = test->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            const QByteArray function = method.name();
+            if (method.methodType() == QMetaMethod::Slot &&
+                method.access() == QMetaMethod::Private && method.parameterCount() == 0 &&
+                !fixtures.count(function) && !function.endsWith("_data")) {
+                std::cout << name << ' ' << function.constData() << '\n';
+            }
+        }
+    }
+}
+
+void QuietOffscreenPlatform() {
+    standardHandler = qInstallMessageHandler(FilterMessages);
+}
 
 } // namespace testsupport
 
-// Usage: dialog_tests CLASS [Qt Test options]; without CLASS every class runs.
+// Usage: dialog_tests [CLASS] [FUNCTION...] [Qt Test options]; without CLASS
+// every class runs. dialog_tests --list prints "CLASS FUNCTION" lines.
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--list") {
+        testsupport::ListTestFunctions();
+        return EXIT_SUCCESS;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     char runtimeDir[] = "/tmp/quorimo-test-XXXXXX"; // mkdtemp makes it 0700
     if (mkdtemp(runtimeDir)) {
@@ -65,12 +97,18 @@ int main(int argc, char** argv) {
     int applicationArgc = 1;
     QApplication application(applicationArgc, argv);
     platform::PrepareToolkit();
+    // A control number that a dialog's template lacks is a fault wherever it is asked for.
+    platform::SetUnknownControlHandler([](int dialog, int control) {
+        const QByteArray message =
+            QStringLiteral("dialog %1 has no control %2").arg(dialog).arg(control).toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    });
 
     int failures = 0;
     for (const std::string& name : classes) {
         const std::unique_ptr<QObject> test = testsupport::TestRegistry().at(name)();
-        failures += QTest::qExec(test.get(), static_cast<int>(qtArguments.size()),
-                                 qtArguments.data());
+        failures +=
+            QTest::qExec(test.get(), static_cast<int>(qtArguments.size()), qtArguments.data());
         // back to the plain handler, filtered, until the next class installs its own
         qInstallMessageHandler(nullptr);
         testsupport::QuietOffscreenPlatform();

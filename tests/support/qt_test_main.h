@@ -29,6 +29,6 @@ struct RegisterTest {
 } // namespace testsupport
 
 // Registers a QObject test class under its own name.
-#define QUORIMO_TEST(Class)                                                                      \
-    static const testsupport::RegisterTest registered##Class(                                   \
+#define QUORIMO_TEST(Class)                                                                        \
+    static const testsupport::RegisterTest registered##Class(                                      \
         #Class, [] { return std::unique_ptr<QObject>(new Class); })

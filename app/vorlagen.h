@@ -1,6 +1,6 @@
-// The dialog templates, numbered as the dialogs that use them. Each is written
-// as close to its table as C++ allows: number, kind, text, x, y, width, height
-// (dialog units), styles, picture.
+// Templates of the shell's dialogs, written as close to their tables as C++
+// allows: number, kind, text, x, y, width, height (dialog units), styles,
+// picture.
 #pragma once
 
 #include "platform/template.h"

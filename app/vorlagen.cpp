@@ -1,5 +1,7 @@
 // Templates of the start dialog and the main menu.
-#include "resources/templates.h"
+#include "app/vorlagen.h"
+
+#include "version.h"
 
 #include <array>
 
@@ -17,12 +19,12 @@ constexpr std::array hauptmenueElemente{
     ControlTemplate{2, K::PushButton, "Anwendung beenden", 235, 338, 75, 16, TabStop},
     ControlTemplate{1004, K::PictureButton, "Rechenregeln", 21, 57, 44, 38},
     ControlTemplate{1005, K::PictureButton, "Gleicher Nenner", 21, 134, 44, 38},
-    ControlTemplate{noId, K::Label, "Grundrechenarten für einfache Brüche mit gleichem Nenner",
-                    13, 176, 61, 42, Centre},
+    ControlTemplate{noId, K::Label, "Grundrechenarten für einfache Brüche mit gleichem Nenner", 13,
+                    176, 61, 42, Centre},
     ControlTemplate{1006, K::PictureButton, "mehr Nenner", 98, 134, 44, 38},
     ControlTemplate{noId, K::Label,
-                    "Grundrechenarten für komplexere Brüche mit unterschiedlichen Nennern", 88,
-                    176, 62, 41, Centre},
+                    "Grundrechenarten für komplexere Brüche mit unterschiedlichen Nennern", 88, 176,
+                    62, 41, Centre},
     ControlTemplate{1007, K::PictureButton, "Kürzen", 98, 57, 44, 38},
     ControlTemplate{noId, K::Label, "Brüche kürzen", 100, 102, 39, 23, Centre},
     ControlTemplate{1008, K::PictureButton, "Kehrbruch", 252, 57, 44, 38},
@@ -43,8 +45,7 @@ constexpr std::array hauptmenueElemente{
     ControlTemplate{noId, K::BlackFrame, "", 17, 228, 224, 101},
     ControlTemplate{1009, K::PictureButton, "Erweitern", 175, 57, 44, 38},
     ControlTemplate{noId, K::Label, "Brüche erweitern", 179, 102, 36, 21, Centre},
-    ControlTemplate{noId, K::Label, "Rechenregeln für das Bruchrechnen", 19, 102, 47, 23,
-                    Centre},
+    ControlTemplate{noId, K::Label, "Rechenregeln für das Bruchrechnen", 19, 102, 47, 23, Centre},
     ControlTemplate{1031, K::PictureButton, "Bruchteilrechnung", 175, 136, 44, 38, TabStop},
     ControlTemplate{noId, K::Label, "Bruchteil- rechnung", 169, 178, 53, 20, Centre},
     ControlTemplate{1064, K::PushButton, "Bedienungshinweise", 69, 338, 75, 16},
@@ -55,13 +56,13 @@ constexpr std::array startElemente{
     ControlTemplate{1032, K::PushButton, "Programmstart!", 137, 311, 61, 14,
                     DefaultButton | TabStop},
     ControlTemplate{1024, K::Edit, "", 7, 273, 321, 18, ReadOnly | Centre, 0, "Aufforderung"},
-    ControlTemplate{noId, K::Picture, "Quorimo Version 1.1", 26, 7, 283, 262, None, 154},
+    ControlTemplate{noId, K::Picture, produktUndVersion, 26, 7, 283, 262, None, 154},
 };
 
 } // namespace
 
-const DialogTemplate hauptmenue{102, "Quorimo", 318, 361,
-                                window::MinimizeBox | window::SizingBorder, hauptmenueElemente};
+const DialogTemplate hauptmenue{
+    102, "Quorimo", 318, 361, window::MinimizeBox | window::SizingBorder, hauptmenueElemente};
 
 const DialogTemplate start{152, "Quorimo", 335, 332, window::None, startElemente};
 

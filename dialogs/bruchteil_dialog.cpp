@@ -1,0 +1,44 @@
+#include "dialogs/bruchteil_dialog.h"
+
+#include "dialogs/vorlagen.h"
+#include "engine/zahlen.h"
+
+namespace quorimo {
+
+namespace {
+
+constexpr std::array aufgabenfont{1060, 1009, 1010, 1061, 1063};
+constexpr std::array loesungsfont{1013, 1019, 1020, 1062};
+
+} // namespace
+
+CBruchteil::CBruchteil(Zufallsgenerator& generator)
+    : CUebung({.vorlage = vorlagen::bruchteil,
+               .gesicht = {10, 200},
+               .antwortfelder = bruchteil::Antwortfelder,
+               .loesungsbilder = bruchteil::Loesungsbilder,
+               .aufgabenfont = aufgabenfont,
+               .loesungsfont = loesungsfont,
+               .zeichen = {}},
+              generator) {}
+
+Feldtexte CBruchteil::Musterantwort() const {
+    return bruchteil::Musterantwort(aufgabe);
+}
+
+std::string CBruchteil::Kopfzeile() const {
+    return bruchteil::Kopfzeile(Spielername);
+}
+
+Feldtexte CBruchteil::NeueAufgabe() {
+    aufgabe = bruchteil::NeueAufgabe(generator);
+    return bruchteil::Aufgabentexte(aufgabe);
+}
+
+Pruefung CBruchteil::AntwortPruefen() {
+    eingabeAnteil = AntwortAlsDezimalzahl(Antworttext(Antwortfeld()));
+    anteil = bruchteil::Anteil(aufgabe);
+    return bruchteil::AntwortPruefen(aufgabe, eingabeAnteil);
+}
+
+} // namespace quorimo

@@ -1,0 +1,48 @@
+#include "dialogs/erweitern_dialog.h"
+
+#include "dialogs/vorlagen.h"
+
+namespace quorimo {
+
+namespace {
+
+constexpr std::array aufgabenfont{1009, 1010, 1011, 1016, 1017};
+constexpr std::array loesungsfont{1019, 1020, 1021, 1014, 1015, 1013, 1012};
+
+} // namespace
+
+CErweitern::CErweitern(Zufallsgenerator& generator)
+    : CUebung({.vorlage = vorlagen::erweitern,
+               .gesicht = {10, 200},
+               .antwortfelder = erweitern::Antwortfelder,
+               .loesungsbilder = erweitern::Loesungsbilder,
+               .aufgabenfont = aufgabenfont,
+               .loesungsfont = loesungsfont,
+               .zeichen = "="},
+              generator) {}
+
+Feldtexte CErweitern::Musterantwort() const {
+    return erweitern::Musterantwort(aufgabe);
+}
+
+std::string CErweitern::Kopfzeile() const {
+    return erweitern::Kopfzeile(Spielername);
+}
+
+Feldtexte CErweitern::NeueAufgabe() {
+    aufgabe = erweitern::NeueAufgabe(generator);
+    SetReadOnly(erweitern::GegebenesFeld(aufgabe), true);
+    SetReadOnly(erweitern::Antwortfeld(aufgabe), false);
+    return erweitern::Aufgabentexte(aufgabe);
+}
+
+Pruefung CErweitern::AntwortPruefen() {
+    eingabe = GanzzahlAus(Antwortfeld());
+    return erweitern::AntwortPruefen(aufgabe, eingabe);
+}
+
+int CErweitern::Antwortfeld() const {
+    return erweitern::Antwortfeld(aufgabe);
+}
+
+} // namespace quorimo

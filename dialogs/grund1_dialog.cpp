@@ -1,0 +1,38 @@
+#include "dialogs/grund1_dialog.h"
+
+#include "dialogs/grundrechenarten_dialog.h"
+#include "dialogs/vorlagen.h"
+
+namespace quorimo {
+
+CGrund1::CGrund1(Zufallsgenerator& generator)
+    : CUebung({.vorlage = vorlagen::grund1,
+               .gesicht = {10, 230},
+               .antwortfelder = grund1::Antwortfelder,
+               .loesungsbilder = grund1::Loesungsbilder,
+               .aufgabenfont = grundrechenarten::Aufgabenfont,
+               .loesungsfont = grundrechenarten::Loesungsfont,
+               .zeichen = "="},
+              generator) {}
+
+Feldtexte CGrund1::Musterantwort() const {
+    return grund1::Musterantwort(aufgabe);
+}
+
+std::string CGrund1::Kopfzeile() const {
+    return grund1::Kopfzeile(Spielername);
+}
+
+Feldtexte CGrund1::NeueAufgabe() {
+    aufgabe = grund1::NeueAufgabe(generator);
+    return grund1::Aufgabentexte(aufgabe);
+}
+
+Pruefung CGrund1::AntwortPruefen() {
+    eingabeZaehler = GanzzahlAus(1016);
+    eingabeNenner = GanzzahlAus(1017);
+    ergebnis = grund1::Ergebnis(aufgabe);
+    return grund1::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
+}
+
+} // namespace quorimo

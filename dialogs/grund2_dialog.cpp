@@ -1,0 +1,38 @@
+#include "dialogs/grund2_dialog.h"
+
+#include "dialogs/grundrechenarten_dialog.h"
+#include "dialogs/vorlagen.h"
+
+namespace quorimo {
+
+CGrund2::CGrund2(Zufallsgenerator& generator)
+    : CUebung({.vorlage = vorlagen::grund2,
+               .gesicht = {10, 230},
+               .antwortfelder = grund2::Antwortfelder,
+               .loesungsbilder = grund2::Loesungsbilder,
+               .aufgabenfont = grundrechenarten::Aufgabenfont,
+               .loesungsfont = grundrechenarten::Loesungsfont,
+               .zeichen = "="},
+              generator) {}
+
+Feldtexte CGrund2::Musterantwort() const {
+    return grund2::Musterantwort(aufgabe);
+}
+
+std::string CGrund2::Kopfzeile() const {
+    return grund2::Kopfzeile(Spielername);
+}
+
+Feldtexte CGrund2::NeueAufgabe() {
+    aufgabe = grund2::NeueAufgabe(generator);
+    return grund2::Aufgabentexte(aufgabe);
+}
+
+Pruefung CGrund2::AntwortPruefen() {
+    eingabeZaehler = GanzzahlAus(1016);
+    eingabeNenner = GanzzahlAus(1017);
+    ergebnis = grund2::Ergebnis(aufgabe);
+    return grund2::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
+}
+
+} // namespace quorimo

@@ -1,0 +1,27 @@
+// CKehrbruch: the reciprocal of a fraction or a mixed number.
+#pragma once
+
+#include "dialogs/uebung.h"
+#include "exercises/kehrbruch.h"
+
+namespace quorimo {
+
+class CKehrbruch final : public CUebung {
+    Q_OBJECT
+
+public:
+    explicit CKehrbruch(Zufallsgenerator& generator = Laufgenerator());
+
+    Feldtexte Musterantwort() const override;
+
+    kehrbruch::Aufgabe aufgabe;
+    int eingabeZaehler = 0;
+    int eingabeNenner = 0;
+
+protected:
+    std::string Kopfzeile() const override;
+    Feldtexte NeueAufgabe() override;
+    Pruefung AntwortPruefen() override;
+};
+
+} // namespace quorimo

@@ -1,0 +1,102 @@
+// CUebung: what the seven exercise dialogs share. The header line with the
+// pupil's name, the score panel, the check cycle behind "Berechnen" and Return,
+// the face, the coloured verdict, the two fonts and the solution shown or
+// hidden. Each exercise adds its template, its task and its check; the task
+// logic itself lives in exercises/ and the dialogs only write its texts.
+#pragma once
+
+#include "engine/sitzung.h"
+#include "engine/zufall.h"
+#include "exercises/feldtexte.h"
+#include "platform/dialog.h"
+
+#include <QFont>
+#include <QPoint>
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorimo {
+
+class CUebung : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    static constexpr int ergebniszeile = 1013;
+    static constexpr int kopfzeile = 1024;
+    static constexpr int berechnen = 1018;
+    static constexpr int zeichenfeld = 1011;
+    static constexpr int laechelndesGesicht = 132;
+    static constexpr int traurigesGesicht = 133;
+    static constexpr QColor gruen{56, 173, 62};
+    static constexpr QColor rot{255, 0, 0};
+
+    // Handed in by the main menu before the dialog runs and taken back after.
+    std::string Spielername;
+    Punktestand punkte;
+    // Share of right answers in percent, from the counters; never handed back.
+    double prozent = 0;
+    // The last judged answer was right; false whenever the dialog opens.
+    bool antwortRichtig = false;
+
+    // What a pupil who knows the answer to the task on screen types, by field
+    // (for tools and tests that work through tasks).
+    virtual Feldtexte Musterantwort() const = 0;
+
+    // Where the face is drawn, in pixels of the client area.
+    QPoint Gesichtsposition() const { return aufbau_.gesicht; }
+
+protected:
+    // What an exercise's dialog differs in.
+    struct Aufbau {
+        platform::DialogTemplate vorlage;
+        QPoint gesicht;
+        std::span<const int> antwortfelder;
+        std::span<const int> loesungsbilder;
+        std::span<const int> aufgabenfont;                    // Arial, cell height 26
+        std::span<const int> loesungsfont;                    // Arial, cell height 16
+        std::array<int, 3> auswertungsfeld{1025, 1026, 1027}; // right, wrong, percentage
+        std::string_view zeichen;                             // the sign in 1011, if any
+        std::string_view falschText = "Falsch:";
+    };
+
+    CUebung(const Aufbau& aufbau, Zufallsgenerator& generator);
+
+    virtual std::string Kopfzeile() const = 0;
+    // Draws the next task and returns the texts that show it.
+    virtual Feldtexte NeueAufgabe() = 0;
+    // Reads the answer fields and judges what they hold.
+    virtual Pruefung AntwortPruefen() = 0;
+    // The field the pupil types the answer into.
+    virtual int Antwortfeld() const { return aufbau_.antwortfelder.front(); }
+    // The control that has the focus while the dialog waits for the pupil.
+    virtual int Fokusfeld() const { return Antwortfeld(); }
+    // After a wrong answer the next task follows at once, unless an exercise
+    // waits for the pupil.
+    virtual void NachFalscherAntwort() { AufgabeZeigen(); }
+
+    void AufgabeZeigen();
+    void LoesungsbilderZeigen(bool zeigen);
+    // The first nine characters of an answer field, as the check reads them.
+    std::string Antworttext(int feld) const;
+    int GanzzahlAus(int feld) const;
+
+    Zufallsgenerator& generator;
+
+    bool OnInitDialog() override;
+    void OnCommand(int id) override;
+    platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
+    void OnActivate() override;
+
+private:
+    void Berechnen();
+    void AuswertungZeigen();
+
+    Aufbau aufbau_;
+    QFont aufgabenfont_;
+    QFont loesungsfont_;
+};
+
+} // namespace quorimo

@@ -1,0 +1,49 @@
+#include "screens/hinweis.h"
+
+#include "screens/vorlagen.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace quorimo {
+
+using platform::ColourRequest;
+using platform::Colours;
+
+namespace {
+
+constexpr std::array<std::pair<int, std::string_view>, 4> hinweise{{
+    {1028, "- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit "
+           "der TABULATOR-Taste"},
+    {1029, "- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des "
+           "Mausklicks auf Berechnen"},
+    {1030, "- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption "
+           "Kürzen)"},
+    {1031, "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
+           "notwendig"},
+}};
+
+} // namespace
+
+CHinweis::CHinweis() : Dialog(vorlagen::hinweis) {}
+
+bool CHinweis::OnInitDialog() {
+    SetText(ueberschrift, "Bedienungshinweise zu Quorimo:");
+    SetControlFont(ueberschrift, FontWithCellHeight(QStringLiteral("Arial"), 22, 670));
+    const QFont zeilenfont = FontWithCellHeight(QStringLiteral("Arial"), 14, 670);
+    for (const auto& [feld, text] : hinweise) {
+        SetText(feld, text);
+        SetControlFont(feld, zeilenfont);
+    }
+    return true;
+}
+
+Colours CHinweis::OnCtlColor(int id, ColourRequest request) const {
+    if (id == ueberschrift) {
+        return {QColor(215, 56, 53), std::nullopt, QColor(255, 255, 255)};
+    }
+    return platform::WhiteDialogColours(request, QColor(0, 0, 128));
+}
+
+} // namespace quorimo

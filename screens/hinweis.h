@@ -1,0 +1,21 @@
+// CHinweis: the operating hints, a fixed heading and four lines.
+#pragma once
+
+#include "platform/dialog.h"
+
+namespace quorimo {
+
+class CHinweis : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    static constexpr int ueberschrift = 1024;
+
+    CHinweis();
+
+protected:
+    bool OnInitDialog() override;
+    platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
+};
+
+} // namespace quorimo

@@ -1,0 +1,45 @@
+#include "screens/regeln.h"
+
+#include "screens/regeln_detail.h"
+#include "screens/vorlagen.h"
+
+#include <array>
+#include <utility>
+
+namespace quorimo {
+
+using platform::ColourRequest;
+using platform::Colours;
+
+namespace {
+
+// Button and the page it opens.
+constexpr std::array<std::pair<int, int>, 5> seiten{{
+    {1032, 1},
+    {1037, 2},
+    {1034, 3},
+    {1035, 4},
+    {1036, 5},
+}};
+
+} // namespace
+
+CRegeln::CRegeln() : Dialog(vorlagen::regeln) {}
+
+void CRegeln::OnCommand(int id) {
+    for (const auto& [knopf, seite] : seiten) {
+        if (knopf == id) {
+            CRegeln_Detail detail;
+            detail.Seite = seite;
+            detail.DoModal();
+            return;
+        }
+    }
+    Dialog::OnCommand(id);
+}
+
+Colours CRegeln::OnCtlColor(int, ColourRequest request) const {
+    return platform::WhiteDialogColours(request, QColor(0, 0, 128));
+}
+
+} // namespace quorimo

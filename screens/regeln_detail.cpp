@@ -1,0 +1,51 @@
+#include "screens/regeln_detail.h"
+
+#include "screens/vorlagen.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quorimo {
+
+using platform::ColourRequest;
+using platform::Colours;
+
+namespace {
+
+struct Regelseite {
+    int bild;
+    std::string_view ueberschrift; // what a screen reader says for the picture
+};
+
+// Pages 1 to 5. Page 3 is picture 147: the pictures are not in page order.
+constexpr std::array<Regelseite, 5> regelseiten{{
+    {143, "Grundlagen des Bruchrechnens"},
+    {144, "Kürzen / Erweitern von Brüchen"},
+    {147, "Addition / Subtraktion von Brüchen"},
+    {145, "Multiplikation von Brüchen"},
+    {146, "Division von Brüchen"},
+}};
+
+bool GibtEs(int seite) {
+    return seite >= 1 && seite <= static_cast<int>(regelseiten.size());
+}
+
+} // namespace
+
+CRegeln_Detail::CRegeln_Detail() : Dialog(vorlagen::regelnDetail) {}
+
+bool CRegeln_Detail::OnInitDialog() {
+    // Drawn once: the layer keeps it in place when the page is covered and uncovered.
+    if (GibtEs(Seite)) {
+        const Regelseite& seite = regelseiten[static_cast<std::size_t>(Seite - 1)];
+        DrawPicture(seite.bild, bildPosition, seite.ueberschrift);
+    }
+    return true;
+}
+
+Colours CRegeln_Detail::OnCtlColor(int, ColourRequest request) const {
+    return platform::WhiteDialogColours(request, QColor(0, 0, 128));
+}
+
+} // namespace quorimo
