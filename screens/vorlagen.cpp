@@ -15,13 +15,10 @@ using K = ControlKind;
 
 namespace {
 
-// Evaluation. A value field of 20 units holds four digits; each is widened
-// around the same centre so that larger counts show in full.
-constexpr int wertBreite = 34;
-
+// Evaluation. A value field holds four digits in the dialog's font; a larger
+// count is shown smaller rather than cut (CAuswertung::WertAnzeigen).
 constexpr ControlTemplate Wert(int id, int x, int y, std::string_view name) {
-    return {id, K::Edit, "", x + 10 - wertBreite / 2, y, wertBreite, 14, ReadOnly | Centre,
-            0,  name};
+    return {id, K::Edit, "", x, y, 20, 14, ReadOnly | Centre, 0, name};
 }
 constexpr ControlTemplate Richtig(int x, int y) {
     return {noId, K::Label, "Richtig", x, y, 22, 8};

@@ -44,72 +44,42 @@ void PruefeViele(Neu neueAufgabe, Feldtexte (*muster)(const Aufgabe&), Pruefe pr
     }
 }
 
+// Judged by an exercise whose answer is a numerator in 1016 and a denominator in 1017.
+template <typename Aufgabe> auto ZaehlerUndNenner(Pruefung (*pruefen)(const Aufgabe&, int, int)) {
+    return [pruefen](const Aufgabe& a, const Feldtexte& t) {
+        return pruefen(a, Gelesen(t, 1016), Gelesen(t, 1017)).richtig;
+    };
+}
+
 TEST(Musterantwort, IsRightForEveryExercise) {
-    {
-        using namespace kuerzen;
-        PruefeViele<Aufgabe>(
-            NeueAufgabe, Musterantwort,
-            [](const Aufgabe& a, const Feldtexte& t) {
-                return AntwortPruefen(a, Gelesen(t, 1016), Gelesen(t, 1017)).richtig;
-            },
-            Antwortfelder);
-    }
-    {
-        using namespace erweitern;
-        PruefeViele<Aufgabe>(
-            NeueAufgabe, Musterantwort,
-            [](const Aufgabe& a, const Feldtexte& t) {
-                return t.size() == 1 && t[0].feld == Antwortfeld(a) &&
-                       AntwortPruefen(a, Gelesen(t, Antwortfeld(a))).richtig;
-            },
-            Antwortfelder);
-    }
-    {
-        using namespace kehrbruch;
-        PruefeViele<Aufgabe>(
-            NeueAufgabe, Musterantwort,
-            [](const Aufgabe& a, const Feldtexte& t) {
-                return AntwortPruefen(a, Gelesen(t, 1016), Gelesen(t, 1017)).richtig;
-            },
-            Antwortfelder);
-    }
-    {
-        using namespace grund1;
-        PruefeViele<Aufgabe>(
-            NeueAufgabe, Musterantwort,
-            [](const Aufgabe& a, const Feldtexte& t) {
-                return AntwortPruefen(a, Gelesen(t, 1016), Gelesen(t, 1017)).richtig;
-            },
-            Antwortfelder);
-    }
-    {
-        using namespace grund2;
-        PruefeViele<Aufgabe>(
-            NeueAufgabe, Musterantwort,
-            [](const Aufgabe& a, const Feldtexte& t) {
-                return AntwortPruefen(a, Gelesen(t, 1016), Gelesen(t, 1017)).richtig;
-            },
-            Antwortfelder);
-    }
-    {
-        using namespace bruchteil;
-        PruefeViele<Aufgabe>(
-            NeueAufgabe, Musterantwort,
-            [](const Aufgabe& a, const Feldtexte& t) {
-                const std::string* text = TextVon(t, 1063);
-                return text && AntwortPruefen(a, AntwortAlsDezimalzahl(*text)).richtig;
-            },
-            Antwortfelder);
-    }
-    {
-        using namespace textaufgaben;
-        PruefeViele<Aufgabe>(
-            NeueAufgabe, Musterantwort,
-            [](const Aufgabe& a, const Feldtexte& t) {
-                return AntwortPruefen(a, Gelesen(t, 1016), Gelesen(t, 1017)).richtig;
-            },
-            Antwortfelder);
-    }
+    PruefeViele<kuerzen::Aufgabe>(kuerzen::NeueAufgabe, kuerzen::Musterantwort,
+                                  ZaehlerUndNenner(kuerzen::AntwortPruefen),
+                                  kuerzen::Antwortfelder);
+    PruefeViele<kehrbruch::Aufgabe>(kehrbruch::NeueAufgabe, kehrbruch::Musterantwort,
+                                    ZaehlerUndNenner(kehrbruch::AntwortPruefen),
+                                    kehrbruch::Antwortfelder);
+    PruefeViele<grund1::Aufgabe>(grund1::NeueAufgabe, grund1::Musterantwort,
+                                 ZaehlerUndNenner(grund1::AntwortPruefen), grund1::Antwortfelder);
+    PruefeViele<grund2::Aufgabe>(grund2::NeueAufgabe, grund2::Musterantwort,
+                                 ZaehlerUndNenner(grund2::AntwortPruefen), grund2::Antwortfelder);
+    PruefeViele<textaufgaben::Aufgabe>(textaufgaben::NeueAufgabe, textaufgaben::Musterantwort,
+                                       ZaehlerUndNenner(textaufgaben::AntwortPruefen),
+                                       textaufgaben::Antwortfelder);
+    PruefeViele<erweitern::Aufgabe>(
+        erweitern::NeueAufgabe, erweitern::Musterantwort,
+        [](const erweitern::Aufgabe& a, const Feldtexte& t) {
+            const int feld = erweitern::Antwortfeld(a);
+            return t.size() == 1 && t[0].feld == feld &&
+                   erweitern::AntwortPruefen(a, Gelesen(t, feld)).richtig;
+        },
+        erweitern::Antwortfelder);
+    PruefeViele<bruchteil::Aufgabe>(
+        bruchteil::NeueAufgabe, bruchteil::Musterantwort,
+        [](const bruchteil::Aufgabe& a, const Feldtexte& t) {
+            const std::string* text = TextVon(t, 1063);
+            return text && bruchteil::AntwortPruefen(a, AntwortAlsDezimalzahl(*text)).richtig;
+        },
+        bruchteil::Antwortfelder);
 }
 
 } // namespace
