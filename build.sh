@@ -7,8 +7,10 @@
 #   ./build.sh sanitize    the same tests built with AddressSanitizer and UBSan
 #   ./build.sh bench       build and run the benchmarks
 #   ./build.sh format      check that the sources follow .clang-format
+#   ./build.sh package     build the Debian package (release build, stripped)
 #
-# With QUORIMO_STRICT=1 (CI sets it) every warning is an error.
+# With QUORIMO_STRICT=1 (CI sets it) every warning is an error. Sourced, it only
+# defines its functions (tools/check_package.sh uses installiere_fehlende).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -50,6 +52,8 @@ teste() {
     ctest --test-dir "$root/$verzeichnis" --output-on-failure --parallel "$(nproc)"
 }
 
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
 case "$aufgabe" in
 run)
     installiere_fehlende
@@ -77,8 +81,25 @@ bench)
     baue build
     "$root/build/bench/kern_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     ;;
+package)
+    # dpkg-shlibdeps (from dpkg-dev) finds the dependencies; CPack asks `file`
+    # which files are programs.
+    installiere_fehlende dpkg-dev file
+    # The AppStream release date: the last commit's, so that the same sources
+    # give the same package.
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ] &&
+        epoche="$(git -C "$root" log -1 --format=%ct 2>/dev/null)" && [ -n "$epoche" ]; then
+        export SOURCE_DATE_EPOCH="$epoche"
+    fi
+    # Configured every time, so that the date and the version are current.
+    rm -f "$root/build-package/CMakeCache.txt"
+    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORIMO_BENCHMARKS=OFF
+    rm -f "$root"/build-package/*.deb
+    (cd "$root/build-package" && cpack -G DEB)
+    ls "$root"/build-package/*.deb
+    ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench|format" >&2
+    echo "usage: $0 run|test|sanitize|bench|format|package" >&2
     exit 2
     ;;
 esac

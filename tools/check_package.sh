@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it without installing it: the desktop
+# entry and the AppStream data validate, the package holds exactly the expected
+# files and the dependencies dpkg-shlibdeps found, and its stripped program
+# starts offscreen. Root is needed only to install missing tools.
+set -euo pipefail
+
+start=$SECONDS
+# shellcheck source=SCRIPTDIR/../build.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build.sh"
+installiere_fehlende dpkg-dev file desktop-file-utils appstream groff-base
+
+"$root/build.sh" package
+
+id=org.example.quorimo
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-package/CMakeCache.txt")"
+architektur="$(dpkg --print-architecture)"
+deb="$root/build-package/quorimo_${version}_${architektur}.deb"
+arbeit="$(mktemp -d)"
+trap 'rm -rf "$arbeit"' EXIT
+baum="$arbeit/paket"
+dpkg-deb -x "$deb" "$baum"
+
+icon_edges=(16 24 32 48 64 128 256)
+erwartet=(
+    /usr/bin/quorimo
+    "/usr/share/applications/$id.desktop"
+    "/usr/share/metainfo/$id.metainfo.xml"
+    "/usr/share/icons/hicolor/scalable/apps/$id.svg"
+    /usr/share/man/man1/quorimo.1.gz
+    /usr/share/man/de/man1/quorimo.1.gz
+)
+for edge in "${icon_edges[@]}"; do
+    erwartet+=("/usr/share/icons/hicolor/${edge}x${edge}/apps/$id.png")
+done
+
+steuerdaten() {
+    local feld wert
+    for feld in "Package: quorimo" "Version: $version" "Architecture: $architektur"; do
+        wert="$(dpkg-deb -f "$deb" "${feld%%:*}")"
+        [ "$wert" = "${feld#*: }" ] || { echo "expected $feld, got: $wert"; return 1; }
+    done
+    # From dpkg-shlibdeps, and the font the templates are laid out for.
+    local abhaengig namen
+    abhaengig="$(dpkg-deb -f "$deb" Depends)"
+    namen="$(tr ',' '\n' <<<"$abhaengig" | awk '{ print $1 }')"
+    for paket in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+        fonts-liberation; do
+        grep -qxF "$paket" <<<"$namen" || { echo "Depends lacks $paket: $abhaengig"; return 1; }
+    done
+}
+
+inhalt() {
+    # Files and links only: the folders follow from them.
+    diff -u --label expected --label "dpkg-deb --contents" \
+        <(printf '%s\n' "${erwartet[@]}" | sort) \
+        <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
+}
+
+desktop_eintrag() {
+    local eintrag="$baum/usr/share/applications/$id.desktop" ausgabe
+    # Hints count too: a clean entry prints nothing.
+    if ! ausgabe="$(desktop-file-validate "$eintrag" 2>&1)" || [ -n "$ausgabe" ]; then
+        echo "$ausgabe"
+        return 1
+    fi
+    grep -qx "Icon=$id" "$eintrag" || { echo "Icon= is not $id"; return 1; }
+    grep -qx "Exec=quorimo" "$eintrag" || { echo "Exec= is not quorimo"; return 1; }
+}
+
+appstream() {
+    # The tree, not the file alone, so that the launchable desktop entry is checked too.
+    appstreamcli validate-tree --no-net --pedantic --explain "$baum" || return 1
+    grep -q "<release version=\"$version\"" "$baum/usr/share/metainfo/$id.metainfo.xml" ||
+        { echo "no release $version in the metainfo"; return 1; }
+}
+
+icons() {
+    local edge art
+    for edge in "${icon_edges[@]}"; do
+        art="$(file -b "$baum/usr/share/icons/hicolor/${edge}x${edge}/apps/$id.png")"
+        [[ "$art" == "PNG image data, $edge x $edge,"* ]] ||
+            { echo "${edge}x${edge}: $art"; return 1; }
+    done
+    art="$(file -b "$baum/usr/share/icons/hicolor/scalable/apps/$id.svg")"
+    [[ "$art" == "SVG Scalable Vector Graphics image"* ]] || { echo "scalable: $art"; return 1; }
+}
+
+man_seiten() {
+    local seite warnungen
+    for seite in "$baum"/usr/share/man/man1/quorimo.1.gz "$baum"/usr/share/man/de/man1/quorimo.1.gz; do
+        if ! warnungen="$(zcat "$seite" | groff -man -ww -z -Tutf8 -K utf8 2>&1)" ||
+            [ -n "$warnungen" ]; then
+            echo "${seite#"$baum"}: $warnungen"
+            return 1
+        fi
+    done
+}
+
+gestrippt() {
+    local art
+    art="$(file -b "$baum/usr/bin/quorimo")"
+    [[ "$art" == ELF*", stripped"* ]] || { echo "$art"; return 1; }
+}
+
+startet_offscreen() {
+    # A pupil's desktop session: its own home and runtime folder, nothing else
+    # from this shell. The start dialog waits for a name, so after 3 s the
+    # program must still be running (timeout's 124) and have printed nothing.
+    mkdir -p "$arbeit/home" "$arbeit/laufzeit"
+    chmod 700 "$arbeit/laufzeit"
+    local status=0
+    env -i PATH=/usr/bin:/bin HOME="$arbeit/home" XDG_RUNTIME_DIR="$arbeit/laufzeit" \
+        LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+        timeout 3 "$baum/usr/bin/quorimo" >"$arbeit/stdout" 2>"$arbeit/stderr" || status=$?
+    [ "$status" -eq 124 ] || { echo "exit status $status, not still running"; }
+    [ -s "$arbeit/stderr" ] && { echo "stderr:"; cat "$arbeit/stderr"; }
+    [ "$status" -eq 124 ] && [ ! -s "$arbeit/stderr" ]
+}
+
+pruefungen=0
+fehler=0
+pruefe() {
+    local name="$1" ausgabe zeile
+    pruefungen=$((pruefungen + 1))
+    if ausgabe="$("$2" 2>&1)"; then
+        echo "ok      $name"
+    else
+        echo "FAILED  $name"
+        fehler=$((fehler + 1))
+    fi
+    if [ -n "$ausgabe" ]; then
+        while IFS= read -r zeile; do echo "        $zeile"; done <<<"$ausgabe"
+    fi
+}
+
+echo "Checking $deb ($(stat -c %s "$deb") bytes)"
+pruefe "control fields and dependencies" steuerdaten
+pruefe "contents" inhalt
+pruefe "desktop-file-validate" desktop_eintrag
+pruefe "appstreamcli validate-tree" appstream
+pruefe "icon sizes" icons
+pruefe "man pages" man_seiten
+pruefe "program stripped" gestrippt
+pruefe "program starts offscreen" startet_offscreen
+
+if [ "$fehler" -ne 0 ]; then
+    echo "Package check: $fehler of $pruefungen checks FAILED ($((SECONDS - start)) s)."
+    exit 1
+fi
+echo "Package check: all $pruefungen checks good ($((SECONDS - start)) s)."
