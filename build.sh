@@ -16,8 +16,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 aufgabe="${1:-run}"
 
-pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-        fonts-liberation)
+# qt6-base-private-dev: the accessibility tests reach the offscreen platform's
+# event bridge through Qt's private API.
+pakete=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev libgtest-dev
+        libbenchmark-dev fonts-liberation)
 
 installiere_fehlende() {
     local fehlend=()
@@ -77,9 +79,17 @@ format)
     echo "Formatting: every source follows .clang-format."
     ;;
 bench)
-    installiere_fehlende
+    installiere_fehlende xvfb libxcb1-dev libxcb-damage0-dev
     baue build
+    if [ ! -x "$root/build/bench/startup_bench" ]; then
+        # configured before the xcb headers were there: look for them again
+        cmake "$root/build" >/dev/null
+        cmake --build "$root/build" --parallel "$(nproc)"
+    fi
     "$root/build/bench/kern_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    "$root/build/bench/dialog_bench" --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true
+    bash "$root/bench/startup.sh" "$root/build"
     ;;
 package)
     # dpkg-shlibdeps (from dpkg-dev) finds the dependencies; CPack asks `file`

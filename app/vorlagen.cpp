@@ -14,41 +14,47 @@ using K = ControlKind;
 namespace {
 
 // Main menu. The nine picture buttons get their pictures when the menu starts.
+// Every button is a tab stop, so that every exercise can be opened without a
+// mouse; a screen reader names a picture button by what it opens.
 constexpr std::array hauptmenueElemente{
     ControlTemplate{1, K::PushButton, "OK", 261, 39, 50, 16, Hidden | TabStop},
     ControlTemplate{2, K::PushButton, "Anwendung beenden", 235, 338, 75, 16, TabStop},
-    ControlTemplate{1004, K::PictureButton, "Rechenregeln", 21, 57, 44, 38},
-    ControlTemplate{1005, K::PictureButton, "Gleicher Nenner", 21, 134, 44, 38},
+    ControlTemplate{1004, K::PictureButton, "Rechenregeln", 21, 57, 44, 38, TabStop},
+    ControlTemplate{1005, K::PictureButton, "Gleicher Nenner", 21, 134, 44, 38, TabStop, 0,
+                    "Grundrechenarten mit gleichem Nenner"},
     ControlTemplate{noId, K::Label, "Grundrechenarten für einfache Brüche mit gleichem Nenner", 13,
                     176, 61, 42, Centre},
-    ControlTemplate{1006, K::PictureButton, "mehr Nenner", 98, 134, 44, 38},
+    ControlTemplate{1006, K::PictureButton, "mehr Nenner", 98, 134, 44, 38, TabStop, 0,
+                    "Grundrechenarten mit unterschiedlichen Nennern"},
     ControlTemplate{noId, K::Label,
                     "Grundrechenarten für komplexere Brüche mit unterschiedlichen Nennern", 88, 176,
                     62, 41, Centre},
-    ControlTemplate{1007, K::PictureButton, "Kürzen", 98, 57, 44, 38},
+    ControlTemplate{1007, K::PictureButton, "Kürzen", 98, 57, 44, 38, TabStop},
     ControlTemplate{noId, K::Label, "Brüche kürzen", 100, 102, 39, 23, Centre},
-    ControlTemplate{1008, K::PictureButton, "Kehrbruch", 252, 57, 44, 38},
-    ControlTemplate{noId, K::Label, "Kehrbruch  bilden", 256, 102, 36, 21, Centre},
+    ControlTemplate{1008, K::PictureButton, "Kehrbruch", 252, 57, 44, 38, TabStop},
+    ControlTemplate{noId, K::Label, "Kehrbruch  bilden", 256, 102, 36, 21, Centre, 0,
+                    "Kehrbruch bilden"},
     ControlTemplate{1030, K::PictureButton, "Textaufgaben", 252, 134, 44, 38, TabStop},
     ControlTemplate{1024, K::Edit, "", 7, 7, 304, 14, ReadOnly | Centre, 0, "Begrüßung"},
     ControlTemplate{noId, K::Label,
                     "Bitte auf einen Button klicken, um eine Übung zu starten, bzw. um sich die "
                     "Rechenregeln anzusehen.",
                     7, 22, 304, 19, Centre},
-    ControlTemplate{1032, K::PictureButton, "Auswertung", 252, 229, 44, 38},
+    ControlTemplate{1032, K::PictureButton, "Auswertung", 252, 229, 44, 38, TabStop},
     ControlTemplate{noId, K::Label, "Textaufgaben", 246, 176, 53, 12, Centre},
     ControlTemplate{1033, K::PushButton, "Info", 152, 338, 75, 16, TabStop},
     ControlTemplate{noId, K::Label, "Auswertung anzeigen und ggf. rücksetzen", 247, 269, 50, 27,
-                    Centre},
+                    Centre, 0, "Auswertung anzeigen und gegebenenfalls rücksetzen"},
     ControlTemplate{noId, K::Picture, "Logo", 23, 233, 47, 44, None, 140},
     ControlTemplate{noId, K::Label, "Quorimo", 77, 230, 78, 8},
     ControlTemplate{noId, K::BlackFrame, "", 17, 228, 224, 101},
-    ControlTemplate{1009, K::PictureButton, "Erweitern", 175, 57, 44, 38},
+    ControlTemplate{1009, K::PictureButton, "Erweitern", 175, 57, 44, 38, TabStop},
     ControlTemplate{noId, K::Label, "Brüche erweitern", 179, 102, 36, 21, Centre},
     ControlTemplate{noId, K::Label, "Rechenregeln für das Bruchrechnen", 19, 102, 47, 23, Centre},
     ControlTemplate{1031, K::PictureButton, "Bruchteilrechnung", 175, 136, 44, 38, TabStop},
-    ControlTemplate{noId, K::Label, "Bruchteil- rechnung", 169, 178, 53, 20, Centre},
-    ControlTemplate{1064, K::PushButton, "Bedienungshinweise", 69, 338, 75, 16},
+    ControlTemplate{noId, K::Label, "Bruchteil- rechnung", 169, 178, 53, 20, Centre, 0,
+                    "Bruchteilrechnung"},
+    ControlTemplate{1064, K::PushButton, "Bedienungshinweise", 69, 338, 75, 16, TabStop},
 };
 
 constexpr std::array startElemente{

@@ -3,6 +3,11 @@
 // the face, the coloured verdict, the two fonts and the solution shown or
 // hidden. Each exercise adds its template, its task and its check; the task
 // logic itself lives in exercises/ and the dialogs only write its texts.
+//
+// For a pupil who cannot see the screen, the answer fields describe the task
+// in words (their accessible description), and the field the focus lands on
+// after a check says the verdict first. A screen reader reads the description
+// when the focus arrives, and after a check it always arrives.
 #pragma once
 
 #include "engine/sitzung.h"
@@ -12,6 +17,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QString>
 
 #include <array>
 #include <span>
@@ -93,10 +99,19 @@ protected:
 private:
     void Berechnen();
     void AuswertungZeigen();
+    // The fields' texts in reading order, numbers with their field's name.
+    QString Vorgelesen(const Feldtexte& texte) const;
+    void Beschreiben(int feld, const QString& text);
+    // After a check: the verdict and the task on the field that gets the focus,
+    // the task alone on the other answer fields once the focus has left them.
+    void Ansagen(const QString& ansage);
 
     Aufbau aufbau_;
     QFont aufgabenfont_;
     QFont loesungsfont_;
+    QString aufgabeVorgelesen_; // the task on screen, in words
+    int aufgabenZaehler_ = 0;   // tasks shown so far
+    bool imPruefen_ = false;    // inside the check cycle, which speaks once at its end
 };
 
 } // namespace quorimo

@@ -1,14 +1,23 @@
 #include "platform/application.h"
 
 #include "platform/pictures.h"
+#include "platform/style.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QFont>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <limits.h>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace platform {
 
@@ -18,11 +27,74 @@ constexpr const char* noDesktop =
     "Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche "
     "(X11 oder Wayland).\n";
 
+// Started without XDG_RUNTIME_DIR (root outside a desktop session), Qt warns
+// and falls back to a shared path in /tmp. The program makes a directory of its
+// own instead: new, 0700, and removed at exit unless something still uses it
+// (a program it started may have left files there). Empty: none of ours.
+char runtimeDirectory[PATH_MAX];
+
+void RemoveRuntimeDirectory() {
+    if (runtimeDirectory[0] != '\0') {
+        rmdir(runtimeDirectory); // fails, and keeps it, while it is not empty
+    }
+}
+
+extern "C" void RemoveRuntimeDirectoryAndEnd(int signal) {
+    RemoveRuntimeDirectory(); // rmdir is async-signal-safe
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void ProvideRuntimeDirectory() {
+    if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set) {
+        return;
+    }
+    const char* temp = std::getenv("TMPDIR");
+    const std::string pattern = std::string(temp && *temp ? temp : "/tmp") + "/quorimo-XXXXXX";
+    if (pattern.size() >= sizeof runtimeDirectory) {
+        return;
+    }
+    std::memcpy(runtimeDirectory, pattern.c_str(), pattern.size() + 1);
+    if (!mkdtemp(runtimeDirectory)) { // 0700, and never one that existed
+        runtimeDirectory[0] = '\0';
+        return;
+    }
+    setenv("XDG_RUNTIME_DIR", runtimeDirectory, 1);
+    std::atexit(RemoveRuntimeDirectory);
+    // Ended by the desktop or Ctrl+C: still tidy up, unless such signals are ignored.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            std::signal(signal, RemoveRuntimeDirectoryAndEnd);
+        }
+    }
+}
+
+// Qt's font database starts by loading fontconfig's configuration, the largest
+// single step before the first window. fontconfig is thread-safe and Qt's own
+// FcInit then finds it loaded, so it loads on another core while Qt starts.
+// Looked up in the library Qt has loaded: without fontconfig nothing happens.
+std::thread LoadFontConfiguration() noexcept try {
+    return std::thread([] {
+        void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!fontconfig) {
+            return;
+        }
+        if (auto* init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) {
+            init();
+        }
+        dlclose(fontconfig);
+    });
+} catch (const std::system_error&) {
+    return {}; // then Qt loads it itself
+}
+
 // While the toolkit starts, a failure to reach the display ends the program with
 // one line of our own instead of the toolkit's abort.
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         std::fputs(noDesktop, stderr);
+        RemoveRuntimeDirectory();
         std::_Exit(EXIT_FAILURE);
     }
     if (type != QtWarningMsg && type != QtCriticalMsg) {
@@ -46,15 +118,18 @@ bool DisplayConfigured() {
 } // namespace
 
 void PrepareToolkit() {
-    // The templates' font: the system's plain sans face, metric-compatible with the
-    // faces the layout was made for.
-    QFont::insertSubstitution(QStringLiteral("MS Shell Dlg"), QStringLiteral("Liberation Sans"));
-    // One look on every desktop, and one that honours per-control colours.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // One look on every desktop, one that honours per-control colours, and a
+    // focus frame that can be seen.
+    QApplication::setStyle(new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // Every control has a palette of its own, so the style's cached pixmaps never
+    // repeat, and the cache keeps the key of each one it drops: over a lesson it
+    // grows without bound. Drawing without it costs nothing noticeable.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setApplicationName(QStringLiteral("Quorimo"));
     QApplication::setApplicationVersion(QString::fromUtf8(
         quorimo::version.data(), static_cast<qsizetype>(quorimo::version.size())));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorimo"));
+    // Matches the installed desktop entry, so that desktops show its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quorimo"));
     QApplication::setWindowIcon(ProgramIcon());
 }
 
@@ -63,9 +138,14 @@ int Application::Run(int argc, char** argv) {
         std::fputs(noDesktop, stderr);
         return EXIT_FAILURE;
     }
+    ProvideRuntimeDirectory();
+    std::thread fonts = LoadFontConfiguration();
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    if (fonts.joinable()) {
+        fonts.join(); // Qt asks for its first font after this
+    }
     PrepareToolkit();
     InitInstance();
     return EXIT_SUCCESS;

@@ -8,7 +8,8 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    // Checks for a graphical desktop, sets up the toolkit and runs InitInstance.
+    // Checks for a graphical desktop, sets up the toolkit (with a runtime
+    // directory of its own where the session gives none) and runs InitInstance.
     // Returns the process exit code.
     int Run(int argc, char** argv);
 

@@ -13,7 +13,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QValidator>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #include <utility>
@@ -169,6 +174,30 @@ void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& colour) 
     palette.setColor(QPalette::Inactive, role, colour);
 }
 
+// The window frame of the dialog last shown. Before the first one shows, a
+// title bar and thin borders as desktops draw them: a guess too small is put
+// right once the frame is known, one too large only adds scroll bars early.
+QMargins& LastFrameMargins() {
+    static QMargins margins(4, 30, 4, 4);
+    return margins;
+}
+
+// Moves a scroll bar as little as possible so that [start, end) shows, with a
+// margin where that fits too, in a view of `length`; a span longer than the
+// view shows its start.
+void ScrollTo(QScrollBar* bar, int start, int end, int length, int margin) {
+    if (end - start + 2 * margin <= length) {
+        start -= margin;
+        end += margin;
+    }
+    const int first = bar->value();
+    if (end - start > length || start < first) {
+        bar->setValue(start);
+    } else if (end > first + length) {
+        bar->setValue(end - length);
+    }
+}
+
 } // namespace
 
 Colours WhiteDialogColours(ColourRequest request, std::optional<QColor> buttonText) {
@@ -199,9 +228,12 @@ Dialog::Dialog(DialogTemplate dialogTemplate) : tmpl_(dialogTemplate) {
 Dialog::~Dialog() = default;
 
 QFont Dialog::TemplateFont() {
-    // 8 points at 96 DPI; in pixels so that the layout does not depend on the
-    // screen's reported DPI (Qt scales pixels on high-DPI screens).
-    QFont font(QStringLiteral("MS Shell Dlg"));
+    // "MS Shell Dlg" 8 points at 96 DPI: the system's plain sans face, metric-
+    // compatible with the faces the layout was made for, named directly so that
+    // no fallback search runs for a family this system does not have. In pixels,
+    // so that the layout does not depend on the screen's reported DPI (Qt
+    // scales pixels on high-DPI screens).
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     return font;
 }
@@ -234,6 +266,18 @@ void Dialog::Build() {
         setFixedSize(client);
     }
 
+    // The scroll area is invisible while the template fits: no frame, no
+    // ground of its own, no tab stop.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setGeometry(rect());
+    content_ = new QWidget;
+    content_->resize(client);
+    scroll_->setWidget(content_);
+    content_->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
+
     for (const ControlTemplate& c : tmpl_.controls) {
         const QString text = FromUtf8(c.text);
         QWidget* widget = nullptr;
@@ -242,7 +286,7 @@ void Dialog::Build() {
         switch (c.kind) {
         case ControlKind::PushButton:
         case ControlKind::PictureButton: {
-            auto* button = new QPushButton(this);
+            auto* button = new QPushButton(content_);
             if (c.kind == ControlKind::PictureButton) {
                 if (!ShowPicture(button, c.picture)) {
                     button->setText(text); // without its picture the button still works
@@ -262,7 +306,7 @@ void Dialog::Build() {
             break;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new QLineEdit(content_);
             edit->setFrame(c.styles & style::Border);
             edit->setAlignment(TextAlignment(c.styles, Qt::AlignVCenter));
             edit->setReadOnly(c.styles & style::ReadOnly);
@@ -275,7 +319,7 @@ void Dialog::Build() {
         }
         case ControlKind::Label: {
             auto* label =
-                new QLabel((c.styles & style::NoPrefix) ? text : WithoutMnemonics(text), this);
+                new QLabel((c.styles & style::NoPrefix) ? text : WithoutMnemonics(text), content_);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             label->setAlignment(TextAlignment(c.styles, Qt::AlignTop));
@@ -283,7 +327,7 @@ void Dialog::Build() {
             break;
         }
         case ControlKind::GroupBox: {
-            widget = new FrameBox(text, c.styles & style::RaisedEdge, this);
+            widget = new FrameBox(text, c.styles & style::RaisedEdge, content_);
             behind = true;
             break;
         }
@@ -291,8 +335,8 @@ void Dialog::Build() {
         case ControlKind::Icon: {
             // a picture control takes its picture's own size, an icon the icon size
             auto* view = c.kind == ControlKind::Icon
-                             ? new PictureView(programIcon, this, iconControlSize)
-                             : new PictureView(c.picture, this);
+                             ? new PictureView(programIcon, content_, iconControlSize)
+                             : new PictureView(c.picture, content_);
             if (!view->size().isEmpty()) {
                 geometry.setSize(view->size());
             }
@@ -300,7 +344,7 @@ void Dialog::Build() {
             break;
         }
         case ControlKind::BlackFrame: {
-            auto* frame = new QFrame(this);
+            auto* frame = new QFrame(content_);
             frame->setFrameShape(QFrame::Box);
             frame->setFrameShadow(QFrame::Plain);
             frame->setLineWidth(1);
@@ -343,7 +387,94 @@ void Dialog::setVisible(bool visible) {
     if (visible && !initialised_) {
         Initialise();
     }
+    if (visible && !isVisible()) {
+        FitToScreen(); // before the toolkit places the dialog by its size
+    }
     QDialog::setVisible(visible);
+}
+
+QMargins Dialog::FrameMargins() const {
+    if (isVisible() && windowHandle()) {
+        LastFrameMargins() = windowHandle()->frameMargins();
+    }
+    return LastFrameMargins();
+}
+
+void Dialog::FitToScreen() {
+    if (const QScreen* screen = this->screen()) {
+        FitInto(screen->availableGeometry());
+    }
+}
+
+void Dialog::FitInto(const QRect& area) {
+    const QMargins frame = FrameMargins();
+    fittedFrame_ = frame;
+    fittedScreen_ = screen();
+    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                  scroll_->verticalScrollBar());
+    // Room for the client area, never so little that the scroll bars would
+    // leave nothing to see.
+    const QSize room = QSize(area.width() - frame.left() - frame.right(),
+                             area.height() - frame.top() - frame.bottom())
+                           .expandedTo(QSize(4 * bar, 4 * bar));
+    const QSize whole = content_->size();
+    // A scroll bar in one direction takes room from the other.
+    bool across = false;
+    bool down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = whole.width() + (down ? bar : 0) > room.width();
+        down = whole.height() + (across ? bar : 0) > room.height();
+    }
+    const bool sizing = tmpl_.windowStyles & window::SizingBorder;
+    QSize fitted = whole;
+    if (!across && !down) {
+        if (sizing) {
+            setMinimumSize(whole);
+        } else {
+            setFixedSize(whole);
+        }
+    } else {
+        const QSize withBars(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0));
+        fitted = withBars.boundedTo(room);
+        setMinimumSize(fitted);
+        setMaximumSize(sizing ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : withBars);
+    }
+    resize(fitted);
+
+    // A dialog not yet shown is placed by the toolkit, within the same area.
+    if (isVisible()) {
+        const QSize outer = fitted.grownBy(frame);
+        const QPoint was = pos(); // a window's position is its frame's
+        const QPoint now(qMax(area.left(), qMin(was.x(), area.right() + 1 - outer.width())),
+                         qMax(area.top(), qMin(was.y(), area.bottom() + 1 - outer.height())));
+        if (now != was) {
+            move(now);
+        }
+    }
+}
+
+void Dialog::resizeEvent(QResizeEvent* event) {
+    scroll_->setGeometry(rect());
+    // A smaller view keeps the focused control in it.
+    if (QWidget* focus = focusWidget(); focus && content_->isAncestorOf(focus)) {
+        ScrollIntoView(focus);
+    }
+    QDialog::resizeEvent(event);
+}
+
+void Dialog::ScrollIntoView(int id) {
+    if (const QWidget* widget = Find(id)) {
+        ScrollIntoView(widget);
+    }
+}
+
+void Dialog::ScrollIntoView(const QWidget* control) {
+    // Some of what surrounds it shows too: the next field or button, often.
+    constexpr int margin = 32;
+    const QRect shown(control->mapTo(content_, QPoint()), control->size());
+    const QSize view = scroll_->viewport()->size();
+    ScrollTo(scroll_->horizontalScrollBar(), shown.left(), shown.right() + 1, view.width(), margin);
+    ScrollTo(scroll_->verticalScrollBar(), shown.top(), shown.bottom() + 1, view.height(), margin);
 }
 
 void Dialog::Initialise() {
@@ -482,6 +613,7 @@ void Dialog::SetReadOnly(int id, bool readOnly) {
 void Dialog::SetFocusTo(int id) {
     if (QWidget* widget = Find(id)) {
         widget->setFocus(Qt::OtherFocusReason);
+        ScrollIntoView(widget); // also while another window is active
     }
 }
 
@@ -500,7 +632,7 @@ void Dialog::SetButtonPicture(int id, int picture) {
 void Dialog::DrawPicture(int picture, QPoint position, QAnyStringView accessibleName) {
     PictureView*& view = drawnPictures_[{position.x(), position.y()}];
     if (!view) {
-        view = new PictureView(picture, this);
+        view = new PictureView(picture, content_);
         view->move(position);
     }
     view->SetNumber(picture);
@@ -544,7 +676,7 @@ void Dialog::ApplyColours() {
     setAutoFillBackground(own.brush.has_value());
 
     // Numberless labels and group boxes ask too, as noId.
-    for (QObject* child : children()) {
+    for (QObject* child : content_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget) {
             continue;
@@ -625,10 +757,23 @@ bool Dialog::event(QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         OnActivate();
     }
+    // The window frame is known only once the desktop has framed the window,
+    // and a move may take it to another screen.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Move ||
+         event->type() == QEvent::Resize) &&
+        isVisible() && windowHandle() &&
+        (windowHandle()->frameMargins() != fittedFrame_ || screen() != fittedScreen_)) {
+        FitToScreen();
+    }
     return handled;
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    // However a control gets the focus (Tab, a click, the program), it shows whole.
+    if (auto* control = qobject_cast<QWidget*>(watched);
+        event->type() == QEvent::FocusIn && control && content_->isAncestorOf(control)) {
+        ScrollIntoView(control);
+    }
     // Controls handle Return themselves (a focused push button clicks), so a
     // stray one is caught before it reaches them.
     if (event->type() == QEvent::KeyPress) {

@@ -5,6 +5,12 @@
 //
 // A dialog initialises itself (OnInitDialog, colours, first focus) exactly once,
 // on the way to being shown, whichever call shows it: DoModal, exec, show, open.
+//
+// The controls sit in a scroll area at the template's own pixel positions. Where
+// the screen has room for the template, the area shows no scroll bars and the
+// dialog has the template's size; on a smaller screen the dialog shrinks to the
+// screen's available area and scrolls, and a control that takes the focus is
+// scrolled into view.
 #pragma once
 
 #include "platform/template.h"
@@ -14,7 +20,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -24,6 +32,8 @@
 
 class QAction;
 class QKeyEvent;
+class QScreen;
+class QScrollArea;
 
 namespace platform {
 
@@ -79,7 +89,8 @@ public:
 
     // Controls by number; nullptr for a number the template does not have.
     QWidget* Control(int id) const;
-    QRect ControlRect(int id) const; // pixels, client coordinates
+    // Pixels in the template's client area, which scrolls on a small screen.
+    QRect ControlRect(int id) const;
 
     // Texts are data: shown as they stand, never interpreted as markup or format.
     void SetText(int id, QAnyStringView text);
@@ -98,15 +109,26 @@ public:
     void SetControlFont(int id, const QFont& font);
     void SetButtonPicture(int id, int picture);
 
-    // Draws picture `picture` with its top-left corner at a client pixel
-    // position, above the controls; it stays there, also when the dialog is
-    // covered and uncovered, until another picture is drawn at the same spot.
+    // Draws picture `picture` with its top-left corner at a pixel position of
+    // the template's client area, above the controls; it stays there, also when
+    // the dialog is covered and uncovered, until another picture is drawn at the
+    // same spot.
     void DrawPicture(int picture, QPoint position, QAnyStringView accessibleName = {});
     // The picture last drawn at `position`, 0 for none.
     int DrawnPicture(QPoint position) const;
 
     // Asks OnCtlColor for every control and the dialog, and applies the answers.
     void ApplyColours();
+
+    // Scrolls so that the control shows: whole, or from its top-left corner
+    // where it is larger than the view.
+    void ScrollIntoView(int id);
+
+    // Sizes the dialog so that it and its window frame fit into `area`, with
+    // scroll bars where the template does not fit, and moves a shown dialog
+    // into it. Showing the dialog does this with its screen's available area,
+    // and again when the window frame or the screen changes.
+    void FitInto(const QRect& area);
 
     // A Return that was meant for the window before this one does nothing: one
     // from a held key (auto-repeat) or in the first half second after this
@@ -137,19 +159,28 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Build();
     void Initialise();
     QWidget* Find(int id) const; // reports an unknown number
     bool IsStrayReturn(const QKeyEvent* event) const;
+    void ScrollIntoView(const QWidget* control);
+    QMargins FrameMargins() const;
+    void FitToScreen();
 
     DialogTemplate tmpl_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr; // parent of every control, at the template's size
     std::map<int, QWidget*> controls_;
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;
     bool ignoreStrayReturn_ = false;
     QElapsedTimer activeSince_;
+    // What the last fit was made for: a new frame or screen asks for another.
+    QMargins fittedFrame_;
+    QPointer<QScreen> fittedScreen_;
 };
 
 } // namespace platform

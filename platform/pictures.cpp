@@ -1,13 +1,21 @@
 #include "platform/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 
@@ -44,6 +52,60 @@ QPixmap Render(QSvgRenderer& renderer, QSize pixels) {
     return pixmap;
 }
 
+// Renders from the picture's one parsed copy, each size once, when it is first
+// asked for. Qt's own SVG engine would load a plugin and parse every picture
+// again before the first window shows.
+class PictureIconEngine final : public QIconEngine {
+public:
+    explicit PictureIconEngine(int number, QList<QSize> offered = {})
+        : number_(number), offered_(std::move(offered)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        QSize pixels = rect.size();
+        if (painter->device()) {
+            pixels *= painter->device()->devicePixelRatio();
+        }
+        painter->drawPixmap(rect, pixmap(pixels, mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSvgRenderer* renderer = Renderer(number_);
+        return renderer ? renderer->defaultSize().scaled(size, Qt::KeepAspectRatio) : QSize();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize pixels = actualSize(size, mode, state);
+        if (pixels.isEmpty()) {
+            return {};
+        }
+        QPixmap& kept = rendered_[{pixels.width(), pixels.height(), mode}];
+        if (kept.isNull() && mode == QIcon::Normal) {
+            kept = Render(*Renderer(number_), pixels);
+        } else if (kept.isNull()) {
+            // a disabled or focused button shows its picture as the style does
+            const QPixmap normal = pixmap(size, QIcon::Normal, state);
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            kept = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+            if (kept.isNull()) {
+                kept = normal;
+            }
+        }
+        return kept;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return offered_; }
+    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
+    QString key() const override { return QStringLiteral("QuorimoPicture"); }
+    bool isNull() override { return Renderer(number_) == nullptr; }
+
+private:
+    int number_;
+    QList<QSize> offered_; // empty: any size, none preferred
+    std::map<std::tuple<int, int, QIcon::Mode>, QPixmap> rendered_;
+};
+
 } // namespace
 
 QSize PictureSize(int number) {
@@ -64,25 +126,35 @@ QPixmap PicturePixmap(int number, qreal devicePixelRatio, QSize wanted) {
 }
 
 QIcon PictureIcon(int number) {
-    // Qt's SVG icon engine renders each size and device pixel ratio on demand.
-    return Renderer(number) ? QIcon(PicturePath(number)) : QIcon();
+    return Renderer(number) ? QIcon(new PictureIconEngine(number)) : QIcon();
 }
 
 QIcon ProgramIcon() {
-    // Window managers pick from fixed sizes, so the usual ones are rendered.
-    QIcon icon;
-    QSvgRenderer* renderer = Renderer(programIcon);
-    if (!renderer) {
-        return icon;
+    // The X window icon takes these sizes; larger ones never reach it. Each is
+    // rendered when the first window is created, not before.
+    if (!Renderer(programIcon)) {
+        return {};
     }
-    for (const int edge : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(Render(*renderer, QSize(edge, edge)));
-    }
-    return icon;
+    return QIcon(new PictureIconEngine(
+        programIcon, {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
+
+namespace {
+
+// Screen readers take a picture control for what it is: a graphic.
+QAccessibleInterface* PictureAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String("platform::PictureView") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 PictureView::PictureView(int number, QWidget* parent, QSize size)
     : QWidget(parent), number_(number), size_(size) {
+    static const bool factoryInstalled = (QAccessible::installFactory(PictureAccessibility), true);
+    (void)factoryInstalled;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(size_.isEmpty() ? PictureSize(number) : size_);
 }
@@ -90,6 +162,7 @@ PictureView::PictureView(int number, QWidget* parent, QSize size)
 void PictureView::SetNumber(int number) {
     if (number != number_) {
         number_ = number;
+        painted_ = false;
         rendered_ = {};
         resize(size_.isEmpty() ? PictureSize(number) : size_);
         update();
@@ -97,12 +170,26 @@ void PictureView::SetNumber(int number) {
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
-    // Rendered again when the window moves to a screen with another ratio.
+    QSvgRenderer* renderer = Renderer(number_);
+    if (!renderer) {
+        return;
+    }
+    QPainter painter(this);
+    if (!painted_) {
+        // Most pictures are painted once: straight into the window, no copy kept.
+        painted_ = true;
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer->render(&painter,
+                         QRectF(QPointF(), size_.isEmpty() ? renderer->defaultSize() : size_));
+        return;
+    }
+    // Painted again (scrolled, uncovered): a copy makes every further time cheap,
+    // rendered again when the window moves to a screen with another ratio.
     const qreal ratio = devicePixelRatioF();
     if (rendered_.isNull() || rendered_.devicePixelRatio() != ratio) {
         rendered_ = PicturePixmap(number_, ratio, size_);
     }
-    QPainter(this).drawPixmap(0, 0, rendered_);
+    painter.drawPixmap(0, 0, rendered_);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // Numbered pictures, drawn as SVG and compiled into the program. They are
-// rendered when they are painted, at their own size times the device pixel
-// ratio of the screen they are on, so they stay crisp on every screen and cost
-// nothing before they are seen.
+// rendered when they are painted, at the resolution of the screen they are on,
+// so they stay crisp on every screen and cost nothing before they are seen.
+// Buttons and the program icon render each size once, when it is asked for.
 #pragma once
 
 #include <QIcon>
@@ -20,11 +20,12 @@ QSize PictureSize(int number);
 // `size`; a null pixmap when there is no such picture.
 QPixmap PicturePixmap(int number, qreal devicePixelRatio, QSize size = {});
 
-// Renders at whatever size and device pixel ratio it is asked for (buttons);
-// a null icon when there is no such picture.
+// Renders at whatever size, device pixel ratio and mode it is asked for
+// (buttons); a null icon when there is no such picture.
 QIcon PictureIcon(int number);
 
-// The program icon, for windows and the desktop.
+// The program icon, for windows and the desktop: offers the sizes that window
+// managers pick from, and renders any other when asked.
 QIcon ProgramIcon();
 
 // The size at which dialogs show the program icon, as icon controls do.
@@ -46,8 +47,9 @@ protected:
 
 private:
     int number_;
-    QSize size_;       // empty: the picture's own
-    QPixmap rendered_; // for the device pixel ratio it was rendered at
+    QSize size_; // empty: the picture's own
+    bool painted_ = false;
+    QPixmap rendered_; // once painted again, for the device pixel ratio it was rendered at
 };
 
 } // namespace platform

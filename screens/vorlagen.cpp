@@ -29,8 +29,10 @@ constexpr ControlTemplate Falsch(int x, int y) {
 constexpr ControlTemplate Gesamt(int x, int y) {
     return {noId, K::Label, "Gesamt", x, y, 25, 8};
 }
-constexpr ControlTemplate Gruppe(std::string_view text, int x, int y, std::uint32_t styles = None) {
-    return {noId, K::GroupBox, text, x, y, 154, 44, styles};
+// `name` where the title reads badly aloud ("/" is said as "Schrägstrich").
+constexpr ControlTemplate Gruppe(std::string_view text, int x, int y, std::uint32_t styles = None,
+                                 std::string_view name = {}) {
+    return {noId, K::GroupBox, text, x, y, 154, 44, styles, 0, name};
 }
 
 constexpr std::array auswertungElemente{
@@ -67,7 +69,8 @@ constexpr std::array auswertungElemente{
     Richtig(15, 112),
     Falsch(71, 112),
     Gesamt(125, 112),
-    Gruppe("Grundrechenarten / gleiche Nenner", 7, 98),
+    Gruppe("Grundrechenarten / gleiche Nenner", 7, 98, None,
+           "Grundrechenarten mit gleichem Nenner"),
 
     Wert(1032, 182, 124, "Verschiedene Nenner richtig"),
     Wert(1050, 237, 125, "Verschiedene Nenner falsch"),
@@ -75,7 +78,8 @@ constexpr std::array auswertungElemente{
     Richtig(181, 112),
     Falsch(237, 112),
     Gesamt(291, 112),
-    Gruppe("Grundrechenarten / verschiedene Nenner", 173, 98),
+    Gruppe("Grundrechenarten / verschiedene Nenner", 173, 98, None,
+           "Grundrechenarten mit verschiedenen Nennern"),
 
     Wert(1033, 348, 124, "Bruchteilrechnung richtig"),
     Wert(1052, 403, 125, "Bruchteilrechnung falsch"),
@@ -99,9 +103,10 @@ constexpr std::array auswertungElemente{
     Richtig(347, 167),
     Falsch(403, 167),
     Gesamt(457, 167),
-    Gruppe("GESAMTAUSWERTUNG", 339, 153, RaisedEdge),
+    Gruppe("GESAMTAUSWERTUNG", 339, 153, RaisedEdge, "Gesamtauswertung"),
 
-    ControlTemplate{1058, K::PushButton, "Auswertung rücksetzen", 203, 165, 94, 14},
+    // A tab stop, so that the reset is reachable without a mouse.
+    ControlTemplate{1058, K::PushButton, "Auswertung rücksetzen", 203, 165, 94, 14, TabStop},
     ControlTemplate{1024, K::Edit, "", 7, 7, 486, 22, ReadOnly | Centre, 0, "Überschrift"},
 };
 
@@ -115,8 +120,8 @@ constexpr std::array regelnElemente{
                     TabStop},
     ControlTemplate{1035, K::PushButton, "Multiplikation von Brüchen", 55, 108, 150, 14, TabStop},
     ControlTemplate{1036, K::PushButton, "Division von Brüchen", 55, 130, 150, 14, TabStop},
-    ControlTemplate{1037, K::PushButton, "Kürzen / Erweitern von Brüchen", 55, 64, 150, 14,
-                    TabStop},
+    ControlTemplate{1037, K::PushButton, "Kürzen / Erweitern von Brüchen", 55, 64, 150, 14, TabStop,
+                    0, "Kürzen und Erweitern von Brüchen"},
 };
 
 // Rule page: the page's picture is drawn above the controls when it opens.

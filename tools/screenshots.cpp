@@ -23,8 +23,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -67,8 +69,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Read by the platform when the application starts; removed at the end.
+    QTemporaryFile bildschirm(QDir::temp().filePath(QStringLiteral("quorimo-screen-XXXXXX.json")));
     if (argc > 2) {
         qputenv("QT_SCALE_FACTOR", argv[2]);
+        // A screen large enough for every dialog at that scale, so that none
+        // is fitted to the offscreen platform's small default screen.
+        const int kante = static_cast<int>(1600 * std::max(1.0, std::atof(argv[2])));
+        if (bildschirm.open()) {
+            bildschirm.write(QStringLiteral(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,)"
+                                            R"("height":%1,"logicalDpi":96,"dpr":1}]})")
+                                 .arg(kante)
+                                 .toUtf8());
+            bildschirm.flush();
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
+        }
     }
     QApplication application(argc, argv);
     platform::PrepareToolkit();

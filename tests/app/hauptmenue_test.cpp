@@ -89,8 +89,9 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("name");
         QTest::newRow("1004") << 1004 << QStringLiteral("Rechenregeln");
-        QTest::newRow("1005") << 1005 << QStringLiteral("Gleicher Nenner");
-        QTest::newRow("1006") << 1006 << QStringLiteral("mehr Nenner");
+        QTest::newRow("1005") << 1005 << QStringLiteral("Grundrechenarten mit gleichem Nenner");
+        QTest::newRow("1006") << 1006
+                              << QStringLiteral("Grundrechenarten mit unterschiedlichen Nennern");
         QTest::newRow("1007") << 1007 << QStringLiteral("Kürzen");
         QTest::newRow("1008") << 1008 << QStringLiteral("Kehrbruch");
         QTest::newRow("1009") << 1009 << QStringLiteral("Erweitern");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QMetaMethod>
 #include <QTest>
 
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
         qInstallMessageHandler(nullptr);
         testsupport::QuietOffscreenPlatform();
     }
-    rmdir(runtimeDir);
+    // our own directory, made by mkdtemp: whatever the toolkit left in it goes too
+    QDir(QString::fromLocal8Bit(runtimeDir)).removeRecursively();
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
