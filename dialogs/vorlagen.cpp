@@ -211,7 +211,7 @@ constexpr std::array textaufgabenElemente{
     ControlTemplate{1, K::PushButton, "OK", 469, 210, 50, 14, Hidden},
     ControlTemplate{2, K::PushButton, "Zurück zum Hauptmenü", 211, 210, 102, 14},
     ControlTemplate{1024, K::Edit, "", 7, 7, 512, 14, Anzeige, 0, "Aufgabenstellung"},
-    ControlTemplate{1025, K::Edit, "", 7, 38, 192, 14, Anzeige, 0, "Einleitung"},
+    ControlTemplate{1025, K::Edit, "", 7, 38, 192, 14, Anzeige | FitText, 0, "Einleitung"},
     ControlTemplate{1038, K::Edit, "", 210, 23, 35, 14, Mitte, 0, "Erster Zähler"},
     ControlTemplate{noId, K::Picture, "Bruchstrich", 204, 41, 50, 5, None, kurz},
     ControlTemplate{1039, K::Edit, "", 210, 49, 35, 13, Mitte, 0, "Erster Nenner"},

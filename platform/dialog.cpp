@@ -360,6 +360,9 @@ void Dialog::Build() {
         if (c.id != noId) {
             widget->setObjectName(QString::number(c.id));
             controls_[c.id] = widget;
+            if (c.kind == ControlKind::Edit && (c.styles & style::FitText)) {
+                fullFonts_[c.id] = widget->font();
+            }
         }
         if (!c.accessibleName.empty()) {
             widget->setAccessibleName(FromUtf8(c.accessibleName));
@@ -550,6 +553,24 @@ void Dialog::SetText(int id, QAnyStringView view) {
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         box->setTitle(text);
     }
+    FitText(id);
+}
+
+void Dialog::FitText(int id) {
+    const auto full = fullFonts_.find(id);
+    auto* edit = qobject_cast<QLineEdit*>(controls_.count(id) ? controls_.at(id) : nullptr);
+    if (full == fullFonts_.end() || !edit) {
+        return;
+    }
+    // A display cannot be scrolled by the pupil: rather smaller than cut.
+    constexpr int lineEditMargin = 2; // on either side of a line edit's text
+    const int room = edit->contentsRect().width() - 2 * lineEditMargin;
+    QFont font = full->second;
+    int pixels = font.pixelSize();
+    while (pixels > 1 && QFontMetrics(font).horizontalAdvance(edit->text()) > room) {
+        font.setPixelSize(--pixels);
+    }
+    edit->setFont(font);
 }
 
 QString Dialog::Text(int id) const {
@@ -620,6 +641,10 @@ void Dialog::SetFocusTo(int id) {
 void Dialog::SetControlFont(int id, const QFont& font) {
     if (QWidget* widget = Find(id)) {
         widget->setFont(font);
+        if (fullFonts_.count(id)) {
+            fullFonts_[id] = font;
+            FitText(id);
+        }
     }
 }
 

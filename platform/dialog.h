@@ -166,6 +166,7 @@ private:
     void Initialise();
     QWidget* Find(int id) const; // reports an unknown number
     bool IsStrayReturn(const QKeyEvent* event) const;
+    void FitText(int id);
     void ScrollIntoView(const QWidget* control);
     QMargins FrameMargins() const;
     void FitToScreen();
@@ -174,6 +175,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr; // parent of every control, at the template's size
     std::map<int, QWidget*> controls_;
+    std::map<int, QFont> fullFonts_; // of FitText displays, before any shrinking
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;
     bool ignoreStrayReturn_ = false;

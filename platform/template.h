@@ -45,6 +45,7 @@ enum : std::uint32_t {
     RaisedEdge = 1u << 9, // group box with a raised double edge
     NoPrefix = 1u << 10,  // '&' shown as it stands
     Multiline = 1u << 11, // push button caption on several lines
+    FitText = 1u << 12,   // display that shows its whole text: smaller where it is too wide
 };
 } // namespace style
 

@@ -3,7 +3,6 @@
 #include "engine/zahlen.h"
 #include "screens/vorlagen.h"
 
-#include <QFontMetrics>
 #include <QWidget>
 
 #include <array>
@@ -70,20 +69,8 @@ void CAuswertung::WerteAnzeigen() {
 }
 
 void CAuswertung::WertAnzeigen(int feld, double wert) {
-    const QString text = QString::fromStdString(GerundetText(wert));
-    SetText(feld, text);
-    // A count too long for its field is shown smaller rather than cut.
-    const QWidget* widget = Control(feld);
-    if (!widget) {
-        return;
-    }
-    constexpr int innenrand = 2; // a line edit's own margin on either side
-    const int platz = widget->width() - 2 * innenrand;
-    QFont font = TemplateFont();
-    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > platz) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    SetControlFont(feld, font);
+    // A count too long for its field is shown smaller rather than cut (FitText).
+    SetText(feld, GerundetText(wert));
 }
 
 } // namespace quorimo

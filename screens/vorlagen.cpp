@@ -18,7 +18,7 @@ namespace {
 // Evaluation. A value field holds four digits in the dialog's font; a larger
 // count is shown smaller rather than cut (CAuswertung::WertAnzeigen).
 constexpr ControlTemplate Wert(int id, int x, int y, std::string_view name) {
-    return {id, K::Edit, "", x, y, 20, 14, ReadOnly | Centre, 0, name};
+    return {id, K::Edit, "", x, y, 20, 14, ReadOnly | Centre | FitText, 0, name};
 }
 constexpr ControlTemplate Richtig(int x, int y) {
     return {noId, K::Label, "Richtig", x, y, 22, 8};

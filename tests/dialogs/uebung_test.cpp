@@ -437,6 +437,10 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(dialog.Text(1025), QStringLiteral("Gegeben sind die beiden folgenden Brüche:"));
+        // the whole line, also in the solution font, which would cut its end
+        const QWidget* einleitung = dialog.Control(1025);
+        QVERIFY(QFontMetrics(einleitung->font()).horizontalAdvance(dialog.Text(1025)) <=
+                einleitung->contentsRect().width() - 4);
         QCOMPARE(dialog.Text(1026), QStringLiteral("und"));
         QCOMPARE(dialog.Text(1027), QStringLiteral("."));
         QCOMPARE(dialog.Text(1029), QStringLiteral("="));

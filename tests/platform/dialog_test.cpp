@@ -286,6 +286,39 @@ private slots:
                  (QStringList{QStringLiteral("Info & mehr"), QStringLiteral("R&D Version")}));
     }
 
+    void aFittingDisplayShowsItsWholeTextSmallerRatherThanCut() {
+        static constexpr std::array controls{
+            ControlTemplate{7, K::Edit, "", 5, 5, 40, 14, ReadOnly | Centre | FitText},
+            ControlTemplate{8, K::Edit, "", 5, 25, 40, 14, ReadOnly | Centre},
+        };
+        Dialog dialog(DialogTemplate{902, "Fit", 60, 50, window::None, controls});
+        const auto passt = [&dialog](int id) {
+            auto* edit = qobject_cast<QLineEdit*>(dialog.Control(id));
+            return QFontMetrics(edit->font()).horizontalAdvance(edit->text()) <=
+                   edit->contentsRect().width() - 4;
+        };
+        const QString lang = QStringLiteral("4444444444");
+        dialog.SetText(7, lang);
+        dialog.SetText(8, lang);
+        QVERIFY(passt(7));
+        QVERIFY(!passt(8)); // an ordinary display keeps its font and scrolls
+        QVERIFY(dialog.Control(7)->font().pixelSize() < Dialog::TemplateFont().pixelSize());
+        // a short text gets the full font back
+        dialog.SetText(7, "12");
+        QCOMPARE(dialog.Control(7)->font(), Dialog::TemplateFont());
+        // a font set later is the one that shrinks, and only as far as needed
+        const QFont gross = Dialog::FontWithCellHeight(QStringLiteral("Arial"), 26, 670);
+        dialog.SetControlFont(7, gross);
+        QCOMPARE(dialog.Control(7)->font(), gross);
+        dialog.SetText(7, lang);
+        QVERIFY(passt(7));
+        QCOMPARE(dialog.Control(7)->font().weight(), QFont::Weight(670));
+        QFont eineGroesser = dialog.Control(7)->font();
+        eineGroesser.setPixelSize(eineGroesser.pixelSize() + 1);
+        QVERIFY(QFontMetrics(eineGroesser).horizontalAdvance(lang) >
+                dialog.Control(7)->contentsRect().width() - 4);
+    }
+
     void whiteDialogColoursAnswerEveryRequest() {
         const QColor white(255, 255, 255);
         const QColor navy(0, 0, 128);
