@@ -45,8 +45,9 @@ endforeach()
 
 # The icon's PNG sizes, rendered from its SVG by a tool of ours at build time.
 qt_add_executable(icon_png tools/icon_png.cpp)
+target_include_directories(icon_png PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(icon_png PRIVATE Qt6::Gui Qt6::Svg quorimo_optionen)
-set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/resources/pictures/128.svg)
+set(icon_svg ${generated}/pictures/128.svg) # outlined, as the program shows it
 set(icon_pngs)
 foreach(edge IN LISTS QUORIMO_ICON_EDGES)
     list(APPEND icon_pngs ${packaging}/icons/${edge}x${edge}/apps/${QUORIMO_APP_ID}.png)
@@ -63,7 +64,7 @@ install(FILES resources/${QUORIMO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${QUORIMO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES resources/pictures/128.svg
+install(FILES ${icon_svg}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${QUORIMO_APP_ID}.svg)
 foreach(edge IN LISTS QUORIMO_ICON_EDGES)

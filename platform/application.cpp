@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/dialog.h"
 #include "platform/pictures.h"
 #include "platform/style.h"
 #include "version.h"
@@ -131,6 +132,10 @@ void PrepareToolkit() {
     // Matches the installed desktop entry, so that desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quorimo"));
     QApplication::setWindowIcon(ProgramIcon());
+    // The dialogs' face for everything, message boxes and tooltips too. A line
+    // edit lays its text out once in the application's font before it takes the
+    // dialog's: with another face there, a font nobody sees was loaded at start.
+    QApplication::setFont(Dialog::TemplateFont());
 }
 
 int Application::Run(int argc, char** argv) {

@@ -2,6 +2,8 @@
 // build time, so that the sources hold the drawing only and no rendered copies.
 //
 //   icon_png INPUT.svg OUTDIR NAME EDGE...     writes OUTDIR/EDGExEDGE/apps/NAME.png
+#include "tools/offscreen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,15 +35,8 @@ int main(int argc, char** argv) {
         edges.push_back(edge);
     }
 
-    // The icon's text needs the font database, and that needs an application, but
-    // never a display: this runs in builds without one.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Builds run without a desktop session too (CI, a root shell); the toolkit
-    // would warn about the missing runtime folder, which nothing here uses.
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    }
+    // The picture is drawn by the toolkit, and that needs an application.
+    const auto runtime = PrepareOffscreen();
     QGuiApplication application(argc, argv);
 
     QSvgRenderer renderer(input);

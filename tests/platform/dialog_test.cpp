@@ -474,7 +474,7 @@ private slots:
 
     void fontsMatchTheirCellHeight_data() {
         QTest::addColumn<int>("height");
-        for (const int height : {14, 16, 20, 22, 26}) {
+        for (const int height : {9, 14, 16, 20, 22, 26, 40}) {
             QTest::addRow("%d", height) << height;
         }
     }
@@ -483,6 +483,10 @@ private slots:
         const QFont font = Dialog::FontWithCellHeight(QStringLiteral("Arial"), height, 670);
         const int actual = QFontMetrics(font).height();
         QVERIFY2(actual <= height && actual >= height - 2, qPrintable(QString::number(actual)));
+        // the largest size that fits, measured with the font as it is drawn
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        QVERIFY2(QFontMetrics(larger).height() > height, qPrintable(QString::number(font.pixelSize())));
         QCOMPARE(font.weight(), QFont::Weight(670));
         QVERIFY(QFontInfo(font).bold());
     }
