@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -74,18 +75,20 @@ void ProvideRuntimeDirectory() {
 // Qt's font database starts by loading fontconfig's configuration, the largest
 // single step before the first window. fontconfig is thread-safe and Qt's own
 // FcInit then finds it loaded, so it loads on another core while Qt starts.
-// Looked up in the library Qt has loaded: without fontconfig nothing happens.
+// Looked up in the library Qt has loaded (without fontconfig nothing happens),
+// and before the thread starts: the toolkit loads its plugins meanwhile, and
+// the loader's lock would hold the thread back until they are in.
 std::thread LoadFontConfiguration() noexcept try {
-    return std::thread([] {
-        void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
-        if (!fontconfig) {
-            return;
-        }
-        if (auto* init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) {
-            init();
-        }
-        dlclose(fontconfig);
-    });
+    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!fontconfig) {
+        return {};
+    }
+    auto* init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"));
+    dlclose(fontconfig); // still loaded: Qt links it
+    if (!init) {
+        return {};
+    }
+    return std::thread(init);
 } catch (const std::system_error&) {
     return {}; // then Qt loads it itself
 }
@@ -118,6 +121,15 @@ bool DisplayConfigured() {
 
 } // namespace
 
+void ProvideWindowIcon() {
+    static bool asked = false;
+    if (!asked) {
+        asked = true;
+        // once the drawing under way has reached the screen
+        QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ProgramIcon()); });
+    }
+}
+
 void PrepareToolkit() {
     // One look on every desktop, one that honours per-control colours, and a
     // focus frame that can be seen.
@@ -131,7 +143,6 @@ void PrepareToolkit() {
         quorimo::version.data(), static_cast<qsizetype>(quorimo::version.size())));
     // Matches the installed desktop entry, so that desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quorimo"));
-    QApplication::setWindowIcon(ProgramIcon());
     // The dialogs' face for everything, message boxes and tooltips too. A line
     // edit lays its text out once in the application's font before it takes the
     // dialog's: with another face there, a font nobody sees was loaded at start.

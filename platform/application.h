@@ -18,8 +18,14 @@ protected:
     virtual bool InitInstance() = 0;
 };
 
-// What every run of the toolkit needs, the tests' too: style, fonts, icon.
+// What every run of the toolkit needs, the tests' too: style and fonts.
 // Call after the QApplication exists.
 void PrepareToolkit();
+
+// Gives every window the program icon once the drawing under way is done, the
+// first time it is called; the dialogs call it when they are first drawn.
+// Rendering the sizes the window system takes would hold the first window
+// back, and the icon shows only in the task bar and the window list.
+void ProvideWindowIcon();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/application.h"
 #include "platform/pictures.h"
 
 #include <QAction>
@@ -806,6 +807,9 @@ bool Dialog::event(QEvent* event) {
         activeSince_.start();
     }
     const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Paint) {
+        ProvideWindowIcon();
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         OnActivate();
     }

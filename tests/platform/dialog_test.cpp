@@ -548,6 +548,19 @@ private slots:
         QCOMPARE(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
     }
 
+    // Each test function runs in a process of its own, so nothing was drawn before.
+    void windowsGetTheProgramIconOnceTheFirstIsDrawn() {
+        QVERIFY(QGuiApplication::windowIcon().isNull());
+        Probe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+        QVERIFY(!probe.windowIcon().isNull());
+        QVERIFY(!probe.windowHandle()->icon().isNull());
+        QCOMPARE(probe.windowIcon().pixmap(QSize(32, 32)).toImage(),
+                 ProgramIcon().pixmap(QSize(32, 32)).toImage());
+    }
+
     void drawnPictureStaysAtItsPixelPosition() {
         Probe probe;
         probe.show();
