@@ -6,9 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHash>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

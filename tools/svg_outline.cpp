@@ -84,10 +84,10 @@ std::optional<qreal> NumberAttribute(const QXmlStreamAttributes& attributes, QLa
 void Outline(QXmlStreamReader& reader, QXmlStreamWriter& writer) {
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute& a : attributes) {
-        static const QStringList known{
-            QStringLiteral("x"),           QStringLiteral("y"),           QStringLiteral("fill"),
-            QStringLiteral("font-family"), QStringLiteral("font-size"),   QStringLiteral("font-weight"),
-            QStringLiteral("font-style"),  QStringLiteral("text-anchor")};
+        static const QStringList known{QStringLiteral("x"),          QStringLiteral("y"),
+                                       QStringLiteral("fill"),       QStringLiteral("font-family"),
+                                       QStringLiteral("font-size"),  QStringLiteral("font-weight"),
+                                       QStringLiteral("font-style"), QStringLiteral("text-anchor")};
         if (!known.contains(a.qualifiedName().toString())) {
             throw Failure{QStringLiteral("<text> with the attribute %1").arg(a.qualifiedName())};
         }
@@ -120,7 +120,7 @@ void Outline(QXmlStreamReader& reader, QXmlStreamWriter& writer) {
     font.setHintingPreference(QFont::PreferNoHinting);
     if (QFontInfo(font).family() != family) {
         throw Failure{QStringLiteral("the font \"%1\" is not installed (Debian: fonts-liberation)")
-                         .arg(family)};
+                          .arg(family)};
     }
     QPainterPath letters;
     letters.addText(0, 0, font, text);
@@ -145,8 +145,9 @@ void Outline(QXmlStreamReader& reader, QXmlStreamWriter& writer) {
 void CopyStart(const QXmlStreamReader& reader, QXmlStreamWriter& writer) {
     writer.writeStartElement(reader.qualifiedName().toString());
     for (const QXmlStreamNamespaceDeclaration& n : reader.namespaceDeclarations()) {
-        writer.writeAttribute(n.prefix().isEmpty() ? QStringLiteral("xmlns")
-                                                   : QStringLiteral("xmlns:") + n.prefix().toString(),
+        writer.writeAttribute(n.prefix().isEmpty()
+                                  ? QStringLiteral("xmlns")
+                                  : QStringLiteral("xmlns:") + n.prefix().toString(),
                               n.namespaceUri().toString());
     }
     for (const QXmlStreamAttribute& a : reader.attributes()) {

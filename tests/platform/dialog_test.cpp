@@ -486,7 +486,8 @@ private slots:
         // the largest size that fits, measured with the font as it is drawn
         QFont larger = font;
         larger.setPixelSize(font.pixelSize() + 1);
-        QVERIFY2(QFontMetrics(larger).height() > height, qPrintable(QString::number(font.pixelSize())));
+        QVERIFY2(QFontMetrics(larger).height() > height,
+                 qPrintable(QString::number(font.pixelSize())));
         QCOMPARE(font.weight(), QFont::Weight(670));
         QVERIFY(QFontInfo(font).bold());
     }
