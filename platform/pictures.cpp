@@ -130,13 +130,13 @@ QIcon PictureIcon(int number) {
 }
 
 QIcon ProgramIcon() {
-    // The X window icon takes these sizes; larger ones never reach it. Each is
-    // rendered when the first window is created, not before.
+    // The sizes window lists and task bars show; each goes to the window system
+    // with every window. Desktops take larger ones from the installed icon theme.
     if (!Renderer(programIcon)) {
         return {};
     }
-    return QIcon(new PictureIconEngine(
-        programIcon, {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    return QIcon(
+        new PictureIconEngine(programIcon, {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 namespace {
