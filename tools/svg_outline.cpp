@@ -21,8 +21,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -31,43 +33,98 @@ namespace {
 // their places do not snap to whole pixels of the small size.
 constexpr qreal fineness = 16;
 
-QString Number(qreal value) {
-    QString text = QString::number(value, 'f', 2);
+// Coordinates in hundredths of a unit: fine enough for any screen, and the
+// relative steps below add up to exactly the points they were taken from.
+using Hundredths = long long;
+
+Hundredths InHundredths(qreal value) {
+    return std::llround(value * 100);
+}
+
+QString Number(Hundredths value) {
+    QString text = QString::number(static_cast<double>(value) / 100, 'f', 2);
     while (text.endsWith(QLatin1Char('0'))) {
         text.chop(1);
     }
     if (text.endsWith(QLatin1Char('.'))) {
         text.chop(1);
     }
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    return text;
 }
 
+// The path written compactly, since the program reads it at start: relative
+// steps, and quadratic curves where a cubic one is just a quadratic one raised
+// (the letters' outlines are quadratic). A minus sign parts numbers by itself.
+class PathWriter {
+public:
+    void Step(char command, std::initializer_list<QPointF> points) {
+        data_ += QLatin1Char(command);
+        bool first = true;
+        for (const QPointF& p : points) {
+            Append(InHundredths(p.x()) - x_, first);
+            first = false;
+            Append(InHundredths(p.y()) - y_, false);
+        }
+        // relative steps go from the point written last
+        x_ = InHundredths((points.end() - 1)->x());
+        y_ = InHundredths((points.end() - 1)->y());
+    }
+    void Line(QPointF to) {
+        const Hundredths dx = InHundredths(to.x()) - x_;
+        const Hundredths dy = InHundredths(to.y()) - y_;
+        if (dy == 0) {
+            data_ += QLatin1Char('h');
+            Append(dx, true);
+        } else if (dx == 0) {
+            data_ += QLatin1Char('v');
+            Append(dy, true);
+        } else {
+            Step('l', {to});
+            return;
+        }
+        x_ += dx;
+        y_ += dy;
+    }
+    QString Data() const { return data_; }
+
+private:
+    void Append(Hundredths value, bool first) {
+        const QString text = Number(value);
+        if (!first && !text.startsWith(QLatin1Char('-'))) {
+            data_ += QLatin1Char(' ');
+        }
+        data_ += text;
+    }
+
+    QString data_;
+    Hundredths x_ = 0;
+    Hundredths y_ = 0;
+};
+
 QString PathData(const QPainterPath& path) {
-    QString data;
-    const auto point = [&data](const QPainterPath::Element& e) {
-        data += Number(e.x) + QLatin1Char(' ') + Number(e.y);
-    };
+    PathWriter writer;
+    QPointF current;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
-        if (!data.isEmpty()) {
-            data += QLatin1Char(' ');
-        }
         if (e.isMoveTo()) {
-            data += QLatin1String("M");
-            point(e);
+            writer.Step('m', {e});
         } else if (e.isLineTo()) {
-            data += QLatin1String("L");
-            point(e);
+            writer.Line(e);
         } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
-            data += QLatin1String("C");
-            point(e);
-            data += QLatin1Char(' ');
-            point(path.elementAt(++i));
-            data += QLatin1Char(' ');
-            point(path.elementAt(++i));
+            const QPointF c1 = e;
+            const QPointF c2 = path.elementAt(++i);
+            const QPointF end = path.elementAt(++i);
+            const QPointF q1 = (3 * c1 - current) / 2;
+            const QPointF q2 = (3 * c2 - end) / 2;
+            if ((q1 - q2).manhattanLength() < 0.001) {
+                writer.Step('q', {q1, end});
+            } else {
+                writer.Step('c', {c1, c2, end});
+            }
         }
+        current = path.elementAt(i);
     }
-    return data;
+    return writer.Data();
 }
 
 struct Failure {
