@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
@@ -10,12 +11,16 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QThread>
 
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
+#include <system_error>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -25,20 +30,36 @@ QString PicturePath(int number) {
     return QStringLiteral(":/pictures/%1.svg").arg(number);
 }
 
-// Each picture is parsed once, when it is first needed; nullptr when there is
-// no such picture.
+using Renderers = std::map<int, std::unique_ptr<QSvgRenderer>>;
+
+// nullptr when there is no such picture
+std::unique_ptr<QSvgRenderer> Read(int number) {
+    std::unique_ptr<QSvgRenderer> renderer;
+    if (QFile::exists(PicturePath(number))) {
+        renderer = std::make_unique<QSvgRenderer>(PicturePath(number));
+        if (!renderer->isValid()) {
+            renderer.reset();
+        }
+    }
+    return renderer;
+}
+
+// Pictures being read on another core (ReadPicturesAhead).
+std::future<Renderers>& ReadingAhead() {
+    static std::future<Renderers> ahead;
+    return ahead;
+}
+
+// Each picture is parsed once, when it is first needed (or read ahead);
+// nullptr when there is no such picture.
 QSvgRenderer* Renderer(int number) {
-    static std::map<int, std::unique_ptr<QSvgRenderer>> renderers;
+    static Renderers renderers;
+    if (std::future<Renderers>& ahead = ReadingAhead(); ahead.valid()) {
+        renderers.merge(ahead.get()); // waits for the reading, if it is not done
+    }
     auto found = renderers.find(number);
     if (found == renderers.end()) {
-        std::unique_ptr<QSvgRenderer> renderer;
-        if (QFile::exists(PicturePath(number))) {
-            renderer = std::make_unique<QSvgRenderer>(PicturePath(number));
-            if (!renderer->isValid()) {
-                renderer.reset();
-            }
-        }
-        found = renderers.emplace(number, std::move(renderer)).first;
+        found = renderers.emplace(number, Read(number)).first;
     }
     return found->second.get();
 }
@@ -123,6 +144,35 @@ QPixmap PicturePixmap(int number, qreal devicePixelRatio, QSize wanted) {
                                              std::lround(size.height() * devicePixelRatio)));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+void ReadPicturesAhead(const DialogTemplate& dialog) {
+    std::vector<int> numbers;
+    for (const ControlTemplate& c : dialog.controls) {
+        if (c.kind == ControlKind::Picture && c.picture != 0) {
+            numbers.push_back(c.picture);
+        }
+    }
+    std::future<Renderers>& ahead = ReadingAhead();
+    if (numbers.empty() || ahead.valid() || !QCoreApplication::instance()) {
+        return; // one batch at a time
+    }
+    QThread* gui = QCoreApplication::instance()->thread();
+    try {
+        ahead = std::async(std::launch::async, [numbers, gui] {
+            Renderers read;
+            for (const int number : numbers) {
+                std::unique_ptr<QSvgRenderer> renderer = Read(number);
+                if (renderer) {
+                    renderer->moveToThread(gui); // drawn there
+                }
+                read.emplace(number, std::move(renderer));
+            }
+            return read;
+        });
+    } catch (const std::system_error&) {
+        // no thread to be had: each picture is read when it is needed
+    }
 }
 
 QIcon PictureIcon(int number) {

@@ -4,6 +4,8 @@
 // Buttons and the program icon render each size once, when it is asked for.
 #pragma once
 
+#include "platform/template.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -30,6 +32,11 @@ QIcon ProgramIcon();
 
 // The size at which dialogs show the program icon, as icon controls do.
 inline constexpr QSize iconControlSize{32, 32};
+
+// Reads the pictures of a dialog about to be built on another core, so that
+// they are ready when it is; a picture asked for earlier waits for the
+// reading. Call once the QApplication exists.
+void ReadPicturesAhead(const DialogTemplate& dialog);
 
 // A picture control: shows its picture at the picture's own size, or scaled
 // to a fixed size (icon controls).

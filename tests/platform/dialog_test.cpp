@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -547,6 +548,27 @@ private slots:
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
         QCOMPARE(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+    }
+
+    // Each test function runs in a process of its own: nothing was read before.
+    void picturesReadAheadAreDrawnAsTheyAre() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        constexpr std::array controls{
+            ControlTemplate{1, K::Picture, "Logo", 0, 0, 10, 10, style::None, 154},
+            ControlTemplate{2, K::Picture, "keines", 0, 0, 10, 10, style::None, 9999},
+        };
+        const DialogTemplate withPictures{901, "Bilder", 300, 300, window::None, controls};
+        ReadPicturesAhead(withPictures);
+        ReadPicturesAhead(withPictures); // a second call while the first reads does nothing
+        Dialog dialog(withPictures);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QPixmap logo = PicturePixmap(154, 1);
+        QCOMPARE(logo.size(), QSize(425, 425));
+        const QImage drawn =
+            dialog.Control(1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn, logo.toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(PicturePixmap(9999, 1).isNull());
     }
 
     // Each test function runs in a process of its own, so nothing was drawn before.
