@@ -4,7 +4,8 @@
 #   bench/startup.sh [BUILD_DIR] [--runs N] [--settle MS]
 #
 # QUORIMO_PROGRAM=path measures another build of the program (before and after
-# a change) against the same baseline.
+# a change) against the same baseline; QUORIMO_BASELINE=path another baseline
+# (build/bench/text_dialog, or the program before a change).
 #
 # Both programs get the same environment: the X platform, a runtime directory
 # of their own as a desktop session would give them, and no session bus, so
@@ -51,4 +52,4 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
     DISPLAY=":$(head -n1 "$laufzeit/display")" XDG_RUNTIME_DIR="$laufzeit" \
     DBUS_SESSION_BUS_ADDRESS=disabled: \
     "$build/bench/startup_bench" "$@" "${QUORIMO_PROGRAM:-$build/quorimo}" \
-    "$build/bench/bare_dialog"
+    "${QUORIMO_BASELINE:-$build/bench/bare_dialog}"
