@@ -26,9 +26,10 @@ using platform::ColourRequest;
 using platform::Colours;
 
 CHauptmenue::CHauptmenue() : Dialog(vorlagen::hauptmenue) {
-    // "Anwendung beenden" has the focus when the menu opens: a Return meant for
-    // the start dialog or for a dialog just closed must not end the program.
-    IgnoreStrayReturn(true);
+    // "Anwendung beenden" has the focus when the menu opens, and Escape ends the
+    // program: a Return or Escape meant for the start dialog or for a dialog
+    // just closed must not.
+    GraceAfterActivation(true);
 }
 
 bool CHauptmenue::OnInitDialog() {

@@ -4,6 +4,7 @@
 #include "engine/sitzung.h"
 
 #include "platform/shell.h"
+#include "platform/text_input.h"
 
 namespace quorimo {
 
@@ -26,7 +27,8 @@ void CStart::OnCommand(int id) {
         Dialog::OnCommand(id);
         return;
     }
-    const QString name = Text(namensfeld);
+    // However it got there: a name of invisible characters is no name.
+    const QString name = platform::WithoutInvisibleCharacters(Text(namensfeld));
     if (name.isEmpty()) {
         platform::ErrorMessage(this, QStringLiteral("Bitte erst Deinen Namen eingeben!"),
                                windowTitle());

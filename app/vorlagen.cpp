@@ -15,7 +15,8 @@ namespace {
 
 // Main menu. The nine picture buttons get their pictures when the menu starts.
 // Every button is a tab stop, so that every exercise can be opened without a
-// mouse; a screen reader names a picture button by what it opens.
+// mouse, and Tab goes row by row as the buttons stand; a screen reader names a
+// picture button by what it opens.
 constexpr std::array hauptmenueElemente{
     ControlTemplate{1, K::PushButton, "OK", 261, 39, 50, 16, Hidden | TabStop},
     ControlTemplate{2, K::PushButton, "Anwendung beenden", 235, 338, 75, 16, TabStop},
@@ -67,8 +68,13 @@ constexpr std::array startElemente{
 
 } // namespace
 
-const DialogTemplate hauptmenue{
-    102, "Quorimo", 318, 361, window::MinimizeBox | window::SizingBorder, hauptmenueElemente};
+const DialogTemplate hauptmenue{102,
+                                "Quorimo",
+                                318,
+                                361,
+                                window::MinimizeBox | window::SizingBorder |
+                                    window::TabsInReadingOrder,
+                                hauptmenueElemente};
 
 const DialogTemplate start{152, "Quorimo", 335, 332, window::None, startElemente};
 

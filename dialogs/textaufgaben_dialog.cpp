@@ -23,7 +23,11 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
                .auswertungsfeld = {1030, 1031, 1032},
                .zeichen = {},
                .falschText = "Falsch, richtig ist:"},
-              generator) {}
+              generator) {
+    // Moving on is guarded with the check: a Return pressed twice after a wrong
+    // answer neither skips its solution nor judges the next task unanswered.
+    GuardAgainstBounce(naechsteAufgabe);
+}
 
 bool CTextaufgaben::OnInitDialog() {
     SetText(1025, "Gegeben sind die beiden folgenden Brüche:");

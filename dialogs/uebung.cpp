@@ -48,7 +48,11 @@ static_assert(platform::maxAnswerDigits == maxAntwortZeichen,
 CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     : Dialog(aufbau.vorlage), generator(generator), aufbau_(aufbau),
       aufgabenfont_(FontWithCellHeight(QStringLiteral("Arial"), 26, 670)),
-      loesungsfont_(FontWithCellHeight(QStringLiteral("Arial"), 16, 670)) {}
+      loesungsfont_(FontWithCellHeight(QStringLiteral("Arial"), 16, 670)) {
+    // A double click or a Return pressed twice judges one answer, not the
+    // emptied fields after it.
+    GuardAgainstBounce(berechnen);
+}
 
 bool CUebung::OnInitDialog() {
     LoesungsbilderZeigen(false);

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/pictures.h"
+#include "platform/text_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,16 +16,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QValidator>
 #include <QWindow>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -44,47 +45,6 @@ UnknownControlHandler& UnknownControl() {
 #endif
     };
     return handler;
-}
-
-bool IsLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c.category() == QChar::Separator_Line ||
-           c == QChar::ParagraphSeparator;
-}
-
-QString WithoutControlCharacters(QString text) {
-    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return text;
-}
-
-// A single-line field keeps the first line of what is pasted or dropped into it
-// and no control characters, however the text arrives.
-class SingleLine final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& position) const override {
-        // The cursor stands after what was just inserted: cut that at its first
-        // line break and keep what followed the cursor.
-        QString before = input.left(position);
-        const QString after = input.mid(position);
-        for (qsizetype i = 0; i < before.size(); ++i) {
-            if (IsLineBreak(before[i])) {
-                before.truncate(i);
-                break;
-            }
-        }
-        before = WithoutControlCharacters(before);
-        input = before + WithoutControlCharacters(after);
-        position = static_cast<int>(before.size());
-        return Acceptable;
-    }
-};
-
-// Digits only, and no more than the check reads. Anything else typed, pasted or
-// dropped is refused whole rather than cut.
-QValidator* DigitsOnly(QObject* parent) {
-    return new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(maxAnswerDigits)), parent);
 }
 
 // A label shows '&' as a mnemonic marker unless it is marked NoPrefix: the
@@ -177,6 +137,13 @@ void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& colour) 
     palette.setColor(QPalette::Inactive, role, colour);
 }
 
+// A disabled control keeps its ground (a white dialog stays white); only its
+// letters turn grey.
+void SetGround(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+    SetRole(palette, role, colour);
+    palette.setColor(QPalette::Disabled, role, colour);
+}
+
 // The window frame of the dialog last shown. Before the first one shows, a
 // title bar and thin borders as desktops draw them: a guess too small is put
 // right once the frame is known, one too large only adds scroll bars early.
@@ -225,6 +192,7 @@ UnknownControlHandler SetUnknownControlHandler(UnknownControlHandler handler) {
 }
 
 Dialog::Dialog(DialogTemplate dialogTemplate) : tmpl_(dialogTemplate) {
+    GuardInput();
     Build();
 }
 
@@ -338,10 +306,12 @@ void Dialog::Build() {
             edit->setFrame(c.styles & style::Border);
             edit->setAlignment(TextAlignment(c.styles, Qt::AlignVCenter));
             edit->setReadOnly(c.styles & style::ReadOnly);
-            edit->setValidator((c.styles & style::Digits) ? DigitsOnly(edit)
-                                                          : new SingleLine(edit));
+            edit->setValidator((c.styles & style::Digits) ? DigitsOnly(edit) : SingleLine(edit));
             edit->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
             edit->setText(text);
+            if (!(c.styles & style::ReadOnly)) {
+                connect(edit, &QLineEdit::textEdited, this, [this] { bounce_.Typed(); });
+            }
             widget = edit;
             break;
         }
@@ -407,6 +377,34 @@ void Dialog::Build() {
             widget->lower();
         }
         widget->installEventFilter(this);
+    }
+    if (tmpl_.windowStyles & window::TabsInReadingOrder) {
+        OrderTabsByReading();
+    }
+}
+
+void Dialog::OrderTabsByReading() {
+    std::vector<const ControlTemplate*> stops;
+    for (const ControlTemplate& c : tmpl_.controls) {
+        if ((c.styles & style::TabStop) && c.id != noId) {
+            stops.push_back(&c);
+        }
+    }
+    // One row: the controls that overlap the first one's height.
+    std::stable_sort(
+        stops.begin(), stops.end(),
+        [](const ControlTemplate* a, const ControlTemplate* b) { return a->y < b->y; });
+    for (auto row = stops.begin(); row != stops.end();) {
+        const int bottom = (*row)->y + (*row)->cy;
+        const auto end = std::find_if(
+            row, stops.end(), [bottom](const ControlTemplate* c) { return c->y >= bottom; });
+        std::stable_sort(row, end, [](const ControlTemplate* a, const ControlTemplate* b) {
+            return a->x < b->x;
+        });
+        row = end;
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        setTabOrder(controls_.at(stops[i - 1]->id), controls_.at(stops[i]->id));
     }
 }
 
@@ -715,7 +713,7 @@ void Dialog::ApplyColours() {
         // its background shows there.
         if (const auto ground = colours.textBackground ? colours.textBackground : colours.brush;
             ground && brushRole) {
-            SetRole(palette, *brushRole, *ground);
+            SetGround(palette, *brushRole, *ground);
         }
         widget->setPalette(palette);
     };
@@ -764,6 +762,9 @@ void Dialog::OnCommand(int id) {
 }
 
 void Dialog::Command(int id) {
+    if (bounce_.IsBounce(id)) {
+        return;
+    }
     OnCommand(id);
     ApplyColours();
 }
@@ -780,9 +781,6 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = event->modifiers() == Qt::NoModifier ||
                        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
-    if (enter && IsStrayReturn(event)) {
-        return;
-    }
     if (enter && plain) {
         // Return presses the default button (a focused push button is the
         // default while it has the focus); with none visible it is command OK.
@@ -801,10 +799,11 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Dialog::event(QEvent* event) {
-    // Active again, or free again after a dialog it ran has closed (a desktop
+    // Shown, active again, or free again after a dialog it ran has closed (a desktop
     // without a window manager does not hand the activation back).
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked) {
-        activeSince_.start();
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate ||
+        event->type() == QEvent::WindowUnblocked) {
+        grace_.Activated();
     }
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::Paint) {
@@ -830,21 +829,7 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::FocusIn && control && content_->isAncestorOf(control)) {
         ScrollIntoView(control);
     }
-    // Controls handle Return themselves (a focused push button clicks), so a
-    // stray one is caught before it reaches them.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && IsStrayReturn(key)) {
-            return true;
-        }
-    }
     return QDialog::eventFilter(watched, event);
-}
-
-bool Dialog::IsStrayReturn(const QKeyEvent* event) const {
-    constexpr qint64 settleMs = 500;
-    return ignoreStrayReturn_ &&
-           (event->isAutoRepeat() || !activeSince_.isValid() || activeSince_.elapsed() < settleMs);
 }
 
 } // namespace platform

@@ -13,12 +13,12 @@
 // scrolled into view.
 #pragma once
 
+#include "platform/keys.h"
 #include "platform/template.h"
 
 #include <QAnyStringView>
 #include <QColor>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QMargins>
 #include <QPoint>
@@ -130,10 +130,17 @@ public:
     // and again when the window frame or the screen changes.
     void FitInto(const QRect& area);
 
-    // A Return that was meant for the window before this one does nothing: one
-    // from a held key (auto-repeat) or in the first half second after this
-    // dialog became active. For a dialog whose default button ends the program.
-    void IgnoreStrayReturn(bool ignore) { ignoreStrayReturn_ = ignore; }
+    // Return, Enter and Escape do nothing for a grace time after this dialog
+    // becomes active, or free again when a dialog it ran closes: a key pressed
+    // once too often was meant for the window before. For a dialog whose
+    // default button or Escape ends the program.
+    void GraceAfterActivation(bool grace) { graceAfterActivation_ = grace; }
+    bool InGraceTime() const { return graceAfterActivation_ && grace_.Running(); }
+
+    // The command counts once per deliberate act: repeated within the
+    // double-click interval with nothing typed in between, it is a bounce and
+    // does nothing. Commands guarded together share the interval.
+    void GuardAgainstBounce(int command) { bounce_.Guard(command); }
 
     // Arial (or any face) with the cell height (ascent + descent) in pixels.
     static QFont FontWithCellHeight(const QString& family, int cellHeight, int weight);
@@ -163,9 +170,9 @@ protected:
 
 private:
     void Build();
+    void OrderTabsByReading();
     void Initialise();
     QWidget* Find(int id) const; // reports an unknown number
-    bool IsStrayReturn(const QKeyEvent* event) const;
     void FitText(int id);
     void ScrollIntoView(const QWidget* control);
     QMargins FrameMargins() const;
@@ -178,8 +185,9 @@ private:
     std::map<int, QFont> fullFonts_; // of FitText displays, before any shrinking
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;
-    bool ignoreStrayReturn_ = false;
-    QElapsedTimer activeSince_;
+    bool graceAfterActivation_ = false;
+    Grace grace_;
+    BounceGuard bounce_;
     // What the last fit was made for: a new frame or screen asks for another.
     QMargins fittedFrame_;
     QPointer<QScreen> fittedScreen_;

@@ -65,6 +65,9 @@ enum : std::uint32_t {
     None = 0,
     MinimizeBox = 1u << 0,
     SizingBorder = 1u << 1,
+    // Tab goes through the tab stops as a reader goes through the dialog: row
+    // by row, left to right (the template's order is not the screen's).
+    TabsInReadingOrder = 1u << 2,
 };
 } // namespace window
 

@@ -110,7 +110,8 @@ constexpr std::array auswertungElemente{
     ControlTemplate{1024, K::Edit, "", 7, 7, 486, 22, ReadOnly | Centre, 0, "Überschrift"},
 };
 
-// Rules menu: the page buttons stand in page order, 1032, 1037, 1034, 1035, 1036.
+// Rules menu: the page buttons stand in page order, 1032, 1037, 1034, 1035, 1036,
+// and Tab goes down them as they stand.
 constexpr std::array regelnElemente{
     ControlTemplate{1, K::PushButton, "OK", 203, 7, 50, 14, Hidden},
     ControlTemplate{2, K::PushButton, "Zurück zum Hauptmenü", 85, 181, 90, 14,
@@ -157,8 +158,8 @@ constexpr std::array infoElemente{
 
 const DialogTemplate info{100, "Info über Quorimo", 395, 166, window::None, infoElemente};
 
-const DialogTemplate regeln{
-    141, "Rechenregeln für das Bruchrechnen", 260, 202, window::None, regelnElemente};
+const DialogTemplate regeln{141, "Rechenregeln für das Bruchrechnen", 260,
+                            202, window::TabsInReadingOrder,          regelnElemente};
 
 const DialogTemplate regelnDetail{142, "Rechenregeln", 256,
                                   318, window::None,   regelnDetailElemente};

@@ -3,6 +3,7 @@
 #include "app/start_dialog.h"
 #include "screens/regeln.h"
 
+#include "../support/clock.h"
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
@@ -156,7 +157,6 @@ private slots:
                     // the first tab stop, "Anwendung beenden", has the focus; a
                     // deliberate Return, once the menu has settled, presses it
                     QCOMPARE(menue.focusWidget(), menue.Control(2));
-                    QTest::qWait(600);
                     QTest::keyClick(menue.focusWidget(), Qt::Key_Return);
                     break;
                 }
@@ -175,6 +175,7 @@ private slots:
     }
     void aReturnMeantForTheStartDialogLeavesTheMenuOpen() {
         QFETCH(bool, held);
+        testsupport::ManualClock clock;
         CHauptmenue menue;
         const testsupport::OnNextModal start([](QWidget* modal) {
             auto* dialog = qobject_cast<CStart*>(modal);
@@ -184,13 +185,13 @@ private slots:
         });
         bool offen = false;
         const testsupport::OnNextModal pupil(
-            [&menue, &offen, held](QWidget*) {
+            [&menue, &offen, &clock, held](QWidget*) {
                 QWidget* focus = menue.focusWidget();
                 QCOMPARE(focus, menue.Control(2));
                 if (held) {
                     // the key repeats at once and still long after the menu opened
                     for (const int wait : {0, 600}) {
-                        QTest::qWait(wait);
+                        clock.Advance(wait);
                         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
                                          QStringLiteral("\r"), true);
                         QApplication::sendEvent(focus, &repeat);
@@ -200,6 +201,7 @@ private slots:
                 }
                 QApplication::processEvents();
                 offen = menue.isVisible();
+                clock.Advance(platform::Grace::milliseconds);
                 QTest::keyClick(&menue, Qt::Key_Escape);
             },
             &menue);

@@ -103,6 +103,57 @@ private slots:
         QCOMPARE(QString::fromStdString(start.Spielername), name);
     }
 
+    // Pasted or set, invisible characters never reach the texts that embed the
+    // name: a right-to-left override would turn "Hier sind Deine Ergebnisse,
+    // Ali!" round. A name of nothing else is no name.
+    void invisibleCharactersAreNoPartOfTheName_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("name"); // empty: the message, and the dialog stays
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202EilA") << QStringLiteral("ilA");
+        QTest::newRow("every embedding, override and isolate")
+            << QStringLiteral("\u202AA\u202Bn\u202Cn\u202Da\u202E \u2066B\u2067e\u2068n\u2069")
+            << QStringLiteral("Anna Ben");
+        QTest::newRow("marks, joiners, soft hyphen, byte order mark")
+            << QStringLiteral("\u200EE\u200Fv\u200Ba\u200C\u200D\u00AD\uFEFF\u2060")
+            << QStringLiteral("Eva");
+        QTest::newRow("a language tag beyond the 16-bit plane")
+            << (QStringLiteral("Ida") + QString::fromUcs4(U"\U000E0001\U000E0064\U000E0065"))
+            << QStringLiteral("Ida");
+        QTest::newRow("control characters")
+            << QStringLiteral("Li\x07n\x1bus") << QStringLiteral("Linus");
+        QTest::newRow("only invisible") << QStringLiteral("\u202E\u2066\u200B\u2069") << QString();
+        QTest::newRow("umlauts and accents stay")
+            << QStringLiteral("Zoë Jürgens") << QStringLiteral("Zoë Jürgens");
+    }
+    void invisibleCharactersAreNoPartOfTheName() {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, name);
+        for (const bool gesetzt : {false, true}) {
+            CStart start;
+            int meldungen = 0;
+            testsupport::OnNextModal pupil([&](QWidget*) {
+                if (gesetzt) {
+                    NameField(start)->setText(eingabe); // past the field's own filter
+                } else {
+                    NameField(start)->insert(eingabe); // as a paste arrives
+                }
+                if (name.isEmpty()) {
+                    const auto meldung = ExpectMissingNameMessage(meldungen);
+                    QTest::mouseClick(start.Control(CStart::programmstart), Qt::LeftButton);
+                    QVERIFY(meldung.ran());
+                    start.close();
+                } else {
+                    QTest::mouseClick(start.Control(CStart::programmstart), Qt::LeftButton);
+                }
+            });
+            start.DoModal();
+            QVERIFY(pupil.ran());
+            QCOMPARE(QString::fromStdString(start.Spielername), name);
+            QCOMPARE(meldungen, name.isEmpty() ? 1 : 0);
+        }
+    }
+
     void escapeOrCloseBoxReturnNoNameEvenAfterTyping_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("Escape") << true;

@@ -438,7 +438,8 @@ const std::vector<Fall>& Faelle() {
         {"Hauptmenue",
          [] { return std::unique_ptr<Dialog>(Hauptmenue()); },
          {&hauptmenueNamen},
-         {2, 1004, 1005, 1006, 1007, 1008, 1030, 1032, 1033, 1009, 1031, 1064, 2}},
+         // row by row as the buttons stand, then the three at the bottom
+         {2, 1004, 1007, 1009, 1008, 1005, 1006, 1031, 1030, 1032, 1064, 1033, 2}},
         {"Start",
          [] { return Zeigen(std::make_unique<CStart>()); },
          {&startNamen},
@@ -478,7 +479,7 @@ const std::vector<Fall>& Faelle() {
         {"Regeln",
          [] { return Zeigen(std::make_unique<CRegeln>()); },
          {&regelnNamen},
-         {2, 1032, 1034, 1035, 1036, 1037, 2}},
+         {2, 1032, 1037, 1034, 1035, 1036, 2}}, // the page buttons top to bottom
         {"Regelseite", Regelseite, {&regelseiteNamen}, {2, 2}},
         {"Hinweis", [] { return Zeigen(std::make_unique<CHinweis>()); }, {&hinweisNamen}, {2, 2}},
         {"Info",
@@ -683,7 +684,7 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), Q(dialog->Template().caption));
     }
 
-    void tabReachesEveryTabStopInTemplateOrder_data() {
+    void tabReachesEveryTabStopInReadingOrder_data() {
         QTest::addColumn<int>("fall");
         for (int i = 0; i < int(Faelle().size()); ++i) {
             if (!Faelle()[static_cast<std::size_t>(i)].tabfolge.empty()) {
@@ -691,7 +692,7 @@ private slots:
             }
         }
     }
-    void tabReachesEveryTabStopInTemplateOrder() {
+    void tabReachesEveryTabStopInReadingOrder() {
         QFETCH(int, fall);
         const Fall& f = Faelle()[static_cast<std::size_t>(fall)];
         const std::unique_ptr<Dialog> dialog = f.oeffnen();

@@ -5,6 +5,7 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 
+#include "../support/clock.h"
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
@@ -181,16 +182,18 @@ private slots:
     void aReturnMeantForAClosedExerciseLeavesTheMenuOpen() {
         CHauptmenue menue;
         QVERIFY(Starten(menue, QStringLiteral("Dia")));
-        QTest::qWait(600);
+        testsupport::ManualClock uhr;
         QVERIFY(InUebung(menue, 1007, [](CUebung& d) {
             Antworten(d, true);
             QTest::keyClick(&d, Qt::Key_Escape);
         }));
         // the pupil presses Return once more, as if still in the exercise
+        uhr.Advance(100);
         QTest::keyClick(menue.focusWidget() ? menue.focusWidget() : &menue, Qt::Key_Return);
         QApplication::processEvents();
         QVERIFY(menue.isVisible());
         QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe, (Punktestand{1, 0, 1}));
+        menue.close();
     }
 };
 

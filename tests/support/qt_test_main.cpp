@@ -1,5 +1,7 @@
 #include "qt_test_main.h"
 
+#include "clock.h"
+
 #include "platform/application.h"
 #include "platform/dialog.h"
 
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
     int applicationArgc = 1;
     QApplication application(applicationArgc, argv);
     platform::PrepareToolkit();
+    testsupport::UseUnhurriedClock();
     // A control number that a dialog's template lacks is a fault wherever it is asked for.
     platform::SetUnknownControlHandler([](int dialog, int control) {
         const QByteArray message =

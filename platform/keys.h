@@ -1,0 +1,95 @@
+// Keys and clicks act once per deliberate press. Children hold keys down,
+// press twice and double-click everything; a score or a run must never pay
+// for it. Every key and click of the program passes one filter on the
+// application before any window sees it:
+//
+// - An auto-repeated Return, Enter, Escape or Space never acts: a held key
+//   acts once.
+// - A key pressed while another window was active does nothing here, neither
+//   its repeats nor its release: the Return or Space that opened a dialog, or
+//   closed one, does not press a button in the next.
+// - The second click of a double click that lands in another window than the
+//   first (the dialog the first click opened) does nothing there.
+// - A dialog that asks for it ignores Return, Enter and Escape for a grace time
+//   after it becomes active (the main menu, whose Escape ends the program).
+//
+// Commands themselves can be guarded against bounces (BounceGuard): the same
+// kind of command again within the double-click interval, with nothing typed
+// in between, was not meant.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+#include <set>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace platform {
+
+// Return, Enter, Escape and Space: the keys that press buttons or end dialogs.
+bool IsActingKey(int key);
+
+class InputGuard final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    bool KeyIsCarriedOver(QWidget* target, const QKeyEvent* event);
+    bool ClickIsCarriedOver(QWidget* target, const QMouseEvent* event);
+
+    // The window each acting key was last pressed in; none where the press
+    // itself was ignored.
+    std::map<int, QPointer<QWidget>> pressedIn_;
+    struct Press {
+        QPointer<QWidget> window;
+        Qt::MouseButton button = Qt::NoButton;
+        quint64 timestamp = 0;
+    };
+    std::optional<Press> lastPress_;
+    bool ignoringClick_ = false; // the press was ignored: so are its double click and release
+};
+
+// Installs the InputGuard on the application, once.
+void GuardInput();
+
+// A grace time after a window becomes active, for the keys that end it.
+class Grace {
+public:
+    static constexpr qint64 milliseconds = 500;
+
+    // Shown, active again, or free again after a window it ran has closed.
+    void Activated();
+    bool Running() const;
+
+private:
+    std::optional<qint64> since_;
+};
+
+// Guarded commands count once per deliberate act: one within the double-click
+// interval after the previous guarded command, with nothing typed in between,
+// is a bounce. Anything typed makes the next one count again.
+class BounceGuard {
+public:
+    void Guard(int command) { guarded_.insert(command); }
+    void Typed() { typed_ = true; }
+    // False when the command counts; each try starts the interval anew, so a
+    // burst of clicks counts once.
+    bool IsBounce(int command);
+
+private:
+    std::set<int> guarded_;
+    std::optional<qint64> last_;
+    bool typed_ = false;
+};
+
+} // namespace platform

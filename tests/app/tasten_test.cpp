@@ -1,0 +1,503 @@
+// Keys held, pressed twice or carried over into the next dialog, and double
+// clicks, through the real main menu: none of them changes a score or ends the
+// run. Keys arrive as the window system sends them: a press, while the key is
+// held pairs of release and press marked as auto-repeat, and one release, all
+// to whichever window is active at that moment.
+#include "app/hauptmenue.h"
+#include "app/start_dialog.h"
+#include "dialogs/textaufgaben_dialog.h"
+#include "dialogs/uebung.h"
+#include "screens/auswertung.h"
+#include "screens/regeln.h"
+
+#include "../support/clock.h"
+#include "../support/modal.h"
+#include "../support/qt_test_main.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace quorimo;
+
+// Where the window system sends a key: the focus of the active window, which
+// is the modal one where there is one.
+QWidget* KeyTarget() {
+    QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                        : QApplication::activeWindow();
+    if (!window) {
+        return nullptr;
+    }
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+QString KeyText(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    default:
+        return {};
+    }
+}
+
+void SendKey(QEvent::Type type, int key, bool repeat) {
+    if (QWidget* target = KeyTarget()) {
+        QKeyEvent event(type, key, Qt::NoModifier, KeyText(key), repeat);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+void Press(int key) {
+    SendKey(QEvent::KeyPress, key, false);
+}
+
+// What arrives while the key stays down (about a second's worth), and its release.
+void HoldAndRelease(int key, int repeats = 20) {
+    for (int i = 0; i < repeats; ++i) {
+        SendKey(QEvent::KeyRelease, key, true);
+        SendKey(QEvent::KeyPress, key, true);
+        QApplication::processEvents();
+    }
+    SendKey(QEvent::KeyRelease, key, false);
+    QApplication::processEvents();
+}
+
+// A whole deliberate key stroke.
+void Stroke(int key) {
+    Press(key);
+    SendKey(QEvent::KeyRelease, key, false);
+}
+
+struct Uebungsknopf {
+    const char* name;
+    int knopf;
+    Uebungsart art;
+};
+
+const Uebungsknopf uebungen[] = {
+    {"Kuerzen", 1007, Uebungsart::Kuerzen},
+    {"Erweitern", 1009, Uebungsart::Erweitern},
+    {"Kehrbruch", 1008, Uebungsart::Kehrbruch},
+    {"Grund1", 1005, Uebungsart::Grund1},
+    {"Grund2", 1006, Uebungsart::Grund2},
+    {"Bruchteil", 1031, Uebungsart::Bruchteil},
+    {"Textaufgaben", 1030, Uebungsart::Textaufgaben},
+};
+
+void UebungenAlsZeilen() {
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<int>("art");
+    for (const Uebungsknopf& u : uebungen) {
+        QTest::newRow(u.name) << u.knopf << static_cast<int>(u.art);
+    }
+}
+
+// Types the answer to the task on screen, right or (one more in the first field) wrong.
+void AntwortTippen(CUebung& dialog, bool richtig) {
+    Feldtexte antwort = dialog.Musterantwort();
+    if (!richtig) {
+        antwort.front().text = std::to_string(std::stoi(antwort.front().text) + 1);
+    }
+    for (const Feldtext& t : antwort) {
+        QTest::keyClicks(dialog.Control(t.feld), QString::fromStdString(t.text));
+    }
+}
+
+// Where keys act more often than pressed, dialogs open inside each other with
+// nobody left to close them. Then this closes every dialog, so that the test
+// fails instead of hanging. It never fires while a test passes.
+class Notbremse {
+public:
+    Notbremse() {
+        timer_.setInterval(20'000);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            gezogen_ = true;
+            timer_.setInterval(50);
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    bool gezogen() const { return gezogen_; }
+
+private:
+    QTimer timer_;
+    bool gezogen_ = false;
+};
+
+// Runs the main menu as the program does, modally: the start dialog gets a
+// name, then `pupil` works in the menu, which is closed afterwards if the pupil
+// left it open. False when the menu never opened.
+bool Lauf(CHauptmenue& menue, const std::function<void()>& pupil) {
+    const Notbremse notbremse;
+    const testsupport::OnNextModal start([](QWidget* modal) {
+        auto* dialog = qobject_cast<CStart*>(modal);
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->Control(CStart::namensfeld), QStringLiteral("Ida"));
+        Stroke(Qt::Key_Return);
+    });
+    const testsupport::OnNextModal arbeit(
+        [&menue, &pupil](QWidget*) {
+            pupil();
+            if (menue.isVisible()) {
+                menue.close();
+            }
+        },
+        &menue);
+    menue.DoModal();
+    return start.ran() && arbeit.ran() && !notbremse.gezogen();
+}
+
+const Ergebnisse& ErgebnisseVon(const CHauptmenue& menue) {
+    return menue.AktuelleSitzung().ergebnisse;
+}
+
+void MouseEvent(QWidget* widget, QEvent::Type type, quint64 timestamp) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(widget, &event);
+}
+
+// As the window system sends a double click: press, release, press, double
+// click, release.
+void DoubleClick(QWidget* widget, quint64 timestamp) {
+    MouseEvent(widget, QEvent::MouseButtonPress, timestamp);
+    MouseEvent(widget, QEvent::MouseButtonRelease, timestamp + 40);
+    MouseEvent(widget, QEvent::MouseButtonPress, timestamp + 120);
+    MouseEvent(widget, QEvent::MouseButtonDblClick, timestamp + 120);
+    MouseEvent(widget, QEvent::MouseButtonRelease, timestamp + 160);
+}
+
+class TastenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+
+    void aHeldReturnInAnExerciseJudgesOneAnswer_data() { UebungenAlsZeilen(); }
+    void aHeldReturnInAnExerciseJudgesOneAnswer() {
+        QFETCH(int, knopf);
+        QFETCH(int, art);
+        CHauptmenue menue;
+        Punktestand gezaehlt{-1, -1, -1};
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal uebung([&gezaehlt](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                AntwortTippen(*dialog, true);
+                Press(Qt::Key_Return);
+                HoldAndRelease(Qt::Key_Return);
+                gezaehlt = dialog->punkte;
+                Stroke(Qt::Key_Escape);
+            });
+            QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
+            QVERIFY(uebung.ran());
+        }));
+        QCOMPARE(gezaehlt, (Punktestand{1, 0, 1}));
+        QCOMPARE(ErgebnisseVon(menue)[static_cast<Uebungsart>(art)], (Punktestand{1, 0, 1}));
+    }
+
+    void aHeldReturnOnAMenuButtonOpensTheExerciseAndJudgesNothing_data() { UebungenAlsZeilen(); }
+    void aHeldReturnOnAMenuButtonOpensTheExerciseAndJudgesNothing() {
+        QFETCH(int, knopf);
+        CHauptmenue menue;
+        bool offen = false;
+        bool menueOffen = false;
+        Punktestand waehrenddessen{-1, -1, -1};
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal uebung([&](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                HoldAndRelease(Qt::Key_Return); // the rest of the Return that opened it
+                offen = dialog->isVisible();
+                waehrenddessen = dialog->punkte;
+                Stroke(Qt::Key_Escape);
+            });
+            menue.Control(knopf)->setFocus();
+            Press(Qt::Key_Return);
+            QVERIFY(uebung.ran());
+            menueOffen = menue.isVisible();
+        }));
+        QVERIFY2(offen, "the held Return closed the exercise");
+        QCOMPARE(waehrenddessen, Punktestand{});
+        QVERIFY(menueOffen);
+        QCOMPARE(ErgebnisseVon(menue).Summe, Punktestand{});
+    }
+
+    void aDoubleClickOnBerechnenJudgesOneAnswer_data() { UebungenAlsZeilen(); }
+    void aDoubleClickOnBerechnenJudgesOneAnswer() {
+        QFETCH(int, knopf);
+        CHauptmenue menue;
+        const int intervall = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QVERIFY(Lauf(menue, [&] {
+            testsupport::ManualClock uhr;
+            const testsupport::OnNextModal uebung([&uhr, intervall](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                QWidget* berechnen = dialog->Control(CUebung::berechnen);
+                AntwortTippen(*dialog, false);
+                DoubleClick(berechnen, 7'000'000);
+                QCOMPARE(dialog->punkte, (Punktestand{0, 1, 1}));
+
+                // Typed in between: a real answer, however quick.
+                if (auto* text = qobject_cast<CTextaufgaben*>(dialog)) {
+                    uhr.Advance(intervall);
+                    QTest::mouseClick(text->Control(CTextaufgaben::naechsteAufgabe),
+                                      Qt::LeftButton);
+                }
+                uhr.Advance(intervall / 4);
+                AntwortTippen(*dialog, true);
+                QTest::mouseClick(berechnen, Qt::LeftButton);
+                QCOMPARE(dialog->punkte, (Punktestand{1, 1, 2}));
+
+                // Nothing typed, but after the interval: the pupil meant it.
+                uhr.Advance(intervall);
+                QTest::mouseClick(berechnen, Qt::LeftButton);
+                QCOMPARE(dialog->punkte, (Punktestand{1, 2, 3}));
+                Stroke(Qt::Key_Escape);
+            });
+            QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
+            QVERIFY(uebung.ran());
+        }));
+        QCOMPARE(ErgebnisseVon(menue).Summe, (Punktestand{1, 2, 3}));
+    }
+
+    void escapeTwiceQuicklyLeavesTheExerciseOnly_data() { UebungenAlsZeilen(); }
+    void escapeTwiceQuicklyLeavesTheExerciseOnly() {
+        QFETCH(int, knopf);
+        QFETCH(int, art);
+        CHauptmenue menue;
+        bool nachZweitemEscape = false;
+        bool nachDerWartezeit = true;
+        QVERIFY(Lauf(menue, [&] {
+            testsupport::ManualClock uhr;
+            const testsupport::OnNextModal uebung([](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                AntwortTippen(*dialog, true);
+                Stroke(Qt::Key_Return);
+                Stroke(Qt::Key_Escape);
+            });
+            QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
+            QVERIFY(uebung.ran());
+            uhr.Advance(80);
+            Stroke(Qt::Key_Escape);
+            nachZweitemEscape = menue.isVisible();
+            // A deliberate Escape, once the menu has settled, still ends the program.
+            uhr.Advance(platform::Grace::milliseconds);
+            Stroke(Qt::Key_Escape);
+            nachDerWartezeit = menue.isVisible();
+        }));
+        QVERIFY2(nachZweitemEscape, "the second Escape ended the program");
+        QVERIFY2(!nachDerWartezeit, "a deliberate Escape did not end the program");
+        QCOMPARE(ErgebnisseVon(menue)[static_cast<Uebungsart>(art)], (Punktestand{1, 0, 1}));
+    }
+
+    void aHeldEscapeInTheStartDialogOpensTheMenuAsDefaultUser() {
+        testsupport::ManualClock uhr;
+        CHauptmenue menue;
+        const testsupport::OnNextModal start([](QWidget* modal) {
+            QVERIFY(qobject_cast<CStart*>(modal));
+            Press(Qt::Key_Escape);
+        });
+        bool offen = false;
+        const testsupport::OnNextModal gehalten(
+            [&menue, &offen, &uhr](QWidget*) {
+                HoldAndRelease(Qt::Key_Escape);
+                offen = menue.isVisible();
+                uhr.Advance(platform::Grace::milliseconds);
+                Stroke(Qt::Key_Escape);
+            },
+            &menue);
+        QCOMPARE(menue.DoModal(), platform::idCancel);
+        QVERIFY(start.ran());
+        QVERIFY(gehalten.ran());
+        QVERIFY2(offen, "the held Escape ended the program");
+        QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("DefaultUser"));
+    }
+
+    void aDoubleClickOnAMenuButtonOpensItsExerciseOnce() {
+        CHauptmenue menue;
+        const int intervall = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const quint64 t = 5'000'000;
+        bool offen = false;
+        Punktestand nachDemDoppelklick{-1, -1, -1};
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal uebung([&](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                // The second click lands on whatever the exercise put under the
+                // pointer: "Berechnen", or "Zurück" in another try.
+                for (const int ziel : {CUebung::berechnen, 2}) {
+                    QWidget* unten = dialog->Control(ziel);
+                    MouseEvent(unten, QEvent::MouseButtonPress, t + intervall / 2);
+                    MouseEvent(unten, QEvent::MouseButtonDblClick, t + intervall / 2);
+                    MouseEvent(unten, QEvent::MouseButtonRelease, t + intervall / 2 + 40);
+                }
+                offen = dialog->isVisible();
+                nachDemDoppelklick = dialog->punkte;
+                // A click of its own, later, counts.
+                QWidget* berechnen = dialog->Control(CUebung::berechnen);
+                MouseEvent(berechnen, QEvent::MouseButtonPress, t + 2 * intervall);
+                MouseEvent(berechnen, QEvent::MouseButtonRelease, t + 2 * intervall + 40);
+                Stroke(Qt::Key_Escape);
+            });
+            QWidget* knopf = menue.Control(1007);
+            MouseEvent(knopf, QEvent::MouseButtonPress, t);
+            MouseEvent(knopf, QEvent::MouseButtonRelease, t + 60); // opens the exercise
+            QVERIFY(uebung.ran());
+        }));
+        QVERIFY(offen);
+        QCOMPARE(nachDemDoppelklick, Punktestand{});
+        QCOMPARE(ErgebnisseVon(menue)[Uebungsart::Kuerzen], (Punktestand{0, 1, 1}));
+    }
+
+    void aHeldReturnAfterAWrongWordProblemMovesOnOnceAndJudgesNothing() {
+        CHauptmenue menue;
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal uebung([](QWidget* modal) {
+                auto* dialog = qobject_cast<CTextaufgaben*>(modal);
+                QVERIFY(dialog);
+                AntwortTippen(*dialog, false);
+                Stroke(Qt::Key_Return);
+                QVERIFY(dialog->LoesungGezeigt());
+                QCOMPARE(dialog->focusWidget(), dialog->Control(CTextaufgaben::naechsteAufgabe));
+                Press(Qt::Key_Return);
+                HoldAndRelease(Qt::Key_Return);
+                QVERIFY(!dialog->LoesungGezeigt());
+                QCOMPARE(dialog->punkte, (Punktestand{0, 1, 1}));
+                QCOMPARE(dialog->focusWidget(), dialog->Control(1016));
+                Stroke(Qt::Key_Escape);
+            });
+            QTest::mouseClick(menue.Control(1030), Qt::LeftButton);
+            QVERIFY(uebung.ran());
+        }));
+        QCOMPARE(ErgebnisseVon(menue)[Uebungsart::Textaufgaben], (Punktestand{0, 1, 1}));
+    }
+
+    void theEvaluationTakesAHeldReturnOnceAndAHeldEscapeClosesItAlone() {
+        CHauptmenue menue;
+        bool nachDemOeffnen = false;
+        bool nachDemRuecksetzen = false;
+        bool menueOffen = false;
+        QVERIFY(Lauf(menue, [&] {
+            menue.SitzungBearbeiten().ergebnisse[Uebungsart::Kuerzen] = {2, 1, 3};
+            menue.SitzungBearbeiten().ergebnisse.SummeBerechnen();
+            const testsupport::OnNextModal auswertung([&](QWidget* modal) {
+                auto* dialog = qobject_cast<CAuswertung*>(modal);
+                QVERIFY(dialog);
+                HoldAndRelease(Qt::Key_Return); // the rest of the Return that opened it
+                nachDemOeffnen = dialog->isVisible();
+                dialog->Control(CAuswertung::ruecksetzen)->setFocus();
+                Press(Qt::Key_Return);
+                HoldAndRelease(Qt::Key_Return);
+                nachDemRuecksetzen = dialog->isVisible() && dialog->ergebnisse == Ergebnisse{};
+                Press(Qt::Key_Escape);
+                HoldAndRelease(Qt::Key_Escape);
+            });
+            menue.Control(1032)->setFocus();
+            Press(Qt::Key_Return);
+            QVERIFY(auswertung.ran());
+            menueOffen = menue.isVisible();
+        }));
+        QVERIFY2(nachDemOeffnen, "the Return that opened the evaluation closed it");
+        QVERIFY(nachDemRuecksetzen);
+        QVERIFY2(menueOffen, "the held Escape ended the program");
+        QCOMPARE(ErgebnisseVon(menue), Ergebnisse{});
+    }
+
+    // Held Escape closes one dialog only; a held Return on the button that
+    // opened a dialog does not press the dialog's own default button.
+    void informationScreensTakeAHeldKeyOnce_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::newRow("Rechenregeln and a page") << 1004;
+        QTest::newRow("Bedienungshinweise") << 1064;
+        QTest::newRow("Info") << 1033;
+    }
+    void informationScreensTakeAHeldKeyOnce() {
+        QFETCH(int, knopf);
+        CHauptmenue menue;
+        bool offen = false;
+        bool seiteOffen = false;
+        bool regelnOffen = false;
+        bool menueOffen = false;
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal bildschirm([&](QWidget* modal) {
+                HoldAndRelease(Qt::Key_Return);
+                offen = modal->isVisible();
+                if (auto* regeln = qobject_cast<CRegeln*>(modal)) {
+                    const testsupport::OnNextModal seite([&](QWidget* page) {
+                        HoldAndRelease(Qt::Key_Return);
+                        seiteOffen = page->isVisible();
+                        Press(Qt::Key_Escape);
+                        HoldAndRelease(Qt::Key_Escape);
+                        regelnOffen = regeln->isVisible();
+                    });
+                    regeln->Control(1032)->setFocus();
+                    Press(Qt::Key_Return);
+                    QVERIFY(seite.ran());
+                } else {
+                    seiteOffen = regelnOffen = true;
+                }
+                Press(Qt::Key_Escape);
+                HoldAndRelease(Qt::Key_Escape);
+            });
+            menue.Control(knopf)->setFocus();
+            Press(Qt::Key_Return);
+            QVERIFY(bildschirm.ran());
+            menueOffen = menue.isVisible();
+        }));
+        QVERIFY2(offen, "the Return that opened the screen closed it");
+        QVERIFY2(seiteOffen, "the Return that opened the rule page closed it");
+        QVERIFY2(regelnOffen, "the Escape held on the rule page closed the rules too");
+        QVERIFY2(menueOffen, "the held Escape ended the program");
+    }
+
+    void theMessageBoxTakesAHeldReturnOnce() {
+        const Notbremse notbremse;
+        CStart start;
+        bool offen = false;
+        const testsupport::OnNextModal leer(
+            [&offen](QWidget*) {
+                const testsupport::OnNextModal meldung([&offen](QWidget* modal) {
+                    QVERIFY(qobject_cast<QMessageBox*>(modal));
+                    HoldAndRelease(Qt::Key_Return);
+                    offen = modal->isVisible();
+                    Stroke(Qt::Key_Return);
+                });
+                Press(Qt::Key_Return); // no name yet: the message box opens
+                QVERIFY(meldung.ran());
+                Stroke(Qt::Key_Escape);
+            },
+            &start);
+        start.DoModal();
+        QVERIFY(!notbremse.gezogen());
+        QVERIFY(leer.ran());
+        QVERIFY2(offen, "a held Return closed the message box");
+    }
+};
+
+QUORIMO_TEST(TastenTest);
+
+} // namespace
+
+#include "tasten_test.moc"
