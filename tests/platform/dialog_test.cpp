@@ -571,11 +571,13 @@ private slots:
         QVERIFY(PicturePixmap(9999, 1).isNull());
     }
 
-    // Each test function runs in a process of its own, so nothing was drawn before.
     void windowsGetTheProgramIconOnceTheFirstIsDrawn() {
-        QVERIFY(QGuiApplication::windowIcon().isNull());
+        // as in a process that has drawn nothing yet, whatever ran before
+        QApplication::setWindowIcon(QIcon());
         Probe probe;
         probe.show();
+        // neither building nor showing renders it: only a drawing that is done
+        QVERIFY(QGuiApplication::windowIcon().isNull());
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
         QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
         QVERIFY(!probe.windowIcon().isNull());
