@@ -122,12 +122,19 @@ bool DisplayConfigured() {
 } // namespace
 
 void ProvideWindowIcon() {
-    static bool asked = false;
-    if (!asked) {
-        asked = true;
-        // once the drawing under way has reached the screen
-        QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ProgramIcon()); });
+    // Asked of the application, not of a flag of our own: whoever takes its icon
+    // away (a test, another QApplication in the same process) gets it back with
+    // the next drawing instead of never.
+    static bool pending = false;
+    if (pending || !QGuiApplication::windowIcon().isNull()) {
+        return;
     }
+    pending = true;
+    // once the drawing under way has reached the screen
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        QApplication::setWindowIcon(ProgramIcon());
+    });
 }
 
 void PrepareToolkit() {

@@ -22,8 +22,8 @@ protected:
 // Call after the QApplication exists.
 void PrepareToolkit();
 
-// Gives every window the program icon once the drawing under way is done, the
-// first time it is called; the dialogs call it when they are first drawn.
+// Gives every window the program icon once the drawing under way is done,
+// whenever the application has none; the dialogs call it when they are drawn.
 // Rendering the sizes the window system takes would hold the first window
 // back, and the icon shows only in the task bar and the window list.
 void ProvideWindowIcon();

@@ -8,7 +8,8 @@
 // CI runs a short lesson. QUORIMO_AUSDAUER_AKTIONEN sets the number of actions
 // (the README's long run takes 100,000), and QUORIMO_AUSDAUER_SEED replays the
 // lesson of the seed that a failure printed. The run prints the seed, the time
-// and the resident memory after 1,000 actions and at the end.
+// and the resident memory after 1,000 actions and at the end; from 20,000
+// actions on, the end may be at most 5 % above the first.
 #include "app/hauptmenue.h"
 #include "app/start_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
@@ -608,6 +609,22 @@ private slots:
         QCOMPARE(schueler.ausgefuehrt, aktionen);
         // a lesson that never judged an answer would have tested little
         QVERIFY(schueler.pruefungen > aktionen / 10);
+        // After 1,000 actions every dialog, picture and font has been used; the
+        // rest of a lesson only repeats them, so memory that still grows is
+        // held for good. A short lesson is too short to tell.
+        constexpr long long langGenug = 20000;
+        constexpr long long prozentSpielraum = 5;
+        if (aktionen >= langGenug) {
+            QVERIFY2(schueler.rssNach1000 > 0 && schueler.rssAmEnde > 0,
+                     "the resident memory could not be read from /proc/self/status");
+            QVERIFY2(schueler.rssAmEnde * 100 <= schueler.rssNach1000 * (100 + prozentSpielraum),
+                     qPrintable(QStringLiteral("resident memory grew from %1 kB after 1,000 "
+                                               "actions to %2 kB after %3 actions, more than %4 %")
+                                    .arg(schueler.rssNach1000)
+                                    .arg(schueler.rssAmEnde)
+                                    .arg(aktionen)
+                                    .arg(prozentSpielraum)));
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/zahlen.h"
 #include "platform/pictures.h"
 
+#include "../support/first_paint.h"
 #include "../support/qt_test_main.h"
 
 #include <QApplication>
@@ -147,7 +148,20 @@ int Pixel(const QImage& bild, const QColor& farbe) {
     return anzahl;
 }
 
-// The face on screen, compared inside its round edge with the picture itself.
+// The face as the window first shows it after a check, painted once since
+// `gemalt` began to count, compared with its SVG drawn over the ground it covers.
+void ZeigtGesichtZuerst(CUebung& dialog, int bild, const testsupport::PaintCounter& gemalt) {
+    auto* gesicht = dialog.findChild<platform::PictureView*>(QStringLiteral("picture%1").arg(bild));
+    QVERIFY(gesicht);
+    QCOMPARE(gesicht->pos(), dialog.Gesichtsposition());
+    QTRY_VERIFY(gemalt.Of(gesicht) > 0);
+    QCOMPARE(gemalt.Of(gesicht), 1);
+    const QImage gezeigt = testsupport::OnScreen(*gesicht);
+    QCOMPARE(gezeigt, testsupport::AsDrawn(bild, *gesicht, gezeigt.format()));
+}
+
+// The face painted again (grab() paints), compared inside its round edge with
+// the picture itself.
 bool ZeigtGesicht(CUebung& dialog, int bild) {
     const QRect innen(dialog.Gesichtsposition() + QPoint(12, 12), QSize(41, 42));
     const QImage gezeigt = dialog.grab(innen).toImage();
@@ -209,6 +223,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Nächste Aufgabe"
             QVERIFY(!text->LoesungGezeigt());
         }
+        const testsupport::PaintCounter gemalt;
         Antworten(*dialog, dialog->Musterantwort());
 
         QCOMPARE(dialog->punkte, (Punktestand{1, 1, 2}));
@@ -219,7 +234,10 @@ private slots:
         const QImage zeile = dialog->Control(CUebung::ergebniszeile)->grab().toImage();
         QVERIFY(Pixel(zeile, CUebung::gruen) > 20);
         QCOMPARE(Pixel(zeile, CUebung::rot), 0);
-        QVERIFY(ZeigtGesicht(*dialog, CUebung::laechelndesGesicht));
+        ZeigtGesichtZuerst(*dialog, CUebung::laechelndesGesicht, gemalt);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         for (const Feldtext& t : art.leereAntwort(*dialog).loesung) {
             QCOMPARE(dialog->Text(t.feld), QString());
         }
@@ -243,6 +261,7 @@ private slots:
         const Pruefung erwartet = art.leereAntwort(*dialog);
         QVERIFY(!erwartet.richtig);
         const Feldtexte aufgabeVorher = art.aufgabentexte(*dialog);
+        const testsupport::PaintCounter gemalt;
         Antworten(*dialog, {});
 
         QCOMPARE(dialog->punkte, (Punktestand{0, 1, 1}));
@@ -253,7 +272,10 @@ private slots:
         const QImage zeile = dialog->Control(CUebung::ergebniszeile)->grab().toImage();
         QVERIFY(Pixel(zeile, CUebung::rot) > 20);
         QCOMPARE(Pixel(zeile, CUebung::gruen), 0);
-        QVERIFY(ZeigtGesicht(*dialog, CUebung::traurigesGesicht));
+        ZeigtGesichtZuerst(*dialog, CUebung::traurigesGesicht, gemalt);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         for (const Feldtext& t : erwartet.loesung) {
             QCOMPARE(dialog->Text(t.feld), Q(t.text));
         }
@@ -501,9 +523,13 @@ private slots:
     void theFaceStaysWhenTheDialogIsCoveredAndUncovered() {
         Zufallsgenerator g(5);
         CBruchteil dialog(g);
+        const testsupport::PaintCounter gemalt;
         dialog.show();
         Antworten(dialog, dialog.Musterantwort());
-        QVERIFY(ZeigtGesicht(dialog, CUebung::laechelndesGesicht));
+        ZeigtGesichtZuerst(dialog, CUebung::laechelndesGesicht, gemalt);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY(VerdecktUndWiederAufgedeckt(dialog));
         QVERIFY(ZeigtGesicht(dialog, CUebung::laechelndesGesicht));
         // the answer field has the focus again

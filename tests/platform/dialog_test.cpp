@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/shell.h"
 
+#include "../support/first_paint.h"
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
@@ -550,7 +551,7 @@ private slots:
         QCOMPARE(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
     }
 
-    // Each test function runs in a process of its own: nothing was read before.
+    // Under CTest, in a process of its own, nothing was read before.
     void picturesReadAheadAreDrawnAsTheyAre() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         constexpr std::array controls{
@@ -561,21 +562,56 @@ private slots:
         ReadPicturesAhead(withPictures);
         ReadPicturesAhead(withPictures); // a second call while the first reads does nothing
         Dialog dialog(withPictures);
+        const testsupport::PaintCounter paints;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QPixmap logo = PicturePixmap(154, 1);
-        QCOMPARE(logo.size(), QSize(425, 425));
-        const QImage drawn =
-            dialog.Control(1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(drawn, logo.toImage().convertToFormat(QImage::Format_RGB32));
+        QWidget* logo = dialog.Control(1);
+        QCOMPARE(logo->size(), QSize(425, 425));
+        // the first paint, the one drawn from what was read ahead
+        QTRY_VERIFY(paints.Of(logo) > 0);
+        QCOMPARE(paints.Of(logo), 1);
+        const QImage first = testsupport::OnScreen(*logo);
+        QCOMPARE(first, testsupport::AsDrawn(154, *logo, first.format()));
         QVERIFY(PicturePixmap(9999, 1).isNull());
     }
 
-    // Each test function runs in a process of its own, so nothing was drawn before.
+    // A picture control is painted straight into the window the first time, the
+    // time a pupil sees it; later paints draw a copy.
+    void pictureControlsShowTheirPictureOnTheFirstPaint_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("picture at its own size") << 1 << 132 << QSize(65, 66);
+        QTest::newRow("icon at the icon size") << 2 << programIcon << iconControlSize;
+    }
+    void pictureControlsShowTheirPictureOnTheFirstPaint() {
+        QFETCH(int, id);
+        QFETCH(int, picture);
+        QFETCH(QSize, size);
+        static constexpr std::array controls{
+            ControlTemplate{1, K::Picture, "Gesicht", 10, 10, 5, 5, style::None, 132},
+            ControlTemplate{2, K::Icon, "Programmsymbol", 70, 10, 20, 20},
+            ControlTemplate{noId, K::GroupBox, "Rahmen", 5, 5, 110, 50},
+        };
+        Dialog dialog(DialogTemplate{902, "Bilder", 120, 60, window::None, controls});
+        const testsupport::PaintCounter paints;
+        dialog.show();
+        QWidget* control = dialog.Control(id);
+        QCOMPARE(control->size(), size);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(paints.Of(control) > 0);
+        QCOMPARE(paints.Of(control), 1);
+        const QImage first = testsupport::OnScreen(*control);
+        QCOMPARE(first, testsupport::AsDrawn(picture, *control, first.format()));
+    }
+
     void windowsGetTheProgramIconOnceTheFirstIsDrawn() {
-        QVERIFY(QGuiApplication::windowIcon().isNull());
+        // as in a process that has drawn nothing yet, whatever ran before
+        QApplication::setWindowIcon(QIcon());
         Probe probe;
         probe.show();
+        // neither building nor showing renders it: only a drawing that is done
+        QVERIFY(QGuiApplication::windowIcon().isNull());
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
         QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
         QVERIFY(!probe.windowIcon().isNull());
@@ -586,6 +622,7 @@ private slots:
 
     void drawnPictureStaysAtItsPixelPosition() {
         Probe probe;
+        const testsupport::PaintCounter paints;
         probe.show();
         probe.DrawPicture(135, QPoint(10, 200));
         probe.DrawPicture(134, QPoint(10, 200)); // the second replaces the first
@@ -595,6 +632,13 @@ private slots:
         QVERIFY(probe.findChildren<PictureView*>(QStringLiteral("picture135")).isEmpty());
         QCOMPARE(probe.DrawnPicture(QPoint(10, 200)), 134);
         QCOMPARE(probe.DrawnPicture(QPoint(10, 230)), 0);
+        // the first paint, on the window, over the frame it covers
+        PictureView* view = pictures.first();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QTRY_VERIFY(paints.Of(view) > 0);
+        QCOMPARE(paints.Of(view), 1);
+        const QImage first = testsupport::OnScreen(*view);
+        QCOMPARE(first, testsupport::AsDrawn(134, *view, first.format()));
         // drawn above the controls, and still there after being covered
         // (the rounded corners blend with the ground: compare inside them)
         const QRect inside(10 + 6, 200 + 6, 36, 36);
@@ -605,6 +649,10 @@ private slots:
         probe.hide();
         probe.show();
         QCOMPARE(probe.grab(inside).toImage(), before);
+        // and on the window, painted again
+        QTRY_VERIFY(paints.Of(view) > 1);
+        const QImage again = testsupport::OnScreen(*view);
+        QCOMPARE(again, testsupport::AsDrawn(134, *view, again.format()));
     }
 
     void accessibleNamesComeFromTextsOrRoles() {

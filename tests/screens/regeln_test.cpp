@@ -6,6 +6,7 @@
 #include "hilfen.h"
 #include "platform/pictures.h"
 
+#include "../support/first_paint.h"
 #include "../support/qt_test_main.h"
 
 #include <QPainter>
@@ -57,11 +58,20 @@ private slots:
         QFETCH(int, bild);
         CHauptmenue menue;
         QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Ada")));
-        QVERIFY(testhilfen::Oeffnen<CRegeln>(menue, 1004, [=](CRegeln& regeln) {
+        const testsupport::PaintCounter gemalt;
+        QVERIFY(testhilfen::Oeffnen<CRegeln>(menue, 1004, [&, knopf, seite, bild](CRegeln& regeln) {
             QVERIFY(testhilfen::Oeffnen<CRegeln_Detail>(
-                regeln, knopf, [seite, bild](CRegeln_Detail& detail) {
+                regeln, knopf, [&gemalt, seite, bild](CRegeln_Detail& detail) {
                     QCOMPARE(detail.Seite, seite);
                     QCOMPARE(detail.DrawnPicture(bildEcke), bild);
+                    // the page as the window first shows it
+                    auto* seitenbild = detail.findChild<platform::PictureView*>(
+                        QStringLiteral("picture%1").arg(bild));
+                    QVERIFY(seitenbild);
+                    QTRY_VERIFY(gemalt.Of(seitenbild) > 0);
+                    QCOMPARE(gemalt.Of(seitenbild), 1);
+                    const QImage zuerst = testsupport::OnScreen(*seitenbild);
+                    QCOMPARE(zuerst, testsupport::AsDrawn(bild, *seitenbild, zuerst.format()));
                     const QImage erwartet = AufWeiss(bild, detail.devicePixelRatioF());
                     QCOMPARE(Ausschnitt(detail, bild), erwartet);
                     // covered and uncovered, the same page at the same place
