@@ -10,6 +10,7 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "engine/zufall.h"
+#include "platform/fonts.h"
 #include "screens/auswertung.h"
 #include "screens/hinweis.h"
 #include "screens/info.h"
@@ -43,7 +44,7 @@ bool CHauptmenue::OnInitDialog() {
     sitzung.Beginnen(start.Spielername);
 
     SetText(begruessung, QStringLiteral("Willkommen bei Quorimo!"));
-    SetControlFont(begruessung, FontWithCellHeight(QStringLiteral("Arial"), 20, 670));
+    SetControlFont(begruessung, platform::DialogFont(20));
 
     constexpr std::array<std::pair<int, int>, 9> bilder{{{1008, 134},
                                                          {1007, 135},

@@ -3,6 +3,7 @@
 #include "app/vorlagen.h"
 #include "engine/sitzung.h"
 
+#include "platform/fonts.h"
 #include "platform/shell.h"
 #include "platform/text_input.h"
 
@@ -14,8 +15,8 @@ using platform::Colours;
 CStart::CStart() : Dialog(vorlagen::start) {}
 
 bool CStart::OnInitDialog() {
-    SetControlFont(aufforderung, FontWithCellHeight(QStringLiteral("Arial"), 16, 670));
-    SetControlFont(namensfeld, FontWithCellHeight(QStringLiteral("Arial"), 20, 670));
+    SetControlFont(aufforderung, platform::DialogFont(16));
+    SetControlFont(namensfeld, platform::DialogFont(20));
     SetText(aufforderung, QStringLiteral("Gib bitte im unteren Feld Deinen Namen ein:"));
     // Typed or pasted, a longer name does not fit the texts that embed it.
     SetLimitText(namensfeld, Sitzung::maxNamenslaenge);

@@ -1,6 +1,7 @@
 #include "dialogs/uebung.h"
 
 #include "engine/zahlen.h"
+#include "platform/fonts.h"
 
 #include <QWidget>
 
@@ -47,8 +48,7 @@ static_assert(platform::maxAnswerDigits == maxAntwortZeichen,
 
 CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     : Dialog(aufbau.vorlage), generator(generator), aufbau_(aufbau),
-      aufgabenfont_(FontWithCellHeight(QStringLiteral("Arial"), 26, 670)),
-      loesungsfont_(FontWithCellHeight(QStringLiteral("Arial"), 16, 670)) {
+      aufgabenfont_(platform::DialogFont(26)), loesungsfont_(platform::DialogFont(16)) {
     // A double click or a Return pressed twice judges one answer, not the
     // emptied fields after it.
     GuardAgainstBounce(berechnen);

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/dialog.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/style.h"
 #include "version.h"
@@ -153,7 +154,7 @@ void PrepareToolkit() {
     // The dialogs' face for everything, message boxes and tooltips too. A line
     // edit lays its text out once in the application's font before it takes the
     // dialog's: with another face there, a font nobody sees was loaded at start.
-    QApplication::setFont(Dialog::TemplateFont());
+    QApplication::setFont(platform::TemplateFont());
 }
 
 int Application::Run(int argc, char** argv) {

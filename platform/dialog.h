@@ -5,63 +5,35 @@
 //
 // A dialog initialises itself (OnInitDialog, colours, first focus) exactly once,
 // on the way to being shown, whichever call shows it: DoModal, exec, show, open.
+// Button commands, Return, Escape and the close box reach OnCommand through one
+// route, Command, which also applies the colours afresh.
 //
-// The controls sit in a scroll area at the template's own pixel positions. Where
-// the screen has room for the template, the area shows no scroll bars and the
-// dialog has the template's size; on a smaller screen the dialog shrinks to the
-// screen's available area and scrolls, and a control that takes the focus is
-// scrolled into view.
+// Its jobs it hands on: the controls are built by controls.h, sit in the
+// scrolling client area of client_area.h, take their colours through
+// colours.h and their fonts from fonts.h; keys and clicks pass keys.h first.
 #pragma once
 
+#include "platform/client_area.h"
+#include "platform/colours.h"
 #include "platform/keys.h"
 #include "platform/template.h"
 
 #include <QAnyStringView>
-#include <QColor>
 #include <QDialog>
 #include <QFont>
-#include <QMargins>
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 class QAction;
 class QKeyEvent;
-class QScreen;
-class QScrollArea;
 
 namespace platform {
 
 class PictureView;
-
-// Kind of control that asks for its colours.
-enum class ColourRequest {
-    Dialog, // the dialog's own background
-    Edit,   // an editable edit
-    Static, // read-only edit, label or group box
-    Button,
-};
-
-// Answer to a colour request; all empty means the platform's own colours.
-// `text` is the colour of the letters, `textBackground` the ground right behind
-// them, `brush` the control's (or the dialog's) background. Push buttons take
-// only the text colour: their face is the platform's.
-struct Colours {
-    std::optional<QColor> text;
-    std::optional<QColor> textBackground;
-    std::optional<QColor> brush;
-
-    static Colours PlatformDefault() { return {}; }
-};
-
-// The answer most dialogs give: white dialog, black text on white, and push
-// buttons in the platform's colours, or in `buttonText` where one is given.
-Colours WhiteDialogColours(ColourRequest request, std::optional<QColor> buttonText = std::nullopt);
 
 // Called whenever a dialog is asked for a control number its template does not
 // have. Such a call does nothing else; the default handler warns in debug builds.
@@ -107,6 +79,8 @@ public:
     void SetReadOnly(int id, bool readOnly);
     void SetFocusTo(int id);
     void SetControlFont(int id, const QFont& font);
+    // What a screen reader says of the control besides its name.
+    void SetDescription(int id, QAnyStringView description);
     void SetButtonPicture(int id, int picture);
 
     // Draws picture `picture` with its top-left corner at a pixel position of
@@ -127,7 +101,7 @@ public:
     // Sizes the dialog so that it and its window frame fit into `area`, with
     // scroll bars where the template does not fit, and moves a shown dialog
     // into it. Showing the dialog does this with its screen's available area,
-    // and again when the window frame or the screen changes.
+    // and again when the window frame or the screen changes (ClientArea).
     void FitInto(const QRect& area);
 
     // Return, Enter and Escape do nothing for a grace time after this dialog
@@ -141,11 +115,6 @@ public:
     // double-click interval with nothing typed in between, it is a bounce and
     // does nothing. Commands guarded together share the interval.
     void GuardAgainstBounce(int command) { bounce_.Guard(command); }
-
-    // Arial (or any face) with the cell height (ascent + descent) in pixels.
-    static QFont FontWithCellHeight(const QString& family, int cellHeight, int weight);
-    // The template font, "MS Shell Dlg" 8 points.
-    static QFont TemplateFont();
 
     void setVisible(bool visible) override;
 
@@ -169,18 +138,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Build();
-    void OrderTabsByReading();
     void Initialise();
     QWidget* Find(int id) const; // reports an unknown number
     void FitText(int id);
-    void ScrollIntoView(const QWidget* control);
-    QMargins FrameMargins() const;
     void FitToScreen();
 
     DialogTemplate tmpl_;
-    QScrollArea* scroll_ = nullptr;
-    QWidget* content_ = nullptr; // parent of every control, at the template's size
+    ClientArea area_;
     std::map<int, QWidget*> controls_;
     std::map<int, QFont> fullFonts_; // of FitText displays, before any shrinking
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
@@ -188,9 +152,6 @@ private:
     bool graceAfterActivation_ = false;
     Grace grace_;
     BounceGuard bounce_;
-    // What the last fit was made for: a new frame or screen asks for another.
-    QMargins fittedFrame_;
-    QPointer<QScreen> fittedScreen_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "screens/auswertung.h"
 
 #include "engine/zahlen.h"
+#include "platform/fonts.h"
 #include "screens/vorlagen.h"
 
 #include <QWidget>
@@ -35,7 +36,7 @@ bool CAuswertung::OnInitDialog() {
     WerteAnzeigen();
     // The name is data: joined, never used as a format.
     SetText(kopfzeile, "Hier sind Deine Ergebnisse, " + Spielername + "!");
-    SetControlFont(kopfzeile, FontWithCellHeight(QStringLiteral("Arial"), 26, 670));
+    SetControlFont(kopfzeile, platform::DialogFont(26));
     return true;
 }
 

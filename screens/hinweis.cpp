@@ -1,5 +1,6 @@
 #include "screens/hinweis.h"
 
+#include "platform/fonts.h"
 #include "screens/vorlagen.h"
 
 #include <array>
@@ -30,8 +31,8 @@ CHinweis::CHinweis() : Dialog(vorlagen::hinweis) {}
 
 bool CHinweis::OnInitDialog() {
     SetText(ueberschrift, "Bedienungshinweise zu Quorimo:");
-    SetControlFont(ueberschrift, FontWithCellHeight(QStringLiteral("Arial"), 22, 670));
-    const QFont zeilenfont = FontWithCellHeight(QStringLiteral("Arial"), 14, 670);
+    SetControlFont(ueberschrift, platform::DialogFont(22));
+    const QFont zeilenfont = platform::DialogFont(14);
     for (const auto& [feld, text] : hinweise) {
         SetText(feld, text);
         SetControlFont(feld, zeilenfont);

@@ -9,6 +9,7 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "engine/zahlen.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 
 #include "../support/first_paint.h"
@@ -376,7 +377,7 @@ private slots:
         }
         // the header and the score panel keep the dialog's font
         for (const int feld : {1024, 1025, 1026, 1027}) {
-            QCOMPARE(dialog.Control(feld)->font(), platform::Dialog::TemplateFont());
+            QCOMPARE(dialog.Control(feld)->font(), platform::TemplateFont());
         }
     }
 

@@ -1,6 +1,7 @@
 // The window-system layer: templates to widgets, controls by number, keys,
 // colours, pictures.
 #include "platform/dialog.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/shell.h"
 
@@ -304,12 +305,12 @@ private slots:
         dialog.SetText(8, lang);
         QVERIFY(passt(7));
         QVERIFY(!passt(8)); // an ordinary display keeps its font and scrolls
-        QVERIFY(dialog.Control(7)->font().pixelSize() < Dialog::TemplateFont().pixelSize());
+        QVERIFY(dialog.Control(7)->font().pixelSize() < platform::TemplateFont().pixelSize());
         // a short text gets the full font back
         dialog.SetText(7, "12");
-        QCOMPARE(dialog.Control(7)->font(), Dialog::TemplateFont());
+        QCOMPARE(dialog.Control(7)->font(), platform::TemplateFont());
         // a font set later is the one that shrinks, and only as far as needed
-        const QFont gross = Dialog::FontWithCellHeight(QStringLiteral("Arial"), 26, 670);
+        const QFont gross = platform::DialogFont(26);
         dialog.SetControlFont(7, gross);
         QCOMPARE(dialog.Control(7)->font(), gross);
         dialog.SetText(7, lang);
@@ -482,7 +483,7 @@ private slots:
     }
     void fontsMatchTheirCellHeight() {
         QFETCH(int, height);
-        const QFont font = Dialog::FontWithCellHeight(QStringLiteral("Arial"), height, 670);
+        const QFont font = platform::DialogFont(height);
         const int actual = QFontMetrics(font).height();
         QVERIFY2(actual <= height && actual >= height - 2, qPrintable(QString::number(actual)));
         // the largest size that fits, measured with the font as it is drawn

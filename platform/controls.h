@@ -1,0 +1,33 @@
+// Building controls from a template: one Qt widget per control, at the
+// template's pixel position, with its text, styles, accessible name and, for
+// pictures, its picture. Numbered controls are named by their number.
+#pragma once
+
+#include "platform/template.h"
+
+#include <QString>
+
+#include <map>
+#include <span>
+#include <string_view>
+
+class QPushButton;
+class QWidget;
+
+namespace platform {
+
+// Template texts are UTF-8.
+QString TemplateText(std::string_view text);
+
+// The widget for `control`, a child of `parent`.
+QWidget* MakeControl(const ControlTemplate& control, QWidget* parent);
+
+// Shows picture `picture` on `button` instead of its text; false, and the
+// button left as it was, when there is no such picture.
+bool ShowPicture(QPushButton* button, int picture);
+
+// Tab goes through the tab stops row by row, left to right.
+void OrderTabsByReading(std::span<const ControlTemplate> controls,
+                        const std::map<int, QWidget*>& widgets);
+
+} // namespace platform
