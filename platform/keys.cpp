@@ -60,13 +60,22 @@ bool InputGuard::KeyIsCarriedOver(QWidget* target, const QKeyEvent* event) {
         return false;
     }
     QWidget* window = target->window();
-    if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
+    // X marks a held key by a release and a press at the same moment. Qt sees
+    // the pair as a repeat only when the press has arrived by the time it
+    // reads the release; on a busy desktop it often has not.
+    const bool repeat = event->isAutoRepeat() ||
+                        (event->type() == QEvent::KeyPress && event->timestamp() != 0 &&
+                         releasedAt_.count(key) && releasedAt_.at(key) == event->timestamp());
+    if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) {
+        releasedAt_[key] = event->timestamp();
+    }
+    if (event->type() == QEvent::KeyPress && !repeat) {
         const auto* dialog = qobject_cast<const Dialog*>(window);
         const bool early = EndsOrConfirms(key) && dialog && dialog->InGraceTime();
         pressedIn_[key] = early ? nullptr : window;
         return early;
     }
-    if (event->isAutoRepeat()) {
+    if (repeat) {
         return true; // held: it acted once, on its first press
     }
     // The release belongs to the window the key went down in.

@@ -50,6 +50,7 @@ private:
     // The window each acting key was last pressed in; none where the press
     // itself was ignored.
     std::map<int, QPointer<QWidget>> pressedIn_;
+    std::map<int, quint64> releasedAt_; // the window system's time of each key's last release
     struct Press {
         QPointer<QWidget> window;
         Qt::MouseButton button = Qt::NoButton;

@@ -55,23 +55,34 @@ QString KeyText(int key) {
     }
 }
 
+// The window system's clock for keys, in milliseconds.
+quint64 keyTime = 1'000'000;
+
 void SendKey(QEvent::Type type, int key, bool repeat) {
     if (QWidget* target = KeyTarget()) {
         QKeyEvent event(type, key, Qt::NoModifier, KeyText(key), repeat);
+        event.setTimestamp(keyTime);
         QApplication::sendEvent(target, &event);
     }
 }
 
 void Press(int key) {
+    keyTime += 500;
     SendKey(QEvent::KeyPress, key, false);
 }
 
-// What arrives while the key stays down (about a second's worth), and its release.
+// What arrives while the key stays down (about a second's worth), and its
+// release. X repeats a held key as a release and a press at the same moment;
+// Qt marks the pair as a repeat only when both have arrived when it looks, so
+// now and then a pair comes unmarked: here the last one.
 void HoldAndRelease(int key, int repeats = 20) {
+    keyTime += 600;
     for (int i = 0; i < repeats; ++i) {
-        SendKey(QEvent::KeyRelease, key, true);
-        SendKey(QEvent::KeyPress, key, true);
+        const bool marked = i + 1 < repeats;
+        SendKey(QEvent::KeyRelease, key, marked);
+        SendKey(QEvent::KeyPress, key, marked);
         QApplication::processEvents();
+        keyTime += 40;
     }
     SendKey(QEvent::KeyRelease, key, false);
     QApplication::processEvents();
@@ -80,6 +91,7 @@ void HoldAndRelease(int key, int repeats = 20) {
 // A whole deliberate key stroke.
 void Stroke(int key) {
     Press(key);
+    keyTime += 80;
     SendKey(QEvent::KeyRelease, key, false);
 }
 
