@@ -86,7 +86,7 @@ bench)
         cmake "$root/build" >/dev/null
         cmake --build "$root/build" --parallel "$(nproc)"
     fi
-    "$root/build/bench/kern_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    "$root/build/bench/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     "$root/build/bench/dialog_bench" --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true
     bash "$root/bench/startup.sh" "$root/build"

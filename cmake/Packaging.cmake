@@ -43,10 +43,7 @@ foreach(language en de)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${man_dir})
 endforeach()
 
-# The icon's PNG sizes, rendered from its SVG by a tool of ours at build time.
-qt_add_executable(icon_png tools/icon_png.cpp)
-target_include_directories(icon_png PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(icon_png PRIVATE Qt6::Gui Qt6::Svg quorimo_optionen)
+# The icon's PNG sizes, rendered from its SVG by a tool of ours (tools/) at build time.
 set(icon_svg ${generated}/pictures/128.svg) # outlined, as the program shows it
 set(icon_pngs)
 foreach(edge IN LISTS QUORIMO_ICON_EDGES)
@@ -58,6 +55,7 @@ add_custom_command(OUTPUT ${icon_pngs}
     COMMENT "Rendering the program icon at ${QUORIMO_ICON_EDGES}"
     VERBATIM)
 add_custom_target(quorimo_packaging ALL DEPENDS ${icon_pngs} ${man_pages})
+add_dependencies(quorimo_packaging quorimo_pictures) # the outlined SVG is made in platform/
 
 install(TARGETS quorimo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/${QUORIMO_APP_ID}.desktop
@@ -91,7 +89,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorimo <${QUORIMO_FEEDBACK_ADRESSE}>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorimo <${QUORIMO_FEEDBACK_ADDRESS}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORIMO_HOMEPAGE})
