@@ -40,11 +40,27 @@ installiere_fehlende() {
 baue() {
     local verzeichnis="$1"
     shift
-    if [ "${QUORIMO_STRICT:-0}" = 1 ]; then
-        set -- "$@" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    fi
-    if [ ! -f "$root/$verzeichnis/CMakeCache.txt" ]; then
-        cmake -S "$root" -B "$root/$verzeichnis" -G Ninja "$@"
+    local streng=OFF
+    [ "${QUORIMO_STRICT:-0}" = 1 ] && streng=ON
+    local optionen=("$@" "-DCMAKE_COMPILE_WARNING_AS_ERROR=$streng")
+    # The options the folder was last configured with: configure again when
+    # they differ, so that a strict run never reuses a lenient build.
+    local merker="$root/$verzeichnis/build.sh-options" jetzt
+    jetzt="$(printf '%s\n' "${optionen[@]}")"
+    if [ ! -f "$root/$verzeichnis/CMakeCache.txt" ] || [ ! -f "$merker" ] ||
+        [ "$(cat "$merker")" != "$jetzt" ]; then
+        # An option given last time and not now goes back to its default.
+        local zuruecksetzen=() alt name
+        if [ -f "$merker" ]; then
+            while IFS= read -r alt; do
+                [[ "$alt" == -D* ]] || continue
+                name="${alt#-D}"
+                name="${name%%[:=]*}"
+                grep -q -- "^-D$name[:=]" <<<"$jetzt" || zuruecksetzen+=("-U$name")
+            done <"$merker"
+        fi
+        cmake -S "$root" -B "$root/$verzeichnis" -G Ninja "${zuruecksetzen[@]}" "${optionen[@]}"
+        printf '%s\n' "$jetzt" >"$merker"
     fi
     cmake --build "$root/$verzeichnis" --parallel "$(nproc)"
 }
