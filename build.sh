@@ -119,7 +119,11 @@ package)
     fi
     # Configured every time, so that the date and the version are current.
     rm -f "$root/build-package/CMakeCache.txt"
-    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORIMO_BENCHMARKS=OFF
+    # Without the tests, and with the test libraries hidden from CMake: the
+    # program must build without them (CI relies on this build for that).
+    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+        -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON
     rm -f "$root"/build-package/*.deb
     (cd "$root/build-package" && cpack -G DEB)
     ls "$root"/build-package/*.deb
