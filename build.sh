@@ -40,11 +40,27 @@ installiere_fehlende() {
 baue() {
     local verzeichnis="$1"
     shift
-    if [ "${QUORIMO_STRICT:-0}" = 1 ]; then
-        set -- "$@" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    fi
-    if [ ! -f "$root/$verzeichnis/CMakeCache.txt" ]; then
-        cmake -S "$root" -B "$root/$verzeichnis" -G Ninja "$@"
+    local streng=OFF
+    [ "${QUORIMO_STRICT:-0}" = 1 ] && streng=ON
+    local optionen=("$@" "-DCMAKE_COMPILE_WARNING_AS_ERROR=$streng")
+    # The options the folder was last configured with: configure again when
+    # they differ, so that a strict run never reuses a lenient build.
+    local merker="$root/$verzeichnis/build.sh-options" jetzt
+    jetzt="$(printf '%s\n' "${optionen[@]}")"
+    if [ ! -f "$root/$verzeichnis/CMakeCache.txt" ] || [ ! -f "$merker" ] ||
+        [ "$(cat "$merker")" != "$jetzt" ]; then
+        # An option given last time and not now goes back to its default.
+        local zuruecksetzen=() alt name
+        if [ -f "$merker" ]; then
+            while IFS= read -r alt; do
+                [[ "$alt" == -D* ]] || continue
+                name="${alt#-D}"
+                name="${name%%[:=]*}"
+                grep -q -- "^-D$name[:=]" <<<"$jetzt" || zuruecksetzen+=("-U$name")
+            done <"$merker"
+        fi
+        cmake -S "$root" -B "$root/$verzeichnis" -G Ninja "${zuruecksetzen[@]}" "${optionen[@]}"
+        printf '%s\n' "$jetzt" >"$merker"
     fi
     cmake --build "$root/$verzeichnis" --parallel "$(nproc)"
 }
@@ -86,7 +102,7 @@ bench)
         cmake "$root/build" >/dev/null
         cmake --build "$root/build" --parallel "$(nproc)"
     fi
-    "$root/build/bench/kern_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    "$root/build/bench/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     "$root/build/bench/dialog_bench" --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true
     bash "$root/bench/startup.sh" "$root/build"
@@ -103,7 +119,11 @@ package)
     fi
     # Configured every time, so that the date and the version are current.
     rm -f "$root/build-package/CMakeCache.txt"
-    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORIMO_BENCHMARKS=OFF
+    # Without the tests, and with the test libraries hidden from CMake: the
+    # program must build without them (CI relies on this build for that).
+    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+        -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON
     rm -f "$root"/build-package/*.deb
     (cd "$root/build-package" && cpack -G DEB)
     ls "$root"/build-package/*.deb

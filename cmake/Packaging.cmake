@@ -1,5 +1,6 @@
 # Installation and the Debian package: the program, its desktop entry, the
-# AppStream data, the icon in the hicolor theme and the man pages.
+# AppStream data, the icon in the hicolor theme, the man pages, the copyright
+# file and the changelog.
 # `./build.sh package` builds the .deb with CPack.
 include(GNUInstallDirs)
 
@@ -43,10 +44,27 @@ foreach(language en de)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${man_dir})
 endforeach()
 
-# The icon's PNG sizes, rendered from its SVG by a tool of ours at build time.
-qt_add_executable(icon_png tools/icon_png.cpp)
-target_include_directories(icon_png PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(icon_png PRIVATE Qt6::Gui Qt6::Svg quorimo_optionen)
+# The licence and the changelog, where Debian looks for them. The changelog's
+# entry carries the version and release date set above, in the date form
+# Debian's changelogs use; gzip -n, like the man pages, for the same bytes.
+set(QUORIMO_MAINTAINER "Quorimo <${QUORIMO_FEEDBACK_ADDRESS}>")
+execute_process(COMMAND date -u -R -d ${QUORIMO_RELEASE_DATE}
+                OUTPUT_VARIABLE QUORIMO_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set(changelog ${packaging}/doc/changelog)
+configure_file(resources/changelog.in ${changelog} @ONLY)
+add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${GZIP} -9 -n -f -k ${changelog}
+    DEPENDS ${changelog}
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorimo) # DOCDIR would take the project's capital Q
+install(FILES resources/copyright ${changelog}.gz DESTINATION ${doc_dir})
+# lintian reads German words in the program as English misspellings.
+install(FILES resources/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME quorimo)
+
+# The icon's PNG sizes, rendered from its SVG by a tool of ours (tools/) at build time.
 set(icon_svg ${generated}/pictures/128.svg) # outlined, as the program shows it
 set(icon_pngs)
 foreach(edge IN LISTS QUORIMO_ICON_EDGES)
@@ -57,9 +75,18 @@ add_custom_command(OUTPUT ${icon_pngs}
     DEPENDS icon_png ${icon_svg}
     COMMENT "Rendering the program icon at ${QUORIMO_ICON_EDGES}"
     VERBATIM)
-add_custom_target(quorimo_packaging ALL DEPENDS ${icon_pngs} ${man_pages})
+add_custom_target(quorimo_packaging ALL DEPENDS ${icon_pngs} ${man_pages} ${changelog}.gz)
+add_dependencies(quorimo_packaging quorimo_pictures) # the outlined SVG is made in platform/
 
 install(TARGETS quorimo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's version note,
+# as Debian's own packaging does; strip alone keeps it.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorimo\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 install(FILES resources/${QUORIMO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${QUORIMO_APP_ID}.metainfo.xml
@@ -91,7 +118,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorimo <${QUORIMO_FEEDBACK_ADRESSE}>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUORIMO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORIMO_HOMEPAGE})

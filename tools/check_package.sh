@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it without installing it: the desktop
-# entry and the AppStream data validate, the package holds exactly the expected
-# files and the dependencies dpkg-shlibdeps found, and its stripped program
-# starts offscreen. Root is needed only to install missing tools.
+# Builds the Debian package and checks it without installing it: lintian finds
+# no error or warning, the desktop entry and the AppStream data validate, the
+# package holds exactly the expected files and the dependencies dpkg-shlibdeps
+# found, the changelog is the release's, and its stripped program starts
+# offscreen. Root is needed only to install missing tools.
 set -euo pipefail
 
 start=$SECONDS
 # shellcheck source=SCRIPTDIR/../build.sh
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build.sh"
-installiere_fehlende dpkg-dev file desktop-file-utils appstream groff-base
+installiere_fehlende dpkg-dev file desktop-file-utils appstream groff-base lintian
 
 "$root/build.sh" package
 
@@ -29,6 +30,9 @@ erwartet=(
     "/usr/share/icons/hicolor/scalable/apps/$id.svg"
     /usr/share/man/man1/quorimo.1.gz
     /usr/share/man/de/man1/quorimo.1.gz
+    /usr/share/doc/quorimo/copyright
+    /usr/share/doc/quorimo/changelog.gz
+    /usr/share/lintian/overrides/quorimo
 )
 for edge in "${icon_edges[@]}"; do
     erwartet+=("/usr/share/icons/hicolor/${edge}x${edge}/apps/$id.png")
@@ -47,6 +51,22 @@ steuerdaten() {
     for paket in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
         fonts-liberation; do
         grep -qxF "$paket" <<<"$namen" || { echo "Depends lacks $paket: $abhaengig"; return 1; }
+    done
+}
+
+lintian_pruefung() {
+    # Informational tags are shown, not failed on; overrides are in the package.
+    lintian --fail-on error,warning --display-info "$deb"
+}
+
+changelog() {
+    # The top entry is this release, by the package's maintainer.
+    local eintrag feld
+    zcat "$baum/usr/share/doc/quorimo/changelog.gz" >"$arbeit/changelog"
+    eintrag="$(dpkg-parsechangelog -l "$arbeit/changelog" 2>&1)" || { echo "$eintrag"; return 1; }
+    for feld in "Source: quorimo" "Version: $version" \
+        "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"; do
+        grep -qxF "$feld" <<<"$eintrag" || { echo "changelog: expected $feld"; echo "$eintrag"; return 1; }
     done
 }
 
@@ -137,6 +157,8 @@ pruefe() {
 echo "Checking $deb ($(stat -c %s "$deb") bytes)"
 pruefe "control fields and dependencies" steuerdaten
 pruefe "contents" inhalt
+pruefe "lintian" lintian_pruefung
+pruefe "changelog" changelog
 pruefe "desktop-file-validate" desktop_eintrag
 pruefe "appstreamcli validate-tree" appstream
 pruefe "icon sizes" icons

@@ -1,0 +1,86 @@
+# The layers check, run on small made-up trees: each row is one include in one
+# file, and whether the check must reject it. Files named after the row exist
+# beside it, for includes that the compiler finds there.
+#
+#   cmake -D WORK_DIR=<scratch folder> -D CHECK=<check.cmake> -P check_test.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(wrong "")
+function(row verdict file line)
+    if(NOT verdict MATCHES "^(rejected|allowed)$")
+        message(FATAL_ERROR "row: rejected or allowed, not ${verdict}")
+    endif()
+    set(tree "${WORK_DIR}/tree")
+    file(REMOVE_RECURSE "${tree}")
+    file(WRITE "${tree}/${file}" "${line}\nint Wert();\n")
+    foreach(existing IN LISTS ARGN)
+        file(WRITE "${tree}/${existing}" "#pragma once\n")
+    endforeach()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${tree}" -P "${CHECK}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    # A rejection must name the file: a check that fails for another reason
+    # (a typo in it, no files found) does not count as one.
+    string(FIND "${output}" "${file}: " named)
+    if(verdict STREQUAL "rejected" AND (status EQUAL 0 OR named EQUAL -1))
+        string(APPEND wrong "  not rejected: ${file}: ${line}\n${output}\n")
+    elseif(verdict STREQUAL "allowed" AND NOT status EQUAL 0)
+        string(APPEND wrong "  not allowed: ${file}: ${line}\n${output}\n")
+    endif()
+    set(wrong "${wrong}" PARENT_SCOPE)
+endfunction()
+
+# Up or sideways.
+row(rejected platform/a.cpp [[#include "dialogs/uebung.h"]])
+row(rejected platform/a.cpp [[#include "screens/info.h"]])
+row(rejected platform/a.h [[#include "app/hauptmenue.h"]])
+row(rejected dialogs/a.cpp [[#include "screens/auswertung.h"]])
+row(rejected screens/a.cpp [[#include "dialogs/uebung.h"]])
+row(rejected dialogs/a.h [[#include "app/vorlagen.h"]])
+row(rejected screens/a.cpp [[#include "app/hauptmenue.h"]])
+row(rejected exercises/a.cpp [[#include "platform/dialog.h"]])
+row(rejected exercises/a.h [[#include "dialogs/uebung.h"]])
+row(rejected exercises/a.cpp [[#include "app/anwendung.h"]])
+row(rejected engine/a.cpp [[#include "screens/info.h"]])
+row(rejected engine/a.h [[#include "exercises/kuerzen.h"]])
+row(rejected app/a.cpp [[#include "tests/support/modal.h"]])
+row(rejected platform/a.cpp [[#include "tools/offscreen.h"]])
+row(rejected engine/a.cpp [[#include "bench/x.h"]])
+# Qt in the plain-C++ layers, however it is spelt.
+row(rejected engine/a.cpp [[#include <QString>]])
+row(rejected exercises/a.h [[#include <QtCore/QString>]])
+row(rejected exercises/a.cpp [[#include <qglobal.h>]])
+row(rejected engine/a.h [[#include "QList"]])
+# Other spellings of a wrong include.
+row(rejected platform/a.cpp [[#include <app/hauptmenue.h>]])
+row(rejected platform/a.cpp [[  #  include "app/hauptmenue.h" // indented]])
+row(rejected platform/a.cpp [[#include "../app/hauptmenue.h"]])
+row(rejected dialogs/teil/a.cpp [[#include "../../screens/info.h"]] screens/info.h)
+row(rejected screens/adressen.h.in [[#include "app/vorlagen.h"]])
+row(rejected engine/teil/a.cpp [[#include "exercises/kuerzen.h"]])
+
+# Down, or within the layer.
+row(allowed app/a.cpp [[#include "dialogs/kuerzen_dialog.h"]])
+row(allowed app/a.cpp [[#include "screens/info.h"]])
+row(allowed app/a.cpp [[#include "platform/dialog.h"]])
+row(allowed app/a.cpp [[#include "engine/sitzung.h"]])
+row(allowed app/a.cpp [[#include "app/vorlagen.h"]])
+row(allowed dialogs/a.cpp [[#include "platform/template.h"]])
+row(allowed dialogs/a.cpp [[#include "exercises/kuerzen.h"]])
+row(allowed screens/a.cpp [[#include "engine/zahlen.h"]])
+row(allowed screens/a.cpp [[#include "screens/adressen.h"]])
+row(allowed platform/a.cpp [[#include "engine/zufall.h"]])
+row(allowed platform/a.cpp [[#include <QWidget>]])
+row(allowed exercises/a.cpp [[#include "engine/bruch.h"]])
+row(allowed exercises/a.h [[#include <queue>]])
+row(allowed engine/a.cpp [[#include <vector>]])
+row(allowed engine/a.cpp [[#include "version.h"]])
+# Found beside the file: its own layer, whatever the name.
+row(allowed dialogs/a.cpp [[#include "vorlagen.h"]] dialogs/vorlagen.h)
+row(allowed engine/teil/a.cpp [[#include "../zahlen.h"]] engine/zahlen.h)
+# Not a directive.
+row(allowed engine/a.cpp [[// #include "app/hauptmenue.h"]])
+row(allowed platform/a.cpp [[const char* text = "#include \"app/x.h\"";]])
+
+if(wrong)
+    message(FATAL_ERROR "The layers check judged these rows wrongly:\n${wrong}")
+endif()
