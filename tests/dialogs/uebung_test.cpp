@@ -478,6 +478,11 @@ private slots:
         QVERIFY(!dialog.IsEnabled(CUebung::berechnen));
         QVERIFY(dialog.IsShown(CTextaufgaben::naechsteAufgabe));
         QCOMPARE(QApplication::focusWidget(), dialog.Control(CTextaufgaben::naechsteAufgabe));
+        // the locked answer fields keep the white ground of the dialog
+        for (const int feld : {1016, 1017}) {
+            const QImage bild = dialog.Control(feld)->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 2), QColor(Qt::white));
+        }
 
         // nothing counts the task a second time
         QTest::mouseClick(dialog.Control(CUebung::berechnen), Qt::LeftButton);
