@@ -1,6 +1,7 @@
 #include "dialogs/uebung.h"
 
 #include "engine/zahlen.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
 
 #include <QWidget>
@@ -228,7 +229,8 @@ int CUebung::GanzzahlAus(int feld) const {
 
 platform::Colours CUebung::OnCtlColor(int id, platform::ColourRequest request) const {
     if (id == ergebniszeile) {
-        return {antwortRichtig ? gruen : rot, std::nullopt, QColor(255, 255, 255)};
+        return {antwortRichtig ? platform::verdictRight : platform::verdictWrong, std::nullopt,
+                QColor(255, 255, 255)};
     }
     return platform::WhiteDialogColours(request, QColor(0, 0, 0));
 }

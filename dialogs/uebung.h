@@ -36,8 +36,6 @@ public:
     static constexpr int zeichenfeld = 1011;
     static constexpr int laechelndesGesicht = 132;
     static constexpr int traurigesGesicht = 133;
-    static constexpr QColor gruen{56, 173, 62};
-    static constexpr QColor rot{255, 0, 0};
 
     // Handed in by the main menu before the dialog runs and taken back after.
     std::string Spielername;

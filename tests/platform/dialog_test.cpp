@@ -470,7 +470,7 @@ private slots:
         QCOMPARE(image.pixelColor(image.width() - 1, 0), QColor(255, 255, 255));
 
         // a changed answer shows after the next command
-        probe.textColour = QColor(56, 173, 62);
+        probe.textColour = platform::verdictRight;
         QTest::mouseClick(probe.Control(1018), Qt::LeftButton);
         QCOMPARE(probe.Control(1024)->palette().color(QPalette::Text), probe.textColour);
     }
