@@ -1,44 +1,24 @@
 #include "dialogs/uebung.h"
 
 #include "engine/zahlen.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
 
-#include <QWidget>
-
-#include <algorithm>
-#include <array>
-#include <utility>
-#include <vector>
+#include <string>
 
 namespace quorimo {
 
 namespace {
 
-// A screen reader says "*" as a star: signs are said as words.
-QString ZeichenAlsWort(const QString& text) {
-    static const std::array<std::pair<QStringView, QStringView>, 5> woerter{{
-        {u"+", u"plus"},
-        {u"-", u"minus"},
-        {u"*", u"mal"},
-        {u"/", u"geteilt durch"},
-        {u":", u"geteilt durch"},
-    }};
-    for (const auto& [zeichen, wort] : woerter) {
-        if (text == zeichen) {
-            return wort.toString();
+Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage) {
+    Feldlagen lagen;
+    for (const platform::ControlTemplate& c : vorlage.controls) {
+        if (c.id != platform::noId) {
+            lagen.push_back({c.id, c.x, c.y,
+                             std::string(c.accessibleName.empty() ? c.text : c.accessibleName)});
         }
     }
-    return {};
-}
-
-bool IstZahl(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.isDigit() || c == u'.' || c == u',' || c == u'-';
-    });
-}
-
-bool EndetMitSatzzeichen(const QString& text) {
-    return text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u'!') || text.endsWith(u':');
+    return lagen;
 }
 
 } // namespace
@@ -48,7 +28,8 @@ static_assert(platform::maxAnswerDigits == maxAntwortZeichen,
 
 CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     : Dialog(aufbau.vorlage), generator(generator), aufbau_(aufbau),
-      aufgabenfont_(platform::DialogFont(26)), loesungsfont_(platform::DialogFont(16)) {
+      feldlagen_(FeldlagenAus(aufbau.vorlage)), aufgabenfont_(platform::DialogFont(26)),
+      loesungsfont_(platform::DialogFont(16)) {
     // A double click or a Return pressed twice judges one answer, not the
     // emptied fields after it.
     GuardAgainstBounce(berechnen);
@@ -84,9 +65,7 @@ void CUebung::OnCommand(int id) {
 void CUebung::Berechnen() {
     const Pruefung pruefung = AntwortPruefen();
     // In words before the next task replaces the one just judged.
-    const QString urteil = pruefung.richtig ? QStringLiteral("Richtig!")
-                                            : QStringLiteral("Falsch. Richtig wäre: ") +
-                                                  Vorgelesen(Musterantwort()) + u'.';
+    const std::string urteil = UrteilVorgelesen(pruefung.richtig, Musterantwort(), feldlagen_);
     punkte.Zaehlen(pruefung.richtig);
     antwortRichtig = pruefung.richtig;
 
@@ -115,7 +94,7 @@ void CUebung::Berechnen() {
         NachFalscherAntwort();
     }
     imPruefen_ = false;
-    Ansagen(aufgabenZaehler_ == aufgabenVorher ? urteil : urteil + u' ' + aufgabeVorgelesen_);
+    Ansagen(aufgabenZaehler_ == aufgabenVorher ? urteil : urteil + ' ' + aufgabeVorgelesen_);
 }
 
 void CUebung::AuswertungZeigen() {
@@ -132,82 +111,28 @@ void CUebung::AufgabeZeigen() {
         SetText(t.feld, t.text);
     }
     ++aufgabenZaehler_;
-    aufgabeVorgelesen_ = QStringLiteral("Aufgabe: ") + Vorgelesen(texte);
-    if (!EndetMitSatzzeichen(aufgabeVorgelesen_)) {
-        aufgabeVorgelesen_ += u'.';
-    }
+    aufgabeVorgelesen_ = AufgabeVorgelesen(texte, feldlagen_);
     if (!imPruefen_) {
         for (const int feld : aufbau_.antwortfelder) {
-            Beschreiben(feld, aufgabeVorgelesen_);
+            SetDescription(feld, aufgabeVorgelesen_);
         }
     }
 }
 
-QString CUebung::Vorgelesen(const Feldtexte& texte) const {
-    struct Teil {
-        int x, y;
-        QString text;
-    };
-    std::vector<Teil> teile;
-    for (const Feldtext& t : texte) {
-        const QString text = QString::fromStdString(t.text).trimmed();
-        const auto& elemente = Template().controls;
-        const auto c =
-            std::find_if(elemente.begin(), elemente.end(),
-                         [&t](const platform::ControlTemplate& e) { return e.id == t.feld; });
-        if (text.isEmpty() || c == elemente.end()) {
-            continue;
-        }
-        QString gesprochen = ZeichenAlsWort(text);
-        if (gesprochen.isEmpty() && IstZahl(text)) {
-            // A bare number means nothing without the field it stands in.
-            const std::string_view name = c->accessibleName.empty() ? c->text : c->accessibleName;
-            gesprochen =
-                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + u' ' + text;
-        }
-        teile.push_back({c->x, c->y, gesprochen.isEmpty() ? text : gesprochen});
-    }
-    // Left to right, column by column, and top to bottom within a column:
-    // numerator before denominator even where the two stand a unit apart.
-    constexpr int spalte = 8; // dialog units
-    std::stable_sort(teile.begin(), teile.end(),
-                     [](const Teil& a, const Teil& b) { return a.x < b.x; });
-    for (auto anfang = teile.begin(); anfang != teile.end();) {
-        const auto ende = std::find_if(
-            anfang, teile.end(), [&anfang](const Teil& t) { return t.x - anfang->x > spalte; });
-        std::stable_sort(anfang, ende, [](const Teil& a, const Teil& b) { return a.y < b.y; });
-        anfang = ende;
-    }
-    QString satz;
-    for (const Teil& teil : teile) {
-        if (!satz.isEmpty()) {
-            satz += EndetMitSatzzeichen(satz) ? QStringLiteral(" ") : QStringLiteral(", ");
-        }
-        satz += teil.text;
-    }
-    return satz;
-}
-
-void CUebung::Beschreiben(int feld, const QString& text) {
-    if (QWidget* widget = Control(feld)) {
-        widget->setAccessibleDescription(text);
-    }
-}
-
-void CUebung::Ansagen(const QString& ansage) {
+void CUebung::Ansagen(const std::string& ansage) {
     const int ziel = Fokusfeld();
     // A screen reader reads a description when the focus arrives. It cannot
     // read a changed one where the focus already is: Qt's bridge to it sends
     // the object instead of the new text. So the focus arrives anew each time,
     // by way of the result line, and the field is described before it does.
-    if (const QWidget* widget = Control(ziel); widget && widget->hasFocus()) {
+    if (HasFocus(ziel)) {
         SetFocusTo(ergebniszeile);
     }
-    Beschreiben(ziel, ansage);
+    SetDescription(ziel, ansage);
     SetFocusTo(ziel);
     for (const int feld : aufbau_.antwortfelder) {
         if (feld != ziel) {
-            Beschreiben(feld, aufgabeVorgelesen_);
+            SetDescription(feld, aufgabeVorgelesen_);
         }
     }
 }
@@ -228,7 +153,8 @@ int CUebung::GanzzahlAus(int feld) const {
 
 platform::Colours CUebung::OnCtlColor(int id, platform::ColourRequest request) const {
     if (id == ergebniszeile) {
-        return {antwortRichtig ? gruen : rot, std::nullopt, QColor(255, 255, 255)};
+        return {antwortRichtig ? platform::verdictRight : platform::verdictWrong, std::nullopt,
+                QColor(255, 255, 255)};
     }
     return platform::WhiteDialogColours(request, QColor(0, 0, 0));
 }

@@ -7,17 +7,18 @@
 // For a pupil who cannot see the screen, the answer fields describe the task
 // in words (their accessible description), and the field the focus lands on
 // after a check says the verdict first. A screen reader reads the description
-// when the focus arrives, and after a check it always arrives.
+// when the focus arrives, and after a check it always arrives. The sentences
+// themselves come from exercises/vorlesen.h.
 #pragma once
 
 #include "engine/sitzung.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
+#include "exercises/vorlesen.h"
 #include "platform/dialog.h"
 
 #include <QFont>
 #include <QPoint>
-#include <QString>
 
 #include <array>
 #include <span>
@@ -36,8 +37,6 @@ public:
     static constexpr int zeichenfeld = 1011;
     static constexpr int laechelndesGesicht = 132;
     static constexpr int traurigesGesicht = 133;
-    static constexpr QColor gruen{56, 173, 62};
-    static constexpr QColor rot{255, 0, 0};
 
     // Handed in by the main menu before the dialog runs and taken back after.
     std::string Spielername;
@@ -99,19 +98,17 @@ protected:
 private:
     void Berechnen();
     void AuswertungZeigen();
-    // The fields' texts in reading order, numbers with their field's name.
-    QString Vorgelesen(const Feldtexte& texte) const;
-    void Beschreiben(int feld, const QString& text);
     // After a check: the verdict and the task on the field that gets the focus,
     // the task alone on the other answer fields once the focus has left them.
-    void Ansagen(const QString& ansage);
+    void Ansagen(const std::string& ansage);
 
     Aufbau aufbau_;
+    Feldlagen feldlagen_; // where the template's fields stand, for reading them out
     QFont aufgabenfont_;
     QFont loesungsfont_;
-    QString aufgabeVorgelesen_; // the task on screen, in words
-    int aufgabenZaehler_ = 0;   // tasks shown so far
-    bool imPruefen_ = false;    // inside the check cycle, which speaks once at its end
+    std::string aufgabeVorgelesen_; // the task on screen, in words
+    int aufgabenZaehler_ = 0;       // tasks shown so far
+    bool imPruefen_ = false;        // inside the check cycle, which speaks once at its end
 };
 
 } // namespace quorimo

@@ -1,6 +1,8 @@
 // Templates of the seven exercise dialogs, written as close to their tables as
 // C++ allows: number, kind, text, x, y, width, height (dialog units), styles,
-// picture, and a name for screen readers where the control has no text.
+// picture, and a name for screen readers where the control has no text. The
+// score panel, alike in all seven but for its place, numbers and row order, is
+// written once.
 #pragma once
 
 #include "platform/template.h"

@@ -2,13 +2,14 @@
 
 namespace quorimo {
 
-void Ergebnisse::SummeBerechnen() {
-    Summe = {};
+Punktestand Ergebnisse::Summe() const {
+    Punktestand summe;
     for (const Punktestand& art : arten_) {
-        Summe.richtig += art.richtig;
-        Summe.falsch += art.falsch;
-        Summe.gesamt += art.gesamt;
+        summe.richtig += art.richtig;
+        summe.falsch += art.falsch;
+        summe.gesamt += art.gesamt;
     }
+    return summe;
 }
 
 void Sitzung::Beginnen(std::string_view name) {
@@ -19,7 +20,6 @@ void Sitzung::Beginnen(std::string_view name) {
 
 void Sitzung::Zuruecknehmen(Uebungsart art, const Punktestand& stand) {
     ergebnisse[art] = stand;
-    ergebnisse.SummeBerechnen();
 }
 
 } // namespace quorimo

@@ -32,8 +32,9 @@ inline constexpr std::array<Uebungsart, 7> alleUebungsarten{
     Uebungsart::Kuerzen, Uebungsart::Erweitern, Uebungsart::Kehrbruch,   Uebungsart::Grund1,
     Uebungsart::Grund2,  Uebungsart::Bruchteil, Uebungsart::Textaufgaben};
 
-// The 24 counters of a run: one Punktestand per kind and their totals. Kept in
-// one value so that a copy or a sum cannot leave a kind out.
+// The counters of a run: one Punktestand per kind. Kept in one value so that a
+// copy or a sum cannot leave a kind out; the totals are computed, never stored,
+// so they cannot fall out of step with the kinds.
 class Ergebnisse {
 public:
     Punktestand& operator[](Uebungsart art) { return arten_[static_cast<std::size_t>(art)]; }
@@ -41,10 +42,8 @@ public:
         return arten_[static_cast<std::size_t>(art)];
     }
 
-    Punktestand Summe;
-
     // Each total is the sum of that counter over the seven kinds.
-    void SummeBerechnen();
+    Punktestand Summe() const;
 
     friend bool operator==(const Ergebnisse&, const Ergebnisse&) = default;
 
@@ -64,8 +63,7 @@ struct Sitzung {
     // counter at 0.
     void Beginnen(std::string_view name);
 
-    // An exercise dialog has closed: its counters replace those of its kind and
-    // the totals follow.
+    // An exercise dialog has closed: its counters replace those of its kind.
     void Zuruecknehmen(Uebungsart art, const Punktestand& stand);
 };
 

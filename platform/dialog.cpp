@@ -276,6 +276,11 @@ void Dialog::SetFocusTo(int id) {
     }
 }
 
+bool Dialog::HasFocus(int id) const {
+    const QWidget* widget = Find(id);
+    return widget && widget->hasFocus();
+}
+
 void Dialog::SetControlFont(int id, const QFont& font) {
     if (QWidget* widget = Find(id)) {
         widget->setFont(font);

@@ -78,6 +78,7 @@ public:
     bool IsEnabled(int id) const;
     void SetReadOnly(int id, bool readOnly);
     void SetFocusTo(int id);
+    bool HasFocus(int id) const;
     void SetControlFont(int id, const QFont& font);
     // What a screen reader says of the control besides its name.
     void SetDescription(int id, QAnyStringView description);

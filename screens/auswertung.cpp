@@ -66,7 +66,7 @@ void CAuswertung::WerteAnzeigen() {
     for (const auto& [art, felder] : artFelder) {
         anzeigen(felder, ergebnisse[art]);
     }
-    anzeigen(summeFelder, ergebnisse.Summe);
+    anzeigen(summeFelder, ergebnisse.Summe());
 }
 
 void CAuswertung::WertAnzeigen(int feld, double wert) {

@@ -124,7 +124,6 @@ int main(int argc, char** argv) {
         auswertung.ergebnisse[Uebungsart::Grund2] = {3, 2, 5};
         auswertung.ergebnisse[Uebungsart::Bruchteil] = {2, 1, 3};
         auswertung.ergebnisse[Uebungsart::Textaufgaben] = {1, 2, 3};
-        auswertung.ergebnisse.SummeBerechnen();
         auswertung.show();
         Save(auswertung, out.filePath(QStringLiteral("auswertung.png")));
     }

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(start.ran());
         QVERIFY(!menueSichtbar);
         QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("  Ada "));
-        QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe, quorimo::Punktestand{});
+        QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe(), quorimo::Punktestand{});
     }
 
     void leavingTheStartDialogWithoutANameGivesDefaultUser() {
@@ -252,7 +252,6 @@ private slots:
             const double n = static_cast<int>(art) + 1;
             sitzung.ergebnisse[art] = {n, 2 * n, 3 * n};
         }
-        sitzung.ergebnisse.SummeBerechnen();
         const quorimo::Sitzung vorher = sitzung;
 
         QString opened;

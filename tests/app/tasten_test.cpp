@@ -252,7 +252,7 @@ private slots:
         QVERIFY2(offen, "the held Return closed the exercise");
         QCOMPARE(waehrenddessen, Punktestand{});
         QVERIFY(menueOffen);
-        QCOMPARE(ErgebnisseVon(menue).Summe, Punktestand{});
+        QCOMPARE(ErgebnisseVon(menue).Summe(), Punktestand{});
     }
 
     void aDoubleClickOnBerechnenJudgesOneAnswer_data() { UebungenAlsZeilen(); }
@@ -290,7 +290,7 @@ private slots:
             QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
             QVERIFY(uebung.ran());
         }));
-        QCOMPARE(ErgebnisseVon(menue).Summe, (Punktestand{1, 2, 3}));
+        QCOMPARE(ErgebnisseVon(menue).Summe(), (Punktestand{1, 2, 3}));
     }
 
     void escapeTwiceQuicklyLeavesTheExerciseOnly_data() { UebungenAlsZeilen(); }
@@ -413,7 +413,6 @@ private slots:
         bool menueOffen = false;
         QVERIFY(Lauf(menue, [&] {
             menue.SitzungBearbeiten().ergebnisse[Uebungsart::Kuerzen] = {2, 1, 3};
-            menue.SitzungBearbeiten().ergebnisse.SummeBerechnen();
             const testsupport::OnNextModal auswertung([&](QWidget* modal) {
                 auto* dialog = qobject_cast<CAuswertung*>(modal);
                 QVERIFY(dialog);

@@ -489,15 +489,14 @@ private:
             ++pruefungen;
         }
         erwartet_[offeneArt_] = nachher;
-        erwartet_.SummeBerechnen();
     }
 
     void InAuswertung(CAuswertung& d) {
         if (!(d.ergebnisse == erwartet_)) {
             Fehler(QStringLiteral("the evaluation got other counters than the run's"));
         }
-        if (d.Text(1057) != Anzeige(erwartet_.Summe.gesamt) ||
-            d.Text(1035) != Anzeige(erwartet_.Summe.richtig)) {
+        if (d.Text(1057) != Anzeige(erwartet_.Summe().gesamt) ||
+            d.Text(1035) != Anzeige(erwartet_.Summe().richtig)) {
             Fehler(QStringLiteral("the evaluation shows other totals"));
         }
         if (Mit(30)) {
@@ -546,7 +545,7 @@ private:
                     Fehler(QStringLiteral("main menu: gesamt != richtig + falsch"));
                 }
             }
-            if (!stimmt(e.Summe)) {
+            if (!stimmt(e.Summe())) {
                 Fehler(QStringLiteral("main menu: the totals do not add up"));
             }
         }

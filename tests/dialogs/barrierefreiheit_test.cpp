@@ -767,7 +767,6 @@ private slots:
     void theEvaluationResetsFromTheKeyboard() {
         CAuswertung auswertung;
         auswertung.ergebnisse[Uebungsart::Kuerzen] = {2, 1, 3};
-        auswertung.ergebnisse.SummeBerechnen();
         auswertung.show();
         QVERIFY(QTest::qWaitForWindowActive(&auswertung));
         QTest::keyClick(auswertung.focusWidget(), Qt::Key_Tab);

@@ -9,6 +9,7 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "engine/zahlen.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 
@@ -233,8 +234,8 @@ private slots:
         QCOMPARE(dialog->Text(art.auswertung[2]), QStringLiteral("50 Prozent richtig"));
         QCOMPARE(dialog->Text(CUebung::ergebniszeile), QStringLiteral("Richtig!"));
         const QImage zeile = dialog->Control(CUebung::ergebniszeile)->grab().toImage();
-        QVERIFY(Pixel(zeile, CUebung::gruen) > 20);
-        QCOMPARE(Pixel(zeile, CUebung::rot), 0);
+        QVERIFY(Pixel(zeile, platform::verdictRight) > 20);
+        QCOMPARE(Pixel(zeile, platform::verdictWrong), 0);
         ZeigtGesichtZuerst(*dialog, CUebung::laechelndesGesicht, gemalt);
         if (QTest::currentTestFailed()) {
             return;
@@ -271,8 +272,8 @@ private slots:
         QCOMPARE(dialog->Text(art.auswertung[2]), QStringLiteral("0 Prozent richtig"));
         QCOMPARE(dialog->Text(CUebung::ergebniszeile), art.falsch);
         const QImage zeile = dialog->Control(CUebung::ergebniszeile)->grab().toImage();
-        QVERIFY(Pixel(zeile, CUebung::rot) > 20);
-        QCOMPARE(Pixel(zeile, CUebung::gruen), 0);
+        QVERIFY(Pixel(zeile, platform::verdictWrong) > 20);
+        QCOMPARE(Pixel(zeile, platform::verdictRight), 0);
         ZeigtGesichtZuerst(*dialog, CUebung::traurigesGesicht, gemalt);
         if (QTest::currentTestFailed()) {
             return;

@@ -126,7 +126,7 @@ private slots:
         for (const Uebungsart art : alleUebungsarten) {
             QCOMPARE(e[art], art == k.art ? (Punktestand{2, 1, 3}) : Punktestand{});
         }
-        QCOMPARE(e.Summe, (Punktestand{2, 1, 3}));
+        QCOMPARE(e.Summe(), (Punktestand{2, 1, 3}));
         QVERIFY(menue.isVisible());
     }
 
@@ -166,7 +166,7 @@ private slots:
         const Ergebnisse& e = menue.AktuelleSitzung().ergebnisse;
         QCOMPARE(e[Uebungsart::Kuerzen], (Punktestand{2, 1, 3}));
         QCOMPARE(e[Uebungsart::Textaufgaben], (Punktestand{0, 1, 1}));
-        QCOMPARE(e.Summe, (Punktestand{2, 2, 4}));
+        QCOMPARE(e.Summe(), (Punktestand{2, 2, 4}));
     }
 
     void leavingAtOnceChangesNothing() {
@@ -192,7 +192,7 @@ private slots:
         QTest::keyClick(menue.focusWidget() ? menue.focusWidget() : &menue, Qt::Key_Return);
         QApplication::processEvents();
         QVERIFY(menue.isVisible());
-        QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe, (Punktestand{1, 0, 1}));
+        QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe(), (Punktestand{1, 0, 1}));
         menue.close();
     }
 };

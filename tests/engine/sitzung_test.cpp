@@ -17,7 +17,7 @@ void ErwarteStimmigeZaehler(const Ergebnisse& e) {
     for (const Uebungsart art : alleUebungsarten) {
         EXPECT_EQ(e[art].gesamt, e[art].richtig + e[art].falsch) << Name(art);
     }
-    EXPECT_EQ(e.Summe.gesamt, e.Summe.richtig + e.Summe.falsch);
+    EXPECT_EQ(e.Summe().gesamt, e.Summe().richtig + e.Summe().falsch);
 }
 
 // What an exercise dialog does with the counters it was handed.
@@ -48,7 +48,6 @@ TEST(Sitzung, BeginningZeroesEveryCounterOfEveryKind) {
     for (const Uebungsart art : alleUebungsarten) {
         s.ergebnisse[art] = {1, 2, 3};
     }
-    s.ergebnisse.Summe = {7, 14, 21};
     s.Beginnen("Ada");
     EXPECT_EQ(s.ergebnisse, Ergebnisse{});
 }
@@ -63,7 +62,7 @@ TEST(Sitzung, EachKindKeepsItsOwnCountersAndCountsInTheTotals) {
             EXPECT_EQ(s.ergebnisse[andere], andere == art ? (Punktestand{2, 1, 3}) : Punktestand{})
                 << Name(andere);
         }
-        EXPECT_EQ(s.ergebnisse.Summe, (Punktestand{2, 1, 3}));
+        EXPECT_EQ(s.ergebnisse.Summe(), (Punktestand{2, 1, 3}));
         ErwarteStimmigeZaehler(s.ergebnisse);
     }
 }
@@ -81,7 +80,7 @@ TEST(Sitzung, TotalsAddUpEveryKind) {
         falsch += 10 * n;
         n *= 2;
     }
-    EXPECT_EQ(s.ergebnisse.Summe, (Punktestand{richtig, falsch, richtig + falsch}));
+    EXPECT_EQ(s.ergebnisse.Summe(), (Punktestand{richtig, falsch, richtig + falsch}));
     ErwarteStimmigeZaehler(s.ergebnisse);
 }
 
@@ -93,7 +92,7 @@ TEST(Sitzung, WorkedExampleKuerzenAndTextaufgaben) {
                     NachAntworten(s.ergebnisse[Uebungsart::Textaufgaben], 0, 1));
     EXPECT_EQ(s.ergebnisse[Uebungsart::Kuerzen], (Punktestand{2, 1, 3}));
     EXPECT_EQ(s.ergebnisse[Uebungsart::Textaufgaben], (Punktestand{0, 1, 1}));
-    EXPECT_EQ(s.ergebnisse.Summe, (Punktestand{2, 2, 4}));
+    EXPECT_EQ(s.ergebnisse.Summe(), (Punktestand{2, 2, 4}));
 }
 
 TEST(Sitzung, LeavingAtOnceChangesNothingAndASecondVisitContinues) {
@@ -107,7 +106,7 @@ TEST(Sitzung, LeavingAtOnceChangesNothingAndASecondVisitContinues) {
         s.Zuruecknehmen(art, NachAntworten(s.ergebnisse[art], 1, 0));
         s.Zuruecknehmen(art, NachAntworten(s.ergebnisse[art], 0, 1));
         EXPECT_EQ(s.ergebnisse[art], (Punktestand{1, 1, 2}));
-        EXPECT_EQ(s.ergebnisse.Summe, (Punktestand{1, 1, 2}));
+        EXPECT_EQ(s.ergebnisse.Summe(), (Punktestand{1, 1, 2}));
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,17 +122,29 @@ private slots:
         probe.Show(4711, true);
         probe.Enable(4711, false);
         probe.SetFocusTo(4711);
+        QVERIFY(!probe.HasFocus(4711));
         QCOMPARE(probe.Text(4711), QString());
         QCOMPARE(probe.GetText(4711, 10), std::string());
         SetUnknownControlHandler(previous);
-        QCOMPARE(reported.size(), std::size_t(7));
+        QCOMPARE(reported.size(), std::size_t(8));
         for (const auto& [dialog, control] : reported) {
             QCOMPARE(dialog, 900);
             QCOMPARE(control, 4711);
         }
         // showing the dialog looks up no number of its own that it lacks
         probe.show();
-        QCOMPARE(reported.size(), std::size_t(7));
+        QCOMPARE(reported.size(), std::size_t(8));
+    }
+
+    void theFocusIsAskedForByNumber() {
+        Probe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        for (const auto& [fokus, ohne] : {std::pair{1016, 1018}, std::pair{1018, 1016}}) {
+            probe.SetFocusTo(fokus);
+            QVERIFY(probe.HasFocus(fokus));
+            QVERIFY(!probe.HasFocus(ohne));
+        }
     }
 
     void initialisesOnceWhicheverCallShowsIt_data() {
@@ -470,7 +483,7 @@ private slots:
         QCOMPARE(image.pixelColor(image.width() - 1, 0), QColor(255, 255, 255));
 
         // a changed answer shows after the next command
-        probe.textColour = QColor(56, 173, 62);
+        probe.textColour = platform::verdictRight;
         QTest::mouseClick(probe.Control(1018), Qt::LeftButton);
         QCOMPARE(probe.Control(1024)->palette().color(QPalette::Text), probe.textColour);
     }

@@ -52,12 +52,11 @@ Ergebnisse Verschieden() {
         const double n = static_cast<int>(art) + 1;
         e[art] = {n, 10 * n, 11 * n};
     }
-    e.SummeBerechnen();
     return e;
 }
 
-const Punktestand& Stand(const Ergebnisse& e, int art) {
-    return art < 0 ? e.Summe : e[static_cast<Uebungsart>(art)];
+Punktestand Stand(const Ergebnisse& e, int art) {
+    return art < 0 ? e.Summe() : e[static_cast<Uebungsart>(art)];
 }
 
 std::array<QString, 3> Texte(const CAuswertung& dialog, const Gruppe& g) {
@@ -180,7 +179,7 @@ private slots:
             for (const Uebungsart art : quorimo::alleUebungsarten) {
                 QCOMPARE(sitzung.ergebnisse[art], Punktestand{});
             }
-            QCOMPARE(sitzung.ergebnisse.Summe, Punktestand{});
+            QCOMPARE(sitzung.ergebnisse.Summe(), Punktestand{});
         } else {
             QVERIFY(sitzung.ergebnisse == Verschieden());
         }
@@ -248,38 +247,45 @@ private slots:
         QFETCH(QString, text);
         CHauptmenue menue;
         QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Dana")));
-        Ergebnisse& e = menue.SitzungBearbeiten().ergebnisse;
-        for (const Uebungsart art : quorimo::alleUebungsarten) {
-            e[art] = {wert, wert, wert};
-        }
-        e.Summe = {wert, wert, wert};
-
-        QVERIFY(testhilfen::Oeffnen<CAuswertung>(menue, 1032, [&text](CAuswertung& dialog) {
-            for (const Gruppe& g : gruppen) {
-                for (const int feld : g.felder) {
-                    QCOMPARE(dialog.Text(feld), text);
-                    // the whole text is drawn: its ink is as wide as the text
-                    // and stops short of the field's edges
-                    QWidget* widget = dialog.Control(feld);
-                    const QImage bild = widget->grab().toImage();
-                    const auto [erste, letzte] = testhilfen::Tintenspalten(bild);
-                    const int breite = QFontMetrics(widget->font()).tightBoundingRect(text).width();
-                    QVERIFY2(erste > 0 && letzte < bild.width() - 1,
-                             qPrintable(QStringLiteral("%1: %2..%3 of %4")
-                                            .arg(feld)
-                                            .arg(erste)
-                                            .arg(letzte)
-                                            .arg(bild.width())));
-                    QVERIFY2(letzte - erste + 1 >= breite - 2,
-                             qPrintable(QStringLiteral("%1: ink %2, text %3")
-                                            .arg(feld)
-                                            .arg(letzte - erste + 1)
-                                            .arg(breite)));
-                }
+        // First every kind at `wert`, then one kind alone, so that the totals
+        // show `wert` too.
+        for (const bool summen : {false, true}) {
+            Ergebnisse& e = menue.SitzungBearbeiten().ergebnisse;
+            for (const Uebungsart art : quorimo::alleUebungsarten) {
+                e[art] = summen && art != Uebungsart::Kuerzen ? Punktestand{}
+                                                              : Punktestand{wert, wert, wert};
             }
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        }));
-        QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe, (Punktestand{wert, wert, wert}));
+            QVERIFY(testhilfen::Oeffnen<CAuswertung>(menue, 1032, [&](CAuswertung& dialog) {
+                for (const Gruppe& g : gruppen) {
+                    if ((g.art < 0) != summen) {
+                        continue;
+                    }
+                    for (const int feld : g.felder) {
+                        QCOMPARE(dialog.Text(feld), text);
+                        // the whole text is drawn: its ink is as wide as the text
+                        // and stops short of the field's edges
+                        QWidget* widget = dialog.Control(feld);
+                        const QImage bild = widget->grab().toImage();
+                        const auto [erste, letzte] = testhilfen::Tintenspalten(bild);
+                        const int breite =
+                            QFontMetrics(widget->font()).tightBoundingRect(text).width();
+                        QVERIFY2(erste > 0 && letzte < bild.width() - 1,
+                                 qPrintable(QStringLiteral("%1: %2..%3 of %4")
+                                                .arg(feld)
+                                                .arg(erste)
+                                                .arg(letzte)
+                                                .arg(bild.width())));
+                        QVERIFY2(letzte - erste + 1 >= breite - 2,
+                                 qPrintable(QStringLiteral("%1: ink %2, text %3")
+                                                .arg(feld)
+                                                .arg(letzte - erste + 1)
+                                                .arg(breite)));
+                    }
+                }
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            }));
+        }
+        QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe(), (Punktestand{wert, wert, wert}));
     }
 };
 
