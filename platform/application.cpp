@@ -1,9 +1,11 @@
 #include "platform/application.h"
 
+#include "platform/command_line.h"
 #include "platform/dialog.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/style.h"
+#include "platform/zoom.h"
 #include "version.h"
 
 #include <QApplication>
@@ -158,6 +160,12 @@ void PrepareToolkit() {
 }
 
 int Application::Run(int argc, char** argv) {
+    CommandLine line = ReadCommandLine(argc, argv, quorimo::version);
+    if (line.exitCode) {
+        std::fputs(line.standardOutput.c_str(), stdout);
+        std::fputs(line.standardError.c_str(), stderr);
+        return *line.exitCode;
+    }
     if (!DisplayConfigured()) {
         std::fputs(noDesktop, stderr);
         return EXIT_FAILURE;
@@ -165,7 +173,11 @@ int Application::Run(int argc, char** argv) {
     ProvideRuntimeDirectory();
     std::thread fonts = LoadFontConfiguration();
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
-    QApplication application(argc, argv);
+    RequestZoom(line.zoom);
+    int toolkitArgc = static_cast<int>(line.toolkitArguments.size());
+    line.toolkitArguments.push_back(nullptr); // as argv ends
+    QApplication application(toolkitArgc, line.toolkitArguments.data());
+    ZoomTaken();
     qInstallMessageHandler(previous);
     if (fonts.joinable()) {
         fonts.join(); // Qt asks for its first font after this

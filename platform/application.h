@@ -8,9 +8,11 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    // Checks for a graphical desktop, sets up the toolkit (with a runtime
-    // directory of its own where the session gives none) and runs InitInstance.
-    // Returns the process exit code.
+    // Reads the command line (command_line.h; --help, --version and wrong
+    // options end here, 2 for a wrong one), checks for a graphical desktop, sets
+    // up the toolkit (with a runtime directory of its own where the session
+    // gives none, at the zoom asked for) and runs InitInstance. Returns the
+    // process exit code.
     int Run(int argc, char** argv);
 
 protected:

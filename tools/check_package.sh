@@ -86,6 +86,7 @@ desktop_eintrag() {
     fi
     grep -qx "Icon=$id" "$eintrag" || { echo "Icon= is not $id"; return 1; }
     grep -qx "Exec=quorimo" "$eintrag" || { echo "Exec= is not quorimo"; return 1; }
+    grep -qx "Exec=quorimo --zoom 150" "$eintrag" || { echo "no projector action"; return 1; }
 }
 
 appstream() {

@@ -2,11 +2,14 @@
 // of its own, since its start-up prepares the toolkit once per process.
 #include "../support/qt_test_main.h"
 
+#include "version.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +28,20 @@ QStringList Entries(const QString& directory) {
     return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                      QDir::NoDotAndDotDot);
 }
+
+// A wrong command line: its one line on stderr.
+QString Falsch(const QString& was) {
+    return QStringLiteral("Quorimo: %1 Siehe quorimo --help.\n").arg(was);
+}
+
+QString FalscherZoom(const QString& wert) {
+    const QString gebraucht =
+        QStringLiteral("--zoom braucht eine ganze Zahl von 100 bis 300 (Prozent)");
+    return Falsch(wert.isNull() ? gebraucht + u'.'
+                                : QStringLiteral("%1, nicht „%2“.").arg(gebraucht, wert));
+}
+
+constexpr int laeuft = -1; // still running a second after the start
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -82,6 +99,102 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(quorimo.readAllStandardError()), QString());
         QCOMPARE(Entries(temp.path()), QStringList()); // its own is gone, and nothing else came
         QVERIFY(QFileInfo(session.path()).isDir());    // the session's stays
+    }
+
+    // What the program prints where, and how it ends. What ends at once needs
+    // no display, so those rows run without one. stdout is a pattern that
+    // must match whole, stderr is compared as it stands.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("bildschirm");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<QString>("fehler");
+        const QString hilfe =
+            QStringLiteral("Aufruf: quorimo \\[OPTIONEN\\]\n(.*\n)*  --zoom PROZENT .+\n(.*\n)*"
+                           "  -h, --help .+\n  -v, --version .+\n");
+        const QString version = QRegularExpression::escape(
+            QStringLiteral("Quorimo %1\n")
+                .arg(QString::fromUtf8(quorimo::version.data(),
+                                       static_cast<qsizetype>(quorimo::version.size()))));
+        const QString keinBildschirm = QStringLiteral(
+            "Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche "
+            "(X11 oder Wayland).\n");
+        const auto zeile = [](const char* name, QStringList argumente, bool bildschirm, int status,
+                              const QString& ausgabe, const QString& fehler) {
+            QTest::newRow(name) << argumente << bildschirm << status << ausgabe << fehler;
+        };
+        zeile("--help", {"--help"}, false, 0, hilfe, {});
+        zeile("-h", {"-h"}, false, 0, hilfe, {});
+        zeile("--help after a zoom", {"--zoom", "150", "--help"}, false, 0, hilfe, {});
+        zeile("--version", {"--version"}, false, 0, version, {});
+        zeile("-v", {"-v"}, false, 0, version, {});
+        zeile("--zoom abc", {"--zoom", "abc"}, false, 2, {}, FalscherZoom("abc"));
+        zeile("--zoom 5000", {"--zoom", "5000"}, false, 2, {}, FalscherZoom("5000"));
+        zeile("--zoom 99", {"--zoom", "99"}, false, 2, {}, FalscherZoom("99"));
+        zeile("--zoom 301", {"--zoom", "301"}, false, 2, {}, FalscherZoom("301"));
+        zeile("--zoom 1.5", {"--zoom", "1.5"}, false, 2, {}, FalscherZoom("1.5"));
+        zeile("--zoom -150", {"--zoom", "-150"}, false, 2, {}, FalscherZoom("-150"));
+        zeile("--zoom 99999999999", {"--zoom", "99999999999"}, false, 2, {},
+              FalscherZoom("99999999999"));
+        zeile("--zoom=", {"--zoom="}, false, 2, {}, FalscherZoom(""));
+        zeile("--zoom without a value", {"--zoom"}, false, 2, {}, FalscherZoom({}));
+        zeile("a wrong --zoom after a good one", {"--zoom", "150", "--zoom", "abc"}, false, 2, {},
+              FalscherZoom("abc"));
+        zeile("a line break stays out of the message", {"--zoom", "15\n0"}, false, 2, {},
+              FalscherZoom("15?0"));
+        zeile("unknown option", {"--zomm", "150"}, false, 2, {},
+              Falsch(QStringLiteral("unbekannte Option „--zomm“.")));
+        zeile("unknown short option", {"-x"}, false, 2, {},
+              Falsch(QStringLiteral("unbekannte Option „-x“.")));
+        zeile("an argument", {"aufgaben.txt"}, false, 2, {},
+              Falsch(QStringLiteral("unerwartetes Argument „aufgaben.txt“.")));
+        zeile("a good zoom, no display", {"--zoom", "150"}, false, 1, {}, keinBildschirm);
+        zeile("nothing", {}, true, laeuft, {}, {});
+        zeile("--zoom 150", {"--zoom", "150"}, true, laeuft, {}, {});
+        zeile("--zoom=300", {"--zoom=300"}, true, laeuft, {}, {});
+        zeile("--zoom 100", {"--zoom", "100"}, true, laeuft, {}, {});
+        zeile("--zoom 125%", {"--zoom", "125%"}, true, laeuft, {}, {});
+        zeile("the toolkit's options are passed on",
+              {"-platform", "offscreen", "--zoom", "200", "-reverse"}, true, laeuft, {}, {});
+    }
+    void commandLine() {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, bildschirm);
+        QFETCH(int, status);
+        QFETCH(QString, ausgabe);
+        QFETCH(QString, fehler);
+        QTemporaryDir laufzeit;
+        QVERIFY(laufzeit.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        if (bildschirm) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+
+        QProcess quorimo;
+        quorimo.setProcessEnvironment(environment);
+        quorimo.start(ProgramPath(), argumente);
+        QVERIFY(quorimo.waitForStarted());
+        if (status == laeuft) {
+            QVERIFY2(!quorimo.waitForFinished(1000),
+                     qPrintable(QString::fromLocal8Bit(quorimo.readAllStandardError())));
+            quorimo.terminate();
+            QVERIFY(quorimo.waitForFinished(10000));
+        } else {
+            QVERIFY(quorimo.waitForFinished(10000));
+            QCOMPARE(quorimo.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(quorimo.exitCode(), status);
+        }
+        const QString gedruckt = QString::fromUtf8(quorimo.readAllStandardOutput());
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(ausgabe))
+                     .match(gedruckt)
+                     .hasMatch(),
+                 qPrintable(gedruckt));
+        QCOMPARE(QString::fromUtf8(quorimo.readAllStandardError()), fehler);
     }
 };
 

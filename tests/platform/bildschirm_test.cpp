@@ -2,24 +2,10 @@
 // shrinks and scrolls, every control can be brought into view and clicked, and
 // the focused control shows; on a large screen the templates' layout holds.
 // The focus shows as a clear frame.
-#include "app/hauptmenue.h"
-#include "app/start_dialog.h"
-#include "dialogs/bruchteil_dialog.h"
-#include "dialogs/erweitern_dialog.h"
-#include "dialogs/grund1_dialog.h"
-#include "dialogs/grund2_dialog.h"
-#include "dialogs/kehrbruch_dialog.h"
-#include "dialogs/kuerzen_dialog.h"
-#include "dialogs/textaufgaben_dialog.h"
 #include "platform/dialog.h"
 #include "platform/style.h"
-#include "screens/auswertung.h"
-#include "screens/hinweis.h"
-#include "screens/info.h"
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
 
-#include "../support/modal.h"
+#include "../support/dialoge.h"
 #include "../support/qt_test_main.h"
 
 #include <QAbstractButton>
@@ -33,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -42,39 +27,8 @@ namespace {
 
 using platform::Dialog;
 
-struct Bauplan {
-    const char* name;
-    std::function<std::unique_ptr<Dialog>()> bauen;
-};
-
-template <typename D> std::unique_ptr<Dialog> Neu() {
-    return std::make_unique<D>();
-}
-
-const std::array<Bauplan, 14>& AlleDialoge() {
-    static const std::array<Bauplan, 14> dialoge{{
-        {"CStart", Neu<quorimo::CStart>},
-        {"CHauptmenue", Neu<quorimo::CHauptmenue>},
-        {"CKuerzen", Neu<quorimo::CKuerzen>},
-        {"CErweitern", Neu<quorimo::CErweitern>},
-        {"CKehrbruch", Neu<quorimo::CKehrbruch>},
-        {"CGrund1", Neu<quorimo::CGrund1>},
-        {"CGrund2", Neu<quorimo::CGrund2>},
-        {"CBruchteil", Neu<quorimo::CBruchteil>},
-        {"CTextaufgaben", Neu<quorimo::CTextaufgaben>},
-        {"CAuswertung", Neu<quorimo::CAuswertung>},
-        {"CRegeln", Neu<quorimo::CRegeln>},
-        {"CRegeln_Detail",
-         [] {
-             auto detail = std::make_unique<quorimo::CRegeln_Detail>();
-             detail->Seite = 2; // the tallest page
-             return std::unique_ptr<Dialog>(std::move(detail));
-         }},
-        {"CHinweis", Neu<quorimo::CHinweis>},
-        {"CInfo", Neu<quorimo::CInfo>},
-    }};
-    return dialoge;
-}
+using testsupport::AlleDialoge;
+using testsupport::Zeigen;
 
 // Available areas of small screens, in the dialogs' (logical) pixels.
 struct Bildschirm {
@@ -86,24 +40,6 @@ constexpr std::array<Bildschirm, 3> kleineBildschirme{{
     {"netbook 1024x600 with a panel", QRect(0, 24, 1024, 576)},
     {"1280x800 at scale 2", QRect(0, 0, 640, 400)},
 }};
-
-// Shows the dialog as the program does; the main menu first runs the start dialog.
-void Zeigen(Dialog& dialog) {
-    std::unique_ptr<testsupport::OnNextModal> start;
-    if (dynamic_cast<quorimo::CHauptmenue*>(&dialog)) {
-        start = std::make_unique<testsupport::OnNextModal>([](QWidget* modal) {
-            auto* startDialog = dynamic_cast<quorimo::CStart*>(modal);
-            QVERIFY(startDialog);
-            startDialog->SetText(quorimo::CStart::namensfeld, QStringLiteral("Anna"));
-            QTest::mouseClick(startDialog->Control(quorimo::CStart::programmstart), Qt::LeftButton);
-        });
-    }
-    dialog.show();
-    if (start) {
-        QVERIFY(start->ran());
-    }
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
 
 // As on a screen with that available area. A shown window takes its new size
 // from the window system, as an event.

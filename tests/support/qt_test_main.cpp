@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -74,7 +75,11 @@ int main(int argc, char** argv) {
         testsupport::ListTestFunctions();
         return EXIT_SUCCESS;
     }
+#ifdef QUORIMO_TEST_SCREENS
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORIMO_TEST_SCREENS);
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     char runtimeDir[] = "/tmp/quorimo-test-XXXXXX"; // mkdtemp makes it 0700
     if (mkdtemp(runtimeDir)) {
         qputenv("XDG_RUNTIME_DIR", runtimeDir);
@@ -98,7 +103,15 @@ int main(int argc, char** argv) {
     }
 
     int applicationArgc = 1;
+#ifdef QUORIMO_TEST_ZOOM
+    // as `quorimo --zoom`, over no scale factor of the developer's
+    qunsetenv("QT_SCALE_FACTOR");
+    platform::RequestZoom(QUORIMO_TEST_ZOOM);
+#endif
     QApplication application(applicationArgc, argv);
+#ifdef QUORIMO_TEST_ZOOM
+    platform::ZoomTaken();
+#endif
     platform::PrepareToolkit();
     testsupport::UseUnhurriedClock();
     // A control number that a dialog's template lacks is a fault wherever it is asked for.

@@ -1,6 +1,8 @@
 // The dialog tests' program: an offscreen QApplication prepared as the real
 // program prepares it, and a registry of Qt Test classes, so that CTest can
-// run each class as a test of its own.
+// run each class as a test of its own. Built with QUORIMO_TEST_ZOOM (percent)
+// and QUORIMO_TEST_SCREENS (an offscreen screen configuration), it runs its
+// classes as `quorimo --zoom` does, on those screens.
 #pragma once
 
 #include <QObject>
