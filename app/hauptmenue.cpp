@@ -15,6 +15,7 @@
 #include "screens/hinweis.h"
 #include "screens/info.h"
 #include "screens/regeln.h"
+#include "screens/regeln_detail.h"
 
 #include <array>
 #include <cstdint>
@@ -103,11 +104,9 @@ void CHauptmenue::OnCommand(int id) {
         regeln.DoModal();
         break;
     }
-    case 1064: {
-        CHinweis hinweis;
-        hinweis.DoModal();
+    case 1064:
+        HinweiseZeigen();
         break;
-    }
     case 1033:
         OnSysCommand(infoBefehl); // the same box as the Info entry
         break;
@@ -123,6 +122,10 @@ void CHauptmenue::OnSysCommand(int befehl) {
     }
 }
 
+void CHauptmenue::OnHelp() {
+    HinweiseZeigen();
+}
+
 template <typename UebungsDialog> void CHauptmenue::Uebung(Uebungsart art) {
     UebungsDialog dialog;
     Durchfuehren(art, dialog);
@@ -132,6 +135,7 @@ void CHauptmenue::Durchfuehren(Uebungsart art, CUebung& dialog) {
     // The dialog works on copies; its counters come back however it was closed.
     dialog.Spielername = sitzung.Spielername;
     dialog.punkte = sitzung.ergebnisse[art];
+    dialog.regelseiteZeigen = RegelseiteZeigen;
     dialog.DoModal();
     sitzung.Zuruecknehmen(art, dialog.punkte);
 }

@@ -26,6 +26,7 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int id) override;
     void OnSysCommand(int befehl) override;
+    void OnHelp() override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 
 private:

@@ -41,4 +41,8 @@ Pruefung CBruchteil::AntwortPruefen() {
     return bruchteil::AntwortPruefen(aufgabe, eingabeAnteil);
 }
 
+Regelseite CBruchteil::Rechenregel() const {
+    return RegelseiteFuer(aufgabe);
+}
+
 } // namespace quorimo

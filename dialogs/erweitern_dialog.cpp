@@ -45,4 +45,8 @@ int CErweitern::Antwortfeld() const {
     return erweitern::Antwortfeld(aufgabe);
 }
 
+Regelseite CErweitern::Rechenregel() const {
+    return RegelseiteFuer(aufgabe);
+}
+
 } // namespace quorimo

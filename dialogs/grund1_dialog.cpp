@@ -35,4 +35,8 @@ Pruefung CGrund1::AntwortPruefen() {
     return grund1::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }
 
+Regelseite CGrund1::Rechenregel() const {
+    return RegelseiteFuer(aufgabe);
+}
+
 } // namespace quorimo

@@ -35,4 +35,8 @@ Pruefung CGrund2::AntwortPruefen() {
     return grund2::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }
 
+Regelseite CGrund2::Rechenregel() const {
+    return RegelseiteFuer(aufgabe);
+}
+
 } // namespace quorimo

@@ -23,6 +23,7 @@ protected:
     std::string Kopfzeile() const override;
     Feldtexte NeueAufgabe() override;
     Pruefung AntwortPruefen() override;
+    Regelseite Rechenregel() const override;
 };
 
 } // namespace quorimo

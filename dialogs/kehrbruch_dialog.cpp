@@ -40,4 +40,8 @@ Pruefung CKehrbruch::AntwortPruefen() {
     return kehrbruch::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }
 
+Regelseite CKehrbruch::Rechenregel() const {
+    return RegelseiteFuer(aufgabe);
+}
+
 } // namespace quorimo

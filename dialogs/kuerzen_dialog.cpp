@@ -42,4 +42,8 @@ Pruefung CKuerzen::AntwortPruefen() {
     return kuerzen::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }
 
+Regelseite CKuerzen::Rechenregel() const {
+    return RegelseiteFuer(aufgabe);
+}
+
 } // namespace quorimo

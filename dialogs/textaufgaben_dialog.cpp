@@ -101,4 +101,8 @@ void CTextaufgaben::Sperren(bool gesperrt) {
     Show(naechsteAufgabe, gesperrt);
 }
 
+Regelseite CTextaufgaben::Rechenregel() const {
+    return RegelseiteFuer(aufgabe);
+}
+
 } // namespace quorimo

@@ -32,6 +32,7 @@ protected:
     std::string Kopfzeile() const override;
     Feldtexte NeueAufgabe() override;
     Pruefung AntwortPruefen() override;
+    Regelseite Rechenregel() const override;
     int Fokusfeld() const override;
     void NachFalscherAntwort() override;
 

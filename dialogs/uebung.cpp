@@ -33,6 +33,7 @@ CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     // A double click or a Return pressed twice judges one answer, not the
     // emptied fields after it.
     GuardAgainstBounce(berechnen);
+    AddHelpMenuItem(u"Rechenregel zu dieser Aufgabe\tF1");
 }
 
 bool CUebung::OnInitDialog() {
@@ -161,6 +162,12 @@ platform::Colours CUebung::OnCtlColor(int id, platform::ColourRequest request) c
 
 void CUebung::OnActivate() {
     SetFocusTo(Fokusfeld());
+}
+
+void CUebung::OnHelp() {
+    if (regelseiteZeigen) {
+        regelseiteZeigen(Rechenregel());
+    }
 }
 
 } // namespace quorimo

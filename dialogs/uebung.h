@@ -14,6 +14,7 @@
 #include "engine/sitzung.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
+#include "exercises/regelseite.h"
 #include "exercises/vorlesen.h"
 #include "platform/dialog.h"
 
@@ -21,6 +22,7 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +47,9 @@ public:
     double prozent = 0;
     // The last judged answer was right; false whenever the dialog opens.
     bool antwortRichtig = false;
+    // Runs rule page 1 to 5 modally; handed in by the main menu. F1 and the
+    // context-menu entry show the page of the task on screen with it.
+    std::function<void(int seite)> regelseiteZeigen;
 
     // What a pupil who knows the answer to the task on screen types, by field
     // (for tools and tests that work through tasks).
@@ -74,6 +79,8 @@ protected:
     virtual Feldtexte NeueAufgabe() = 0;
     // Reads the answer fields and judges what they hold.
     virtual Pruefung AntwortPruefen() = 0;
+    // The rule page that explains the task on screen.
+    virtual Regelseite Rechenregel() const = 0;
     // The field the pupil types the answer into.
     virtual int Antwortfeld() const { return aufbau_.antwortfelder.front(); }
     // The control that has the focus while the dialog waits for the pupil.
@@ -94,6 +101,7 @@ protected:
     void OnCommand(int id) override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
     void OnActivate() override;
+    void OnHelp() override;
 
 private:
     void Berechnen();

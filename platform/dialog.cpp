@@ -165,6 +165,40 @@ QAction* Dialog::SystemMenuItem(int command) const {
                                Qt::FindDirectChildrenOnly);
 }
 
+void Dialog::AddHelpMenuItem(QAnyStringView text) {
+    auto* action = new QAction(text.toString(), this);
+    action->setObjectName(QStringLiteral("help"));
+    connect(action, &QAction::triggered, this, [this] { Help(); });
+    addAction(action);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QAction* Dialog::HelpMenuItem() const {
+    return findChild<QAction*>(QStringLiteral("help"), Qt::FindDirectChildrenOnly);
+}
+
+void Dialog::Help() {
+    focusBeforeHelp_ = focusWidget();
+    backFromHelp_ = true;
+    OnHelp();
+    ApplyColours();
+    // The help has closed. Not every desktop hands the activation back (one
+    // without a window manager does not): ask for it.
+    if (isActiveWindow() || !isVisible()) {
+        BackFromHelp();
+    } else {
+        activateWindow();
+    }
+}
+
+void Dialog::BackFromHelp() {
+    backFromHelp_ = false;
+    if (focusBeforeHelp_) {
+        focusBeforeHelp_->setFocus(Qt::OtherFocusReason);
+    }
+    focusBeforeHelp_ = nullptr;
+}
+
 QWidget* Dialog::Find(int id) const {
     const auto found = controls_.find(id);
     if (found == controls_.end()) {
@@ -354,6 +388,11 @@ void Dialog::accept() {
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
+    // Held, it opens one page: keys.h drops its repeats.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        Help();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = event->modifiers() == Qt::NoModifier ||
                        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
@@ -385,7 +424,9 @@ bool Dialog::event(QEvent* event) {
     if (event->type() == QEvent::Paint) {
         ProvideWindowIcon();
     }
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::WindowActivate && backFromHelp_) {
+        BackFromHelp();
+    } else if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         OnActivate();
     }
     // The window frame is known only once the desktop has framed the window,

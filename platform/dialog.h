@@ -6,7 +6,9 @@
 // A dialog initialises itself (OnInitDialog, colours, first focus) exactly once,
 // on the way to being shown, whichever call shows it: DoModal, exec, show, open.
 // Button commands, Return, Escape and the close box reach OnCommand through one
-// route, Command, which also applies the colours afresh.
+// route, Command, which also applies the colours afresh. F1 and the help entry
+// of the context menu reach OnHelp; the dialog comes back from its help as it
+// was.
 //
 // Its jobs it hands on: the controls are built by controls.h, sit in the
 // scrolling client area of client_area.h, take their colours through
@@ -22,6 +24,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -56,6 +59,9 @@ public:
     // An entry of the window's system menu that issues `command` to OnSysCommand.
     void AddSystemMenuItem(int command, QAnyStringView text);
     QAction* SystemMenuItem(int command) const;
+    // An entry of the context menu that does what F1 does.
+    void AddHelpMenuItem(QAnyStringView text);
+    QAction* HelpMenuItem() const;
 
     const DialogTemplate& Template() const { return tmpl_; }
 
@@ -127,6 +133,10 @@ protected:
     virtual void OnSysCommand(int) {}
     // The dialog was shown or became active again (also after a message box closed).
     virtual void OnActivate() {}
+    // F1: help on what the dialog shows, in a dialog of its own. When that
+    // closes, this one is active again with the focus where it was, and
+    // OnActivate is not called for it. The default has no help.
+    virtual void OnHelp() {}
 
     // Runs a command as the platform would: the handler, then fresh colours.
     void Command(int id);
@@ -140,6 +150,8 @@ protected:
 
 private:
     void Initialise();
+    void Help();
+    void BackFromHelp();
     QWidget* Find(int id) const; // reports an unknown number
     void FitText(int id);
     void FitToScreen();
@@ -151,6 +163,8 @@ private:
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;
     bool graceAfterActivation_ = false;
+    bool backFromHelp_ = false; // until active again after help
+    QPointer<QWidget> focusBeforeHelp_;
     Grace grace_;
     BounceGuard bounce_;
 };

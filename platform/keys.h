@@ -3,7 +3,7 @@
 // for it. Every key and click of the program passes one filter on the
 // application before any window sees it:
 //
-// - An auto-repeated Return, Enter, Escape or Space never acts: a held key
+// - An auto-repeated Return, Enter, Escape, Space or F1 never acts: a held key
 //   acts once.
 // - A key pressed while another window was active does nothing here, neither
 //   its repeats nor its release: the Return or Space that opened a dialog, or
@@ -31,7 +31,8 @@ class QMouseEvent;
 
 namespace platform {
 
-// Return, Enter, Escape and Space: the keys that press buttons or end dialogs.
+// Return, Enter, Escape and Space, the keys that press buttons or end dialogs,
+// and F1, which opens a help page.
 bool IsActingKey(int key);
 
 class InputGuard final : public QObject {

@@ -2,6 +2,7 @@
 
 #include "engine/zahlen.h"
 #include "platform/fonts.h"
+#include "screens/hinweis.h"
 #include "screens/vorlagen.h"
 
 #include <QWidget>
@@ -48,6 +49,10 @@ void CAuswertung::OnCommand(int id) {
         return;
     }
     Dialog::OnCommand(id);
+}
+
+void CAuswertung::OnHelp() {
+    HinweiseZeigen();
 }
 
 Colours CAuswertung::OnCtlColor(int id, ColourRequest request) const {

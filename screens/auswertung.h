@@ -32,6 +32,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnCommand(int id) override;
+    void OnHelp() override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 
 private:

@@ -40,6 +40,11 @@ bool CHinweis::OnInitDialog() {
     return true;
 }
 
+void HinweiseZeigen() {
+    CHinweis hinweis;
+    hinweis.DoModal();
+}
+
 Colours CHinweis::OnCtlColor(int id, ColourRequest request) const {
     if (id == ueberschrift) {
         return {QColor(215, 56, 53), std::nullopt, QColor(255, 255, 255)};

@@ -18,4 +18,7 @@ protected:
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 };
 
+// Runs the hints modally: what F1 opens outside the exercises.
+void HinweiseZeigen();
+
 } // namespace quorimo

@@ -1,5 +1,6 @@
 #include "screens/regeln.h"
 
+#include "screens/hinweis.h"
 #include "screens/regeln_detail.h"
 #include "screens/vorlagen.h"
 
@@ -29,13 +30,15 @@ CRegeln::CRegeln() : Dialog(vorlagen::regeln) {}
 void CRegeln::OnCommand(int id) {
     for (const auto& [knopf, seite] : seiten) {
         if (knopf == id) {
-            CRegeln_Detail detail;
-            detail.Seite = seite;
-            detail.DoModal();
+            RegelseiteZeigen(seite);
             return;
         }
     }
     Dialog::OnCommand(id);
+}
+
+void CRegeln::OnHelp() {
+    HinweiseZeigen();
 }
 
 Colours CRegeln::OnCtlColor(int, ColourRequest request) const {

@@ -13,6 +13,7 @@ public:
 
 protected:
     void OnCommand(int id) override;
+    void OnHelp() override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 };
 

@@ -44,6 +44,12 @@ bool CRegeln_Detail::OnInitDialog() {
     return true;
 }
 
+void RegelseiteZeigen(int seite) {
+    CRegeln_Detail detail;
+    detail.Seite = seite;
+    detail.DoModal();
+}
+
 Colours CRegeln_Detail::OnCtlColor(int, ColourRequest request) const {
     return platform::WhiteDialogColours(request, QColor(0, 0, 128));
 }

@@ -25,4 +25,7 @@ protected:
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 };
 
+// Runs page `seite` modally, as the rules menu's buttons do.
+void RegelseiteZeigen(int seite);
+
 } // namespace quorimo

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -698,6 +699,95 @@ private slots:
         QVERIFY(dialog.actions().contains(item));
         item->trigger();
         QCOMPARE(dialog.sysCommand, 16);
+    }
+
+    void f1AsksForHelpOncePerPress_data() {
+        QTest::addColumn<int>("id"); // 0: the dialog itself
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("help");
+        QTest::newRow("answer field") << 1016 << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("display") << 1024 << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("button") << 2 << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("dialog") << 0 << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("held: a repeat") << 1016 << int(Qt::NoModifier) << true << 0;
+        QTest::newRow("Shift+F1") << 1016 << int(Qt::ShiftModifier) << false << 0;
+    }
+    void f1AsksForHelpOncePerPress() {
+        QFETCH(int, id);
+        QFETCH(int, modifiers);
+        QFETCH(bool, repeat);
+        QFETCH(int, help);
+        struct WithHelp : Probe {
+            int help = 0;
+            void OnHelp() override { ++help; }
+        } dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* target = id ? dialog.Control(id) : &dialog;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::KeyboardModifiers(modifiers), QString(),
+                        repeat);
+        QApplication::sendEvent(target, &press);
+        QCOMPARE(dialog.help, help);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.commands, std::vector<int>{});
+    }
+
+    // The help is a dialog of its own; when it closes, the dialog is active
+    // again as the pupil left it, not as OnActivate would set it.
+    void afterHelpTheDialogIsActiveWithTheFocusWhereItWas_data() {
+        QTest::addColumn<bool>("menuItem");
+        QTest::newRow("F1") << false;
+        QTest::newRow("help entry of the context menu") << true;
+    }
+    void afterHelpTheDialogIsActiveWithTheFocusWhereItWas() {
+        QFETCH(bool, menuItem);
+        struct WithHelp : Probe {
+            int help = 0;
+            void OnHelp() override {
+                ++help;
+                Probe page;
+                page.DoModal();
+            }
+        } dialog;
+        dialog.AddHelpMenuItem(u"Hilfe\tF1");
+        QCOMPARE(dialog.HelpMenuItem()->text(), QStringLiteral("Hilfe\tF1"));
+        QVERIFY(dialog.actions().contains(dialog.HelpMenuItem()));
+        QCOMPARE(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* field = qobject_cast<QLineEdit*>(dialog.Control(1017));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("123"));
+        field->setCursorPosition(1);
+        const int activations = dialog.activations;
+        bool pageActive = false;
+        const testsupport::OnNextModal page([&pageActive](QWidget* modal) {
+            pageActive = QTest::qWaitForWindowActive(modal);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        if (menuItem) {
+            dialog.HelpMenuItem()->trigger();
+        } else {
+            QTest::keyClick(field, Qt::Key_F1);
+        }
+        QVERIFY(page.ran());
+        QVERIFY(pageActive);
+        QCOMPARE(dialog.help, 1);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->cursorPosition(), 1);
+        QCOMPARE(field->text(), QStringLiteral("123"));
+        QCOMPARE(dialog.activations, activations);
+        // the next activation is an ordinary one again
+        dialog.Control(1016)->setFocus();
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.close();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.activations, activations + 1);
     }
 };
 

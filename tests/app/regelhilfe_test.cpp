@@ -1,0 +1,461 @@
+// F1 through the real main menu: in an exercise the rule page that explains
+// the task on screen, the very page the rules menu opens; everywhere else the
+// operating hints. Leaving the page returns to the exercise as it was.
+#include "app/hauptmenue.h"
+#include "dialogs/uebung.h"
+#include "exercises/grund1.h"
+#include "exercises/grund2.h"
+#include "exercises/textaufgaben.h"
+#include "platform/pictures.h"
+#include "screens/hinweis.h"
+#include "screens/regeln.h"
+#include "screens/regeln_detail.h"
+
+#include "../screens/hilfen.h"
+#include "../support/modal.h"
+#include "../support/qt_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quorimo;
+
+// A rule page as it shows: its number, its picture and what a screen reader
+// calls the picture, and the caption.
+struct Seitenbild {
+    int seite = 0;
+    int bild = 0;
+    QString bildname;
+    QString titel;
+    friend bool operator==(const Seitenbild&, const Seitenbild&) = default;
+};
+
+char* toString(const Seitenbild& s) {
+    return QTest::toString(QStringLiteral("Seite %1, Bild %2 \"%3\", \"%4\"")
+                               .arg(s.seite)
+                               .arg(s.bild)
+                               .arg(s.bildname, s.titel));
+}
+
+Seitenbild Gezeigt(const CRegeln_Detail& detail) {
+    const int bild = detail.DrawnPicture(CRegeln_Detail::bildPosition);
+    const auto* view =
+        detail.findChild<platform::PictureView*>(QStringLiteral("picture%1").arg(bild));
+    return {detail.Seite, bild, view ? view->accessibleName() : QString(), detail.windowTitle()};
+}
+
+// The button of each page in the rules menu.
+const std::map<int, int> seitenknopf{{1, 1032}, {2, 1037}, {3, 1034}, {4, 1035}, {5, 1036}};
+
+// Page `seite` as the rules menu opens it.
+Seitenbild AusDenRegeln(CHauptmenue& menue, int seite) {
+    Seitenbild gezeigt;
+    const bool offen = testhilfen::Oeffnen<CRegeln>(menue, 1004, [&](CRegeln& regeln) {
+        QVERIFY(testhilfen::Oeffnen<CRegeln_Detail>(regeln, seitenknopf.at(seite),
+                                                    [&gezeigt](CRegeln_Detail& detail) {
+                                                        gezeigt = Gezeigt(detail);
+                                                        QTest::keyClick(&detail, Qt::Key_Escape);
+                                                    }));
+        QTest::keyClick(&regeln, Qt::Key_Escape);
+    });
+    if (!offen) {
+        qWarning("the rules menu did not open page %d", seite);
+    }
+    return gezeigt;
+}
+
+// The exercise as the pupil sees and left it.
+struct Zustand {
+    std::map<int, QString> texte;
+    std::map<int, bool> sichtbar;
+    std::map<int, bool> bedienbar;
+    Punktestand punkte;
+    Feldtexte muster; // stands for the task
+    int gesicht = 0;
+    QString fokus; // the control's number
+    int cursor = -1;
+};
+
+Zustand ZustandVon(const CUebung& dialog) {
+    Zustand z;
+    for (const platform::ControlTemplate& c : dialog.Template().controls) {
+        if (c.id != platform::noId) {
+            z.texte[c.id] = dialog.Text(c.id);
+            z.sichtbar[c.id] = dialog.IsShown(c.id);
+            z.bedienbar[c.id] = dialog.IsEnabled(c.id);
+        }
+    }
+    z.punkte = dialog.punkte;
+    z.muster = dialog.Musterantwort();
+    z.gesicht = dialog.DrawnPicture(dialog.Gesichtsposition());
+    const QWidget* fokus = QApplication::focusWidget();
+    z.fokus = !fokus                       ? QStringLiteral("nothing")
+              : fokus->window() != &dialog ? QStringLiteral("another window")
+                                           : QStringLiteral("control ") + fokus->objectName();
+    if (const auto* feld = qobject_cast<const QLineEdit*>(fokus)) {
+        z.cursor = feld->cursorPosition();
+    }
+    return z;
+}
+
+void VergleicheZustand(const Zustand& vorher, const Zustand& nachher) {
+    for (const auto& [feld, text] : vorher.texte) {
+        QVERIFY2(nachher.texte.at(feld) == text, qPrintable(QString::number(feld)));
+        QVERIFY2(nachher.sichtbar.at(feld) == vorher.sichtbar.at(feld),
+                 qPrintable(QString::number(feld)));
+        QVERIFY2(nachher.bedienbar.at(feld) == vorher.bedienbar.at(feld),
+                 qPrintable(QString::number(feld)));
+    }
+    QCOMPARE(nachher.punkte, vorher.punkte);
+    QVERIFY(nachher.muster == vorher.muster);
+    QCOMPARE(nachher.gesicht, vorher.gesicht);
+    QCOMPARE(nachher.fokus, vorher.fokus);
+    QCOMPARE(nachher.cursor, vorher.cursor);
+}
+
+// Presses a main-menu button and works in the exercise it opens, once it is
+// the active window.
+bool InUebung(CHauptmenue& menue, int knopf, const std::function<void(CUebung&)>& arbeit) {
+    const testsupport::OnNextModal uebung([&arbeit](QWidget* modal) {
+        auto* dialog = qobject_cast<CUebung*>(modal);
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        arbeit(*dialog);
+    });
+    QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
+    return uebung.ran();
+}
+
+// Something typed into every answer field that takes it, field after field as
+// a pupil does, so that the focus ends in the last one (the denominator).
+void Eintippen(CUebung& dialog) {
+    for (const Feldtext& t : dialog.Musterantwort()) {
+        QWidget* feld = dialog.Control(t.feld);
+        if (feld->isEnabled()) {
+            feld->setFocus();
+            QTest::keyClicks(feld, QStringLiteral("12"));
+        }
+    }
+    if (auto* feld = qobject_cast<QLineEdit*>(dialog.focusWidget())) {
+        feld->setCursorPosition(1); // between the two digits
+    }
+}
+
+// A wrong answer to the task on screen: one more in the first field.
+void FalschAntworten(CUebung& dialog) {
+    Feldtexte antwort = dialog.Musterantwort();
+    antwort.front().text = std::to_string(std::stoi(antwort.front().text) + 1);
+    for (const Feldtext& t : antwort) {
+        dialog.Control(t.feld)->setFocus();
+        QTest::keyClicks(dialog.Control(t.feld), QString::fromStdString(t.text));
+    }
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+}
+
+// Runs `ausloesen` in the exercise and returns the rule page it opened, closed
+// with Escape; a page number of 0 when none opened. The exercise is active
+// again when it returns.
+Seitenbild SeiteVon(CUebung& dialog, const std::function<void()>& ausloesen) {
+    Seitenbild gezeigt;
+    const testsupport::OnNextModal seite([&gezeigt](QWidget* modal) {
+        auto* detail = qobject_cast<CRegeln_Detail*>(modal);
+        QVERIFY(detail);
+        gezeigt = Gezeigt(*detail);
+        QTest::keyClick(detail, Qt::Key_Escape);
+    });
+    ausloesen();
+    if (!QTest::qWaitForWindowActive(&dialog)) {
+        qWarning("the exercise is not active again");
+    }
+    return gezeigt;
+}
+
+// F1 where the key goes: to the control with the focus.
+void F1(CUebung& dialog) {
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+}
+
+using NeueGrundaufgabe = grundrechenarten::Aufgabe (*)(Zufallsgenerator&);
+
+std::function<bool(Zufallsgenerator&)> Rechenart(NeueGrundaufgabe neu, int rechenart) {
+    return [neu, rechenart](Zufallsgenerator& g) { return neu(g).rechenart == rechenart; };
+}
+
+std::function<bool(Zufallsgenerator&)> Satz(int satz) {
+    return [satz](Zufallsgenerator& g) { return textaufgaben::NeueAufgabe(g).satzNummer == satz; };
+}
+
+bool Irgendeine(Zufallsgenerator&) {
+    return true;
+}
+
+struct Fall {
+    const char* name;
+    int knopf; // in the main menu
+    // True for a generator whose task is the one wanted when F1 is pressed.
+    std::function<bool(Zufallsgenerator&)> aufgabe;
+    int seite;
+    bool erstFalsch = false; // a wrong answer before F1
+};
+
+const std::vector<Fall>& Faelle() {
+    using namespace grundrechenarten;
+    static const std::vector<Fall> faelle{
+        {"Kuerzen", 1007, Irgendeine, 2},
+        {"Erweitern", 1009, Irgendeine, 2},
+        {"Kehrbruch", 1008, Irgendeine, 5},
+        {"Grund1 +", 1005, Rechenart(grund1::NeueAufgabe, plus), 3},
+        {"Grund1 -", 1005, Rechenart(grund1::NeueAufgabe, minus), 3},
+        {"Grund1 *", 1005, Rechenart(grund1::NeueAufgabe, mal), 4},
+        {"Grund1 /", 1005, Rechenart(grund1::NeueAufgabe, geteilt), 5},
+        {"Grund2 +", 1006, Rechenart(grund2::NeueAufgabe, plus), 3},
+        {"Grund2 -", 1006, Rechenart(grund2::NeueAufgabe, minus), 3},
+        {"Grund2 *", 1006, Rechenart(grund2::NeueAufgabe, mal), 4},
+        {"Grund2 /", 1006, Rechenart(grund2::NeueAufgabe, geteilt), 5},
+        // the page of the next task, not of the one whose solution is shown
+        {"Grund2, * after a wrong /", 1006,
+         [](Zufallsgenerator& g) {
+             return grund2::NeueAufgabe(g).rechenart == geteilt &&
+                    grund2::NeueAufgabe(g).rechenart == mal;
+         },
+         4, true},
+        {"Bruchteil", 1031, Irgendeine, 4},
+        {"Textaufgaben 1, multiplied", 1030, Satz(1), 4},
+        {"Textaufgaben 9, reciprocals added", 1030, Satz(9), 3},
+        {"Textaufgaben 10, reciprocals multiplied", 1030, Satz(10), 4},
+        {"Textaufgaben 11, reciprocals divided", 1030, Satz(11), 5},
+        {"Textaufgaben 12, then added", 1030, Satz(12), 3},
+        {"Textaufgaben 18, then multiplied", 1030, Satz(18), 4},
+        // the task stays beside its solution, the focus on "Nächste Aufgabe"
+        {"Textaufgaben 11, solution shown", 1030, Satz(11), 5, true},
+    };
+    return faelle;
+}
+
+std::uint32_t SaatFuer(const Fall& fall) {
+    for (std::uint32_t saat = 1;; ++saat) {
+        Zufallsgenerator probe(saat);
+        if (fall.aufgabe(probe)) {
+            return saat;
+        }
+    }
+}
+
+struct Uebungsknopf {
+    const char* name;
+    int knopf;
+};
+
+const Uebungsknopf uebungen[] = {
+    {"Kuerzen", 1007}, {"Erweitern", 1009}, {"Kehrbruch", 1008},    {"Grund1", 1005},
+    {"Grund2", 1006},  {"Bruchteil", 1031}, {"Textaufgaben", 1030},
+};
+
+// Opens the context menu where the pupil clicks the right mouse button on the
+// white ground of the dialog, and picks `eintrag`. False when no menu opened.
+bool KontextmenueWaehlen(CUebung& dialog, const QString& eintrag) {
+    QWidget* grund = dialog.Control(CUebung::kopfzeile)->parentWidget();
+    const QPoint stelle(2, grund->height() - 2);
+    if (grund->childAt(stelle)) {
+        qWarning("a control lies under the pointer");
+        return false;
+    }
+    bool offen = false;
+    const QObject waehler; // the pick ends with this function
+    QTimer::singleShot(0, &waehler, [&offen, eintrag] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        offen = true;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == eintrag) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, stelle, grund->mapToGlobal(stelle));
+    QApplication::sendEvent(grund, &klick);
+    return offen;
+}
+
+class RegelhilfeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+
+    void f1ShowsTheRuleOfTheTaskAndLeavesTheExerciseAsItWas_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(Faelle().size()); ++i) {
+            QTest::newRow(Faelle()[i].name) << i;
+        }
+    }
+    void f1ShowsTheRuleOfTheTaskAndLeavesTheExerciseAsItWas() {
+        QFETCH(int, index);
+        const Fall& fall = Faelle()[index];
+        CHauptmenue menue;
+        QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Ada")));
+        const Seitenbild erwartet = AusDenRegeln(menue, fall.seite);
+        QCOMPARE(erwartet.seite, fall.seite);
+        QVERIFY(erwartet.bild != 0);
+
+        Laufgenerator().Saeen(SaatFuer(fall));
+        Seitenbild gezeigt;
+        Zustand vorher;
+        Zustand nachher;
+        QVERIFY(InUebung(menue, fall.knopf, [&](CUebung& dialog) {
+            if (fall.erstFalsch) {
+                FalschAntworten(dialog);
+            }
+            Eintippen(dialog);
+            vorher = ZustandVon(dialog);
+            gezeigt = SeiteVon(dialog, [&dialog] { F1(dialog); });
+            nachher = ZustandVon(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }));
+        QCOMPARE(gezeigt, erwartet);
+        QVERIFY(vorher.fokus.startsWith(QStringLiteral("control 10")));
+        if (fall.erstFalsch) {
+            QCOMPARE(vorher.punkte, (Punktestand{0, 1, 1}));
+        }
+        VergleicheZustand(vorher, nachher);
+    }
+
+    void theContextMenuEntryDoesWhatF1Does_data() {
+        QTest::addColumn<int>("knopf");
+        for (const Uebungsknopf& u : uebungen) {
+            QTest::newRow(u.name) << u.knopf;
+        }
+    }
+    void theContextMenuEntryDoesWhatF1Does() {
+        QFETCH(int, knopf);
+        CHauptmenue menue;
+        QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Ben")));
+        const QString eintrag = QStringLiteral("Rechenregel zu dieser Aufgabe\tF1");
+        Seitenbild mitF1;
+        Seitenbild ausDemMenue;
+        Zustand vorher;
+        Zustand nachher;
+        bool menueOffen = false;
+        QVERIFY(InUebung(menue, knopf, [&](CUebung& dialog) {
+            QAction* action = dialog.HelpMenuItem();
+            QVERIFY(action);
+            QCOMPARE(action->text(), eintrag);
+            QCOMPARE(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
+            Eintippen(dialog);
+            mitF1 = SeiteVon(dialog, [&dialog] { F1(dialog); });
+            vorher = ZustandVon(dialog);
+            ausDemMenue =
+                SeiteVon(dialog, [&] { menueOffen = KontextmenueWaehlen(dialog, eintrag); });
+            nachher = ZustandVon(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }));
+        QVERIFY2(menueOffen, "no context menu opened");
+        QVERIFY(mitF1.bild != 0);
+        QCOMPARE(ausDemMenue, mitF1);
+        VergleicheZustand(vorher, nachher);
+    }
+
+    void f1ElsewhereOpensTheHints_data() {
+        QTest::addColumn<int>("knopf"); // 0: the main menu itself
+        QTest::newRow("main menu") << 0;
+        QTest::newRow("Auswertung") << 1032;
+        QTest::newRow("Rechenregeln") << 1004;
+    }
+    void f1ElsewhereOpensTheHints() {
+        QFETCH(int, knopf);
+        CHauptmenue menue;
+        QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Cem")));
+        QString hinweise;
+        bool zurueck = false;
+        const auto f1 = [&hinweise, &zurueck](QWidget& dialog) {
+            const testsupport::OnNextModal offen([&hinweise](QWidget* modal) {
+                QVERIFY(qobject_cast<CHinweis*>(modal));
+                hinweise = modal->windowTitle();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+            QTest::keyClick(&dialog, Qt::Key_F1);
+            QVERIFY(offen.ran());
+            zurueck = dialog.isVisible() && (QApplication::activeModalWidget() == &dialog ||
+                                             !QApplication::activeModalWidget());
+        };
+        if (knopf == 0) {
+            f1(menue);
+        } else {
+            const testsupport::OnNextModal bildschirm([&f1](QWidget* modal) {
+                f1(*modal);
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+            QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
+            QVERIFY(bildschirm.ran());
+        }
+        QCOMPARE(hinweise, QStringLiteral("Hinweise zur Bedienung"));
+        QVERIFY2(zurueck, "leaving the hints did not return to where F1 was pressed");
+        QVERIFY(menue.isVisible());
+    }
+
+    // A page does not open a page over itself.
+    void f1OnARulePageOrTheHintsOpensNothingMore_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::newRow("rule page from an exercise") << 1007;
+        QTest::newRow("rule page from the rules menu") << 1004;
+        QTest::newRow("Bedienungshinweise") << 1064;
+    }
+    void f1OnARulePageOrTheHintsOpensNothingMore() {
+        QFETCH(int, knopf);
+        CHauptmenue menue;
+        QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Dan")));
+        bool seiteOffen = false;
+        bool nochEine = false;
+        const auto f1 = [&seiteOffen, &nochEine](QWidget* seite) {
+            seiteOffen = seite->isVisible();
+            const testsupport::OnNextModal weitere([&nochEine](QWidget* modal) {
+                nochEine = true;
+                modal->close();
+            });
+            QTest::keyClick(seite, Qt::Key_F1);
+            QTest::keyClick(seite, Qt::Key_Escape);
+        };
+        const testsupport::OnNextModal bildschirm([&f1, knopf](QWidget* modal) {
+            if (knopf == 1064) {
+                f1(modal);
+                return;
+            }
+            const testsupport::OnNextModal seite([&f1](QWidget* detail) { f1(detail); });
+            if (auto* uebung = qobject_cast<CUebung*>(modal)) {
+                QTest::keyClick(uebung, Qt::Key_F1);
+            } else {
+                QTest::mouseClick(qobject_cast<CRegeln*>(modal)->Control(1035), Qt::LeftButton);
+            }
+            QVERIFY(seite.ran());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
+        QVERIFY(bildschirm.ran());
+        QVERIFY(seiteOffen);
+        QVERIFY2(!nochEine, "F1 opened a page over the page");
+    }
+};
+
+QUORIMO_TEST(RegelhilfeTest);
+
+} // namespace
+
+#include "regelhilfe_test.moc"
