@@ -1,7 +1,7 @@
 #include "app/anwendung.h"
 
-#include "app/hauptmenue.h"
-#include "app/vorlagen.h"
+#include "app/hauptmenue_dialog.h"
+#include "app/menuevorlagen.h"
 #include "platform/pictures.h"
 
 namespace quorimo {
@@ -9,7 +9,7 @@ namespace quorimo {
 bool CAnwendung::InitInstance() {
     // The start dialog's picture is read on the other core while the main menu,
     // which runs the start dialog, is built.
-    platform::ReadPicturesAhead(vorlagen::start);
+    platform::ReadPicturesAhead(menuevorlagen::start);
     CHauptmenue hauptmenue;
     hauptmenue.DoModal();
     return false; // nothing runs after the main menu

@@ -1,6 +1,6 @@
 #include "app/start_dialog.h"
 
-#include "app/vorlagen.h"
+#include "app/menuevorlagen.h"
 #include "engine/sitzung.h"
 
 #include "platform/fonts.h"
@@ -12,7 +12,7 @@ namespace quorimo {
 using platform::ColourRequest;
 using platform::Colours;
 
-CStart::CStart() : Dialog(vorlagen::start) {}
+CStart::CStart() : Dialog(menuevorlagen::start) {}
 
 bool CStart::OnInitDialog() {
     SetControlFont(aufforderung, platform::DialogFont(16));

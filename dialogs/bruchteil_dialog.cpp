@@ -1,6 +1,6 @@
 #include "dialogs/bruchteil_dialog.h"
 
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 #include "engine/zahlen.h"
 
 namespace quorimo {
@@ -13,7 +13,7 @@ constexpr std::array loesungsfont{1013, 1019, 1020, 1062};
 } // namespace
 
 CBruchteil::CBruchteil(Zufallsgenerator& generator)
-    : CUebung({.vorlage = vorlagen::bruchteil,
+    : CUebung({.vorlage = uebungsvorlagen::bruchteil,
                .gesicht = {10, 200},
                .antwortfelder = bruchteil::Antwortfelder,
                .loesungsbilder = bruchteil::Loesungsbilder,

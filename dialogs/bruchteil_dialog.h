@@ -1,7 +1,7 @@
 // CBruchteil: a fraction of a quantity, answered with one number.
 #pragma once
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/bruchteil.h"
 
 namespace quorimo {

@@ -1,6 +1,6 @@
 #include "dialogs/erweitern_dialog.h"
 
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 
 namespace quorimo {
 
@@ -12,7 +12,7 @@ constexpr std::array loesungsfont{1019, 1020, 1021, 1014, 1015, 1013, 1012};
 } // namespace
 
 CErweitern::CErweitern(Zufallsgenerator& generator)
-    : CUebung({.vorlage = vorlagen::erweitern,
+    : CUebung({.vorlage = uebungsvorlagen::erweitern,
                .gesicht = {10, 200},
                .antwortfelder = erweitern::Antwortfelder,
                .loesungsbilder = erweitern::Loesungsbilder,

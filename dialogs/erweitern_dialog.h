@@ -2,7 +2,7 @@
 // other. Which answer field is editable changes with every task.
 #pragma once
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/erweitern.h"
 
 namespace quorimo {

@@ -1,12 +1,12 @@
 #include "dialogs/grund1_dialog.h"
 
 #include "dialogs/grundrechenarten_dialog.h"
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 
 namespace quorimo {
 
 CGrund1::CGrund1(Zufallsgenerator& generator)
-    : CUebung({.vorlage = vorlagen::grund1,
+    : CUebung({.vorlage = uebungsvorlagen::grund1,
                .gesicht = {10, 230},
                .antwortfelder = grund1::Antwortfelder,
                .loesungsbilder = grund1::Loesungsbilder,

@@ -1,7 +1,7 @@
 // CGrund1: the four operations on two fractions with a common denominator.
 #pragma once
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/grund1.h"
 
 namespace quorimo {

@@ -1,12 +1,12 @@
 #include "dialogs/grund2_dialog.h"
 
 #include "dialogs/grundrechenarten_dialog.h"
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 
 namespace quorimo {
 
 CGrund2::CGrund2(Zufallsgenerator& generator)
-    : CUebung({.vorlage = vorlagen::grund2,
+    : CUebung({.vorlage = uebungsvorlagen::grund2,
                .gesicht = {10, 230},
                .antwortfelder = grund2::Antwortfelder,
                .loesungsbilder = grund2::Loesungsbilder,

@@ -1,7 +1,7 @@
 // CGrund2: the four operations on two fractions with different denominators.
 #pragma once
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/grund2.h"
 
 namespace quorimo {

@@ -1,6 +1,6 @@
 #include "dialogs/kehrbruch_dialog.h"
 
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 
 namespace quorimo {
 
@@ -12,7 +12,7 @@ constexpr std::array loesungsfont{1013, 1019, 1020, 1021, 1014, 1015, 1035, 1036
 } // namespace
 
 CKehrbruch::CKehrbruch(Zufallsgenerator& generator)
-    : CUebung({.vorlage = vorlagen::kehrbruch,
+    : CUebung({.vorlage = uebungsvorlagen::kehrbruch,
                .gesicht = {10, 200},
                .antwortfelder = kehrbruch::Antwortfelder,
                .loesungsbilder = kehrbruch::Loesungsbilder,

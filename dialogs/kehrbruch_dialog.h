@@ -1,7 +1,7 @@
 // CKehrbruch: the reciprocal of a fraction or a mixed number.
 #pragma once
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/kehrbruch.h"
 
 namespace quorimo {

@@ -1,6 +1,6 @@
 #include "dialogs/kuerzen_dialog.h"
 
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 
 namespace quorimo {
 
@@ -12,7 +12,7 @@ constexpr std::array loesungsfont{1019, 1020, 1021, 1014, 1015, 1013, 1012, 1028
 } // namespace
 
 CKuerzen::CKuerzen(Zufallsgenerator& generator)
-    : CUebung({.vorlage = vorlagen::kuerzen,
+    : CUebung({.vorlage = uebungsvorlagen::kuerzen,
                .gesicht = {10, 200},
                .antwortfelder = kuerzen::Antwortfelder,
                .loesungsbilder = kuerzen::Loesungsbilder,

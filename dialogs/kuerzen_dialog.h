@@ -1,7 +1,7 @@
 // CKuerzen: reduce a fraction as far as it goes.
 #pragma once
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/kuerzen.h"
 
 namespace quorimo {

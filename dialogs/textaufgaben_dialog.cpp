@@ -1,6 +1,6 @@
 #include "dialogs/textaufgaben_dialog.h"
 
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 
 namespace quorimo {
 
@@ -14,7 +14,7 @@ constexpr std::array loesungsfelder{1013, 1014, 1015, 1035, 1036, 1037, 1040};
 } // namespace
 
 CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
-    : CUebung({.vorlage = vorlagen::textaufgaben,
+    : CUebung({.vorlage = uebungsvorlagen::textaufgaben,
                .gesicht = {10, 230},
                .antwortfelder = textaufgaben::Antwortfelder,
                .loesungsbilder = textaufgaben::Loesungsbilder,

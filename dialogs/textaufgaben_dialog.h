@@ -3,7 +3,7 @@
 // locked, and the pupil moves on with "Nächste Aufgabe".
 #pragma once
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/textaufgaben.h"
 
 namespace quorimo {

@@ -2,7 +2,7 @@
 // the program's look can be checked against its templates without a desktop.
 //
 //   screenshots OUTDIR [SCALE]     SCALE 2 renders as on a high-DPI screen
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
@@ -13,11 +13,11 @@
 #include "dialogs/textaufgaben_dialog.h"
 #include "platform/application.h"
 #include "platform/pictures.h"
-#include "screens/auswertung.h"
-#include "screens/hinweis.h"
-#include "screens/info.h"
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
+#include "screens/auswertung_dialog.h"
+#include "screens/hinweis_dialog.h"
+#include "screens/info_dialog.h"
+#include "screens/regeln_detail_dialog.h"
+#include "screens/regeln_dialog.h"
 
 #include <QApplication>
 #include <QDir>

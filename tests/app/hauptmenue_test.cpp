@@ -1,7 +1,7 @@
 // The main menu: start-up, greeting, pictures, leaving the program.
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
-#include "screens/regeln.h"
+#include "screens/regeln_dialog.h"
 
 #include "../support/clock.h"
 #include "../support/modal.h"

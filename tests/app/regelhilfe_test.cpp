@@ -1,15 +1,15 @@
 // F1 through the real main menu: in an exercise the rule page that explains
 // the task on screen, the very page the rules menu opens; everywhere else the
 // operating hints. Leaving the page returns to the exercise as it was.
-#include "app/hauptmenue.h"
-#include "dialogs/uebung.h"
+#include "app/hauptmenue_dialog.h"
+#include "dialogs/uebung_dialog.h"
 #include "exercises/grund1.h"
 #include "exercises/grund2.h"
 #include "exercises/textaufgaben.h"
 #include "platform/pictures.h"
-#include "screens/hinweis.h"
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
+#include "screens/hinweis_dialog.h"
+#include "screens/regeln_detail_dialog.h"
+#include "screens/regeln_dialog.h"
 
 #include "../screens/hilfen.h"
 #include "../support/modal.h"

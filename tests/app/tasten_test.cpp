@@ -3,12 +3,12 @@
 // run. Keys arrive as the window system sends them: a press, while the key is
 // held pairs of release and press marked as auto-repeat, and one release, all
 // to whichever window is active at that moment.
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
-#include "dialogs/uebung.h"
-#include "screens/auswertung.h"
-#include "screens/regeln.h"
+#include "dialogs/uebung_dialog.h"
+#include "screens/auswertung_dialog.h"
+#include "screens/regeln_dialog.h"
 
 #include "../support/clock.h"
 #include "../support/modal.h"

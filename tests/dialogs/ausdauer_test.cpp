@@ -10,17 +10,17 @@
 // lesson of the seed that a failure printed. The run prints the seed, the time
 // and the resident memory after 1,000 actions and at the end; from 20,000
 // actions on, the end may be at most 5 % above the first.
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "engine/zahlen.h"
 #include "engine/zufall.h"
-#include "screens/auswertung.h"
-#include "screens/hinweis.h"
-#include "screens/info.h"
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
+#include "screens/auswertung_dialog.h"
+#include "screens/hinweis_dialog.h"
+#include "screens/info_dialog.h"
+#include "screens/regeln_detail_dialog.h"
+#include "screens/regeln_dialog.h"
 
 #include "../support/qt_test_main.h"
 

@@ -3,7 +3,7 @@
 // dialog, every function within reach of the keyboard in the templates' tab
 // order, and after every check the verdict and the next task said once where
 // the focus lands.
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
@@ -13,11 +13,11 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "screens/adressen.h"
-#include "screens/auswertung.h"
-#include "screens/hinweis.h"
-#include "screens/info.h"
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
+#include "screens/auswertung_dialog.h"
+#include "screens/hinweis_dialog.h"
+#include "screens/info_dialog.h"
+#include "screens/regeln_detail_dialog.h"
+#include "screens/regeln_dialog.h"
 #include "version.h"
 
 #include "../support/modal.h"

@@ -1,6 +1,6 @@
 // The exercises as the main menu runs them: the name and the kind's counters go
 // in, the counters come back however the dialog is closed, and the totals follow.
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"

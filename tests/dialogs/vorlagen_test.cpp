@@ -2,7 +2,7 @@
 // exercise's template, as the kind of control it is written as: a typo in a
 // number would otherwise leave a field silently empty. And the templates keep
 // their controls' order.
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 #include "exercises/bruchteil.h"
 #include "exercises/erweitern.h"
 #include "exercises/grund1.h"
@@ -141,32 +141,32 @@ struct Uebung {
 };
 
 const Uebung uebungen[] = {
-    {"Kuerzen", &vorlagen::kuerzen, Kuerzen,
+    {"Kuerzen", &uebungsvorlagen::kuerzen, Kuerzen,
      "1, 2, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, "
      "Bruchstrich, Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, "
      "Falsch, Prozentuale Auswertung, 1028"},
-    {"Erweitern", &vorlagen::erweitern, Erweitern,
+    {"Erweitern", &uebungsvorlagen::erweitern, Erweitern,
      "1, 2, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, "
      "Bruchstrich, Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, "
      "Falsch, Prozentuale Auswertung"},
-    {"Kehrbruch", &vorlagen::kehrbruch, Kehrbruch,
+    {"Kehrbruch", &uebungsvorlagen::kehrbruch, Kehrbruch,
      "1, 2, 1009, 1010, 1011, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, Bruchstrich, "
      "Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, Falsch, "
      "Prozentuale Auswertung, 1029, 1035, 1036, 1037, 1033, 1028"},
-    {"Grund1", &vorlagen::grund1, Grund1,
+    {"Grund1", &uebungsvorlagen::grund1, Grund1,
      "1, 2, 1009, 1010, 1011, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, Bruchstrich, "
      "Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, Falsch, "
      "Prozentuale Auswertung, 1028, 1029, Bruchstrich, 1030, 1031, 1032, 1033, 1034, 1035, 1036, "
      "1037, 1038, 1039"},
-    {"Grund2", &vorlagen::grund2, Grund2,
+    {"Grund2", &uebungsvorlagen::grund2, Grund2,
      "1, 2, 1009, 1010, 1011, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, Bruchstrich, "
      "Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, Falsch, "
      "Prozentuale Auswertung, 1028, 1029, Bruchstrich, 1030, 1031, 1032, 1033, 1034, 1035, 1036, "
      "1037, 1038, 1039"},
-    {"Bruchteil", &vorlagen::bruchteil, Bruchteil,
+    {"Bruchteil", &uebungsvorlagen::bruchteil, Bruchteil,
      "1, 2, 1024, Aufgabe, 1060, 1009, Bruchstrich, 1010, 1061, 1063, 1018, 1013, 1019, 1022, "
      "1020, 1062, Auswertung, Richtig, Falsch, 1025, 1026, Prozentuale Auswertung, 1027"},
-    {"Textaufgaben", &vorlagen::textaufgaben, Textaufgaben,
+    {"Textaufgaben", &uebungsvorlagen::textaufgaben, Textaufgaben,
      "1, 2, 1024, 1025, 1038, Bruchstrich, 1039, 1026, 1019, Bruchstrich, 1020, 1027, 1028, 1029, "
      "1016, Bruchstrich, 1017, 1018, 1041, 1013, 1014, 1022, 1015, 1037, 1035, 1023, 1036, 1040, "
      "Auswertung, Richtig, Falsch, 1030, 1031, Prozentuale Auswertung, 1032"},

@@ -1,8 +1,8 @@
 // The overall evaluation: the 24 counters in their fields, the header, the
 // reset, and the hand-over to and from the main menu.
-#include "screens/auswertung.h"
+#include "screens/auswertung_dialog.h"
 
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "engine/sitzung.h"
 #include "hilfen.h"
 

@@ -2,7 +2,7 @@
 // pupil starts it, a button that opens a modal dialog, and looks on grabbed images.
 #pragma once
 
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "platform/dialog.h"
 

@@ -1,6 +1,6 @@
 // The operating hints: the heading and four lines, their fonts and colours,
 // and the way back to the main menu.
-#include "screens/hinweis.h"
+#include "screens/hinweis_dialog.h"
 
 #include "hilfen.h"
 

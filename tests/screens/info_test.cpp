@@ -1,6 +1,6 @@
 // The About box: product and version, the two links handed to the desktop,
 // and the two ways of opening it from the main menu.
-#include "screens/info.h"
+#include "screens/info_dialog.h"
 
 #include "hilfen.h"
 #include "screens/adressen.h"

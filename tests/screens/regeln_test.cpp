@@ -1,7 +1,7 @@
 // The rules viewer: the menu's five buttons, each page's picture, and the way
 // back through the rules menu to the main menu.
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
+#include "screens/regeln_detail_dialog.h"
+#include "screens/regeln_dialog.h"
 
 #include "hilfen.h"
 #include "platform/pictures.h"

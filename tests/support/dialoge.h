@@ -2,7 +2,7 @@
 // program shows it: for tests that go through all of them.
 #pragma once
 
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
@@ -12,11 +12,11 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "platform/dialog.h"
-#include "screens/auswertung.h"
-#include "screens/hinweis.h"
-#include "screens/info.h"
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
+#include "screens/auswertung_dialog.h"
+#include "screens/hinweis_dialog.h"
+#include "screens/info_dialog.h"
+#include "screens/regeln_detail_dialog.h"
+#include "screens/regeln_dialog.h"
 
 #include "modal.h"
 

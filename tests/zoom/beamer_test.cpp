@@ -3,7 +3,7 @@
 // faces and rule pages stand at their positions times the factor and are
 // drawn at that resolution, and on a projector's screen a dialog too large for
 // it scrolls.
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 #include "platform/pictures.h"
 #include "platform/template.h"
 

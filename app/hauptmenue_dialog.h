@@ -18,9 +18,9 @@ public:
 
     CHauptmenue();
 
-    const Sitzung& AktuelleSitzung() const { return sitzung; }
+    const Sitzung& AktuelleSitzung() const { return sitzung_; }
     // Lets tests set the counters that exercises would have handed back.
-    Sitzung& SitzungBearbeiten() { return sitzung; }
+    Sitzung& SitzungBearbeiten() { return sitzung_; }
 
 protected:
     bool OnInitDialog() override;
@@ -34,7 +34,7 @@ private:
     template <typename UebungsDialog> void Uebung(Uebungsart art);
     void Durchfuehren(Uebungsart art, CUebung& dialog);
 
-    Sitzung sitzung;
+    Sitzung sitzung_;
 };
 
 } // namespace quorimo

@@ -1,10 +1,10 @@
-#include "dialogs/vorlagen.h"
+#include "dialogs/uebungsvorlagen.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-namespace quorimo::vorlagen {
+namespace quorimo::uebungsvorlagen {
 
 using namespace platform;
 using namespace platform::style;
@@ -321,4 +321,4 @@ const DialogTemplate bruchteil{151, "Bruchteilrechnung", 492, 177, window::None,
 const DialogTemplate textaufgaben{
     148, "Textaufgaben zum Bruchrechnen", 526, 231, window::None, textaufgabenElemente};
 
-} // namespace quorimo::vorlagen
+} // namespace quorimo::uebungsvorlagen

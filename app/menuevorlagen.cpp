@@ -1,11 +1,11 @@
 // Templates of the start dialog and the main menu.
-#include "app/vorlagen.h"
+#include "app/menuevorlagen.h"
 
 #include "version.h"
 
 #include <array>
 
-namespace quorimo::vorlagen {
+namespace quorimo::menuevorlagen {
 
 using namespace platform;
 using namespace platform::style;
@@ -78,4 +78,4 @@ const DialogTemplate hauptmenue{102,
 
 const DialogTemplate start{152, "Quorimo", 335, 332, window::None, startElemente};
 
-} // namespace quorimo::vorlagen
+} // namespace quorimo::menuevorlagen

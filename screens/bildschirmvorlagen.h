@@ -5,7 +5,7 @@
 
 #include "platform/template.h"
 
-namespace quorimo::vorlagen {
+namespace quorimo::bildschirmvorlagen {
 
 extern const platform::DialogTemplate info;         // 100
 extern const platform::DialogTemplate regeln;       // 141
@@ -13,4 +13,4 @@ extern const platform::DialogTemplate regelnDetail; // 142
 extern const platform::DialogTemplate auswertung;   // 149
 extern const platform::DialogTemplate hinweis;      // 155
 
-} // namespace quorimo::vorlagen
+} // namespace quorimo::bildschirmvorlagen

@@ -1,6 +1,6 @@
-#include "screens/regeln_detail.h"
+#include "screens/regeln_detail_dialog.h"
 
-#include "screens/vorlagen.h"
+#include "screens/bildschirmvorlagen.h"
 
 #include <array>
 #include <cstddef>
@@ -33,7 +33,7 @@ bool GibtEs(int seite) {
 
 } // namespace
 
-CRegeln_Detail::CRegeln_Detail() : Dialog(vorlagen::regelnDetail) {}
+CRegeln_Detail::CRegeln_Detail() : Dialog(bildschirmvorlagen::regelnDetail) {}
 
 bool CRegeln_Detail::OnInitDialog() {
     // Drawn once: the layer keeps it in place when the page is covered and uncovered.

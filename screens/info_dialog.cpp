@@ -1,8 +1,8 @@
-#include "screens/info.h"
+#include "screens/info_dialog.h"
 
 #include "platform/shell.h"
 #include "screens/adressen.h"
-#include "screens/vorlagen.h"
+#include "screens/bildschirmvorlagen.h"
 
 namespace quorimo {
 
@@ -17,7 +17,7 @@ QString AlsText(std::string_view text) {
 
 } // namespace
 
-CInfo::CInfo() : Dialog(vorlagen::info) {}
+CInfo::CInfo() : Dialog(bildschirmvorlagen::info) {}
 
 bool CInfo::OnInitDialog() {
     // The first tab stop is a link button; Return is meant to close the box.

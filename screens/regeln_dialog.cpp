@@ -1,8 +1,8 @@
-#include "screens/regeln.h"
+#include "screens/regeln_dialog.h"
 
-#include "screens/hinweis.h"
-#include "screens/regeln_detail.h"
-#include "screens/vorlagen.h"
+#include "screens/bildschirmvorlagen.h"
+#include "screens/hinweis_dialog.h"
+#include "screens/regeln_detail_dialog.h"
 
 #include <array>
 #include <utility>
@@ -25,7 +25,7 @@ constexpr std::array<std::pair<int, int>, 5> seiten{{
 
 } // namespace
 
-CRegeln::CRegeln() : Dialog(vorlagen::regeln) {}
+CRegeln::CRegeln() : Dialog(bildschirmvorlagen::regeln) {}
 
 void CRegeln::OnCommand(int id) {
     for (const auto& [knopf, seite] : seiten) {

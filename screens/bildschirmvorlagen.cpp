@@ -1,5 +1,5 @@
 // Templates of the evaluation, the rules, the operating hints and the About box.
-#include "screens/vorlagen.h"
+#include "screens/bildschirmvorlagen.h"
 
 #include "screens/adressen.h"
 #include "version.h"
@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-namespace quorimo::vorlagen {
+namespace quorimo::bildschirmvorlagen {
 
 using namespace platform;
 using namespace platform::style;
@@ -170,4 +170,4 @@ const DialogTemplate auswertung{149, "Gesamtauswertung", 500,
 const DialogTemplate hinweis{155,          "Hinweise zur Bedienung", 481, 142,
                              window::None, hinweisElemente};
 
-} // namespace quorimo::vorlagen
+} // namespace quorimo::bildschirmvorlagen

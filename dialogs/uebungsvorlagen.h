@@ -7,7 +7,7 @@
 
 #include "platform/template.h"
 
-namespace quorimo::vorlagen {
+namespace quorimo::uebungsvorlagen {
 
 extern const platform::DialogTemplate kuerzen;      // 129
 extern const platform::DialogTemplate erweitern;    // 150
@@ -17,4 +17,4 @@ extern const platform::DialogTemplate grund2;       // 132
 extern const platform::DialogTemplate bruchteil;    // 151
 extern const platform::DialogTemplate textaufgaben; // 148
 
-} // namespace quorimo::vorlagen
+} // namespace quorimo::uebungsvorlagen

@@ -7,12 +7,12 @@
 
 #include <string_view>
 
-namespace quorimo::vorlagen {
+namespace quorimo::menuevorlagen {
 
 extern const platform::DialogTemplate hauptmenue; // 102
 extern const platform::DialogTemplate start;      // 152
 
-} // namespace quorimo::vorlagen
+} // namespace quorimo::menuevorlagen
 
 namespace quorimo {
 

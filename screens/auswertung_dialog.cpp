@@ -1,9 +1,9 @@
-#include "screens/auswertung.h"
+#include "screens/auswertung_dialog.h"
 
 #include "engine/zahlen.h"
 #include "platform/fonts.h"
-#include "screens/hinweis.h"
-#include "screens/vorlagen.h"
+#include "screens/bildschirmvorlagen.h"
+#include "screens/hinweis_dialog.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ constexpr CAuswertung::Wertfelder summeFelder{1035, 1056, 1057};
 
 } // namespace
 
-CAuswertung::CAuswertung() : Dialog(vorlagen::auswertung) {}
+CAuswertung::CAuswertung() : Dialog(bildschirmvorlagen::auswertung) {}
 
 bool CAuswertung::OnInitDialog() {
     WerteAnzeigen();

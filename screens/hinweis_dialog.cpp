@@ -1,7 +1,7 @@
-#include "screens/hinweis.h"
+#include "screens/hinweis_dialog.h"
 
 #include "platform/fonts.h"
-#include "screens/vorlagen.h"
+#include "screens/bildschirmvorlagen.h"
 
 #include <array>
 #include <string_view>
@@ -27,7 +27,7 @@ constexpr std::array<std::pair<int, std::string_view>, 4> hinweise{{
 
 } // namespace
 
-CHinweis::CHinweis() : Dialog(vorlagen::hinweis) {}
+CHinweis::CHinweis() : Dialog(bildschirmvorlagen::hinweis) {}
 
 bool CHinweis::OnInitDialog() {
     SetText(ueberschrift, "Bedienungshinweise zu Quorimo:");

@@ -1,4 +1,4 @@
-#include "dialogs/uebung.h"
+#include "dialogs/uebung_dialog.h"
 
 #include "engine/zahlen.h"
 #include "platform/colours.h"

@@ -1,7 +1,7 @@
-#include "app/hauptmenue.h"
+#include "app/hauptmenue_dialog.h"
 
+#include "app/menuevorlagen.h"
 #include "app/start_dialog.h"
-#include "app/vorlagen.h"
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
 #include "dialogs/grund1_dialog.h"
@@ -11,11 +11,11 @@
 #include "dialogs/textaufgaben_dialog.h"
 #include "engine/zufall.h"
 #include "platform/fonts.h"
-#include "screens/auswertung.h"
-#include "screens/hinweis.h"
-#include "screens/info.h"
-#include "screens/regeln.h"
-#include "screens/regeln_detail.h"
+#include "screens/auswertung_dialog.h"
+#include "screens/hinweis_dialog.h"
+#include "screens/info_dialog.h"
+#include "screens/regeln_detail_dialog.h"
+#include "screens/regeln_dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ namespace quorimo {
 using platform::ColourRequest;
 using platform::Colours;
 
-CHauptmenue::CHauptmenue() : Dialog(vorlagen::hauptmenue) {
+CHauptmenue::CHauptmenue() : Dialog(menuevorlagen::hauptmenue) {
     // "Anwendung beenden" has the focus when the menu opens, and Escape ends the
     // program: a Return or Escape meant for the start dialog or for a dialog
     // just closed must not.
@@ -42,7 +42,7 @@ bool CHauptmenue::OnInitDialog() {
 
     CStart start;
     start.DoModal();
-    sitzung.Beginnen(start.Spielername);
+    sitzung_.Beginnen(start.Spielername);
 
     SetText(begruessung, QStringLiteral("Willkommen bei Quorimo!"));
     SetControlFont(begruessung, platform::DialogFont(20));
@@ -93,10 +93,10 @@ void CHauptmenue::OnCommand(int id) {
     case 1032: {
         // All 24 counters go in and come back whole: a reset zeroes every one.
         CAuswertung auswertung;
-        auswertung.Spielername = sitzung.Spielername;
-        auswertung.ergebnisse = sitzung.ergebnisse;
+        auswertung.Spielername = sitzung_.Spielername;
+        auswertung.ergebnisse = sitzung_.ergebnisse;
         auswertung.DoModal();
-        sitzung.ergebnisse = auswertung.ergebnisse;
+        sitzung_.ergebnisse = auswertung.ergebnisse;
         break;
     }
     case 1004: {
@@ -133,11 +133,11 @@ template <typename UebungsDialog> void CHauptmenue::Uebung(Uebungsart art) {
 
 void CHauptmenue::Durchfuehren(Uebungsart art, CUebung& dialog) {
     // The dialog works on copies; its counters come back however it was closed.
-    dialog.Spielername = sitzung.Spielername;
-    dialog.punkte = sitzung.ergebnisse[art];
+    dialog.Spielername = sitzung_.Spielername;
+    dialog.punkte = sitzung_.ergebnisse[art];
     dialog.regelseiteZeigen = RegelseiteZeigen;
     dialog.DoModal();
-    sitzung.Zuruecknehmen(art, dialog.punkte);
+    sitzung_.Zuruecknehmen(art, dialog.punkte);
 }
 
 Colours CHauptmenue::OnCtlColor(int id, ColourRequest request) const {
