@@ -9,6 +9,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QTimer>
@@ -23,6 +24,8 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -96,29 +99,99 @@ std::thread LoadFontConfiguration() noexcept try {
     return {}; // then Qt loads it itself
 }
 
-// While the toolkit starts, a failure to reach the display ends the program with
-// one line of our own instead of the toolkit's abort.
-void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fputs(noDesktop, stderr);
-        RemoveRuntimeDirectory();
-        std::_Exit(EXIT_FAILURE);
-    }
-    if (type != QtWarningMsg && type != QtCriticalMsg) {
-        return;
-    }
-    if (message.contains(QLatin1String("could not connect to display")) ||
-        message.contains(QLatin1String("platform plugin"))) {
-        return; // the fatal message follows and says it once
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+// While the toolkit starts, Qt's messages about reaching the display and
+// loading the platform plugin are held back: if the start then fails, they
+// tell what failed; if a plugin further down the list started, they are
+// passed on as they were. Everything else is passed on at once.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+struct Startup {
+    QtMessageHandler passOn = nullptr;
+    std::vector<HeldMessage> held;
+    bool noDisplay = false;        // a plugin could not open its display
+    bool displayFailedNow = false; // and that is why Qt's next plugin failure failed
+    QString failedPlugin;          // the first plugin that failed for another reason
+    bool pluginFound = false;      // ... though it was there to be loaded
+};
+
+Startup startup;
+
+void PassOn(const HeldMessage& message) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    startup.passOn(message.type, context, message.text);
 }
 
-bool DisplayConfigured() {
+QString GermanFailure() {
+    if (startup.failedPlugin.isEmpty()) {
+        return QStringLiteral("Quorimo: Qt ließ sich nicht starten.");
+    }
+    if (startup.pluginFound) {
+        return QStringLiteral("Quorimo: Das Qt-Plattform-Modul „%1“ ließ sich nicht laden (fehlt "
+                              "eine Bibliothek? QT_DEBUG_PLUGINS=1 nennt den Grund).")
+            .arg(startup.failedPlugin);
+    }
+    return QStringLiteral("Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.")
+        .arg(startup.failedPlugin);
+}
+
+[[noreturn]] void EndFailedStart(const QMessageLogContext& context, const QString& message) {
+    if (startup.noDisplay && startup.failedPlugin.isEmpty()) {
+        std::fputs(noDesktop, stderr); // all that failed was the display: Qt's lines say no more
+    } else {
+        std::fprintf(stderr, "%s\n", GermanFailure().toUtf8().constData());
+        for (const HeldMessage& held : startup.held) {
+            PassOn(held);
+        }
+        // as an error, not as fatal: the handler passed on to must not end the program
+        startup.passOn(QtCriticalMsg, context, message);
+    }
+    RemoveRuntimeDirectory();
+    std::_Exit(EXIT_FAILURE);
+}
+
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        EndFailedStart(context, message);
+    }
+    // xcb and Wayland say so when the display cannot be opened
+    const bool displayFailed = message.contains(QLatin1String("could not connect to display")) ||
+                               message.contains(QLatin1String("Failed to create wl_display"));
+    // both as long, the plugin's name follows in quotes
+    const QLatin1String notFound("Could not find the Qt platform plugin \"");
+    const QLatin1String notLoaded("Could not load the Qt platform plugin \"");
+    const bool pluginFailed = message.startsWith(notFound) || message.startsWith(notLoaded);
+    if (!displayFailed && !pluginFailed) {
+        startup.passOn(type, context, message);
+        return;
+    }
+    startup.held.push_back({type, QByteArray(context.category), message});
+    if (displayFailed) {
+        startup.noDisplay = startup.displayFailedNow = true;
+        return;
+    }
+    if (!startup.displayFailedNow && startup.failedPlugin.isEmpty()) {
+        const qsizetype from = notFound.size();
+        startup.failedPlugin = message.mid(from, message.indexOf(u'"', from) - from);
+        startup.pluginFound = message.startsWith(notLoaded);
+    }
+    startup.displayFailedNow = false;
+}
+
+// What Qt takes the platform from: the environment or -platform NAME.
+bool DisplayConfigured(int argc, char** argv) {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -166,25 +239,30 @@ int Application::Run(int argc, char** argv) {
         std::fputs(line.standardError.c_str(), stderr);
         return *line.exitCode;
     }
-    if (!DisplayConfigured()) {
+    int toolkitArgc = static_cast<int>(line.toolkitArguments.size());
+    line.toolkitArguments.push_back(nullptr); // as argv ends
+    if (!DisplayConfigured(toolkitArgc, line.toolkitArguments.data())) {
         std::fputs(noDesktop, stderr);
         return EXIT_FAILURE;
     }
     ProvideRuntimeDirectory();
     std::thread fonts = LoadFontConfiguration();
-    const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
+    startup.passOn = qInstallMessageHandler(StartupMessages);
     RequestZoom(line.zoom);
-    int toolkitArgc = static_cast<int>(line.toolkitArguments.size());
-    line.toolkitArguments.push_back(nullptr); // as argv ends
     QApplication application(toolkitArgc, line.toolkitArguments.data());
     ZoomTaken();
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(startup.passOn);
+    for (const HeldMessage& held : std::exchange(startup.held, {})) {
+        PassOn(held);
+    }
     if (fonts.joinable()) {
         fonts.join(); // Qt asks for its first font after this
     }
     PrepareToolkit();
-    InitInstance();
-    return EXIT_SUCCESS;
+    if (!InitInstance()) {
+        return EXIT_SUCCESS;
+    }
+    return QApplication::exec();
 }
 
 } // namespace platform

@@ -12,11 +12,15 @@ public:
     // options end here, 2 for a wrong one), checks for a graphical desktop, sets
     // up the toolkit (with a runtime directory of its own where the session
     // gives none, at the zoom asked for) and runs InitInstance. Returns the
-    // process exit code.
+    // process exit code: that of the event loop when InitInstance returned
+    // true, 0 when it returned false. A failure to start ends the process with
+    // 1 and one German line on what failed, Qt's own lines after it (only the
+    // line when no display could be opened).
     int Run(int argc, char** argv);
 
 protected:
-    // Runs the program; the process ends when it returns.
+    // Runs the program, typically its main dialog. True: go on in the event
+    // loop until the program quits; false: the program has run to its end.
     virtual bool InitInstance() = 0;
 };
 

@@ -1,5 +1,6 @@
-// The program as it is started: the built binary, run offscreen in a process
-// of its own, since its start-up prepares the toolkit once per process.
+// The program as it is started: the built binary, run in a process of its own,
+// since its start-up prepares the toolkit once per process; and the
+// application layer alone (application_probe) for how a run ends.
 #include "../support/qt_test_main.h"
 
 #include "version.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,6 +25,25 @@ QString ProgramPath() {
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
         .absoluteFilePath(QStringLiteral("quorimo"));
 }
+
+QString ProbePath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/application_probe");
+}
+
+// The environment the tests start programs in, with no settings of the
+// developer's that change what Qt says.
+QProcessEnvironment QuietEnvironment(const QString& runtimeDirectory) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_DEBUG_PLUGINS", "QT_LOGGING_RULES", "QT_MESSAGE_PATTERN",
+                             "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory);
+    return environment;
+}
+
+const QString noDisplay = QStringLiteral("Quorimo: kein Bildschirm gefunden. Das Programm braucht "
+                                         "eine grafische Oberfläche (X11 oder Wayland).");
 
 QStringList Entries(const QString& directory) {
     return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -46,7 +67,159 @@ constexpr int laeuft = -1; // still running a second after the start
 class ApplicationTest : public QObject {
     Q_OBJECT
 
+    // A platform plugin that is there but cannot be loaded, as when a library
+    // it needs is missing: a copy of the minimal plugin under the key
+    // "fehlend", needing a Qt library that does not exist.
+    QTemporaryDir brokenPlugins;
+
 private slots:
+    void initTestCase() {
+        QFile minimal(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                      QStringLiteral("/platforms/libqminimal.so"));
+        QVERIFY2(minimal.open(QIODevice::ReadOnly), qPrintable(minimal.fileName()));
+        QByteArray plugin = minimal.readAll();
+        // same lengths, so nothing else in the file moves
+        const QByteArray key("\x81gminimal"); // the metadata's list of one key
+        const QByteArray library("libQt6Gui.so.6");
+        QCOMPARE(plugin.count(key), 1);
+        QCOMPARE(plugin.count(library), 1);
+        plugin.replace(key, QByteArray("\x81gfehlend")).replace(library, "libQt6Gux.so.6");
+        QFile broken(brokenPlugins.filePath(QStringLiteral("libqfehlend.so")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        QCOMPARE(broken.write(plugin), plugin.size());
+    }
+
+    // A start that fails ends with 1 and says first, in one German line, what
+    // failed. When all that failed is the display, that line is all; otherwise
+    // Qt's own lines follow it.
+    void failedStartSaysWhatFailed_data() {
+        QTest::addColumn<QStringList>("environment"); // NAME=value sets, NAME alone removes
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("fromQt"); // a line of Qt's that follows; empty: none
+
+        const QStringList noneGiven{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                    QStringLiteral("QT_QPA_PLATFORM")};
+        const QString notFound =
+            QStringLiteral("Quorimo: Das Qt-Plattform-Modul „doesnotexist“ wurde nicht gefunden.");
+        const QString qtNotFound = QStringLiteral(
+            "qt.qpa.plugin: Could not find the Qt platform plugin \"doesnotexist\" in \"\"");
+        QTest::newRow("no display given") << noneGiven << QStringList() << noDisplay << QString();
+        QTest::newRow("X display cannot be opened")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:65000")}
+            << QStringList() << noDisplay << QString();
+        QTest::newRow("xcb without a display")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY")}
+            << QStringList() << noDisplay << QString();
+        QTest::newRow("unknown platform plugin")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=doesnotexist")} << QStringList()
+            << notFound << qtNotFound;
+        QTest::newRow("unknown platform plugin as an argument, no display")
+            << noneGiven << QStringList{QStringLiteral("-platform"), QStringLiteral("doesnotexist")}
+            << notFound << qtNotFound;
+        QTest::newRow("X display cannot be opened, next plugin unknown")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb;doesnotexist"),
+                           QStringLiteral("DISPLAY=:65000")}
+            << QStringList() << notFound
+            << QStringLiteral("qt.qpa.xcb: could not connect to display :65000");
+        QTest::newRow("plugin whose library is missing")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=fehlend"),
+                           QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + brokenPlugins.path()}
+            << QStringList()
+            << QStringLiteral("Quorimo: Das Qt-Plattform-Modul „fehlend“ ließ sich nicht laden "
+                              "(fehlt eine Bibliothek? QT_DEBUG_PLUGINS=1 nennt den Grund).")
+            << QStringLiteral("qt.qpa.plugin: Could not load the Qt platform plugin \"fehlend\" "
+                              "in \"%1\" even though it was found.")
+                   .arg(brokenPlugins.path());
+    }
+    void failedStartSaysWhatFailed() {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, line);
+        QFETCH(QString, fromQt);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment started = QuietEnvironment(runtime.path());
+        for (const QString& setting : environment) {
+            const qsizetype equals = setting.indexOf(u'=');
+            if (equals < 0) {
+                started.remove(setting);
+            } else {
+                started.insert(setting.left(equals), setting.mid(equals + 1));
+            }
+        }
+
+        QProcess quorimo;
+        quorimo.setProcessEnvironment(started);
+        quorimo.start(ProgramPath(), arguments);
+        QVERIFY(quorimo.waitForFinished(10000));
+
+        const QString said = QString::fromUtf8(quorimo.readAllStandardError());
+        QCOMPARE(quorimo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quorimo.exitCode(), 1);
+        if (fromQt.isEmpty()) {
+            QCOMPARE(said, line + u'\n');
+        } else {
+            const QStringList lines = said.split(u'\n');
+            QCOMPARE(lines.constFirst(), line);
+            QVERIFY2(lines.contains(fromQt), qPrintable(said));
+        }
+    }
+
+    // When Qt starts the next plugin on its list, its lines about the one that
+    // failed are still passed on.
+    void startWithTheNextPluginPassesOnQtsLines() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QuietEnvironment(runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb;offscreen"));
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
+
+        QProcess quorimo;
+        quorimo.setProcessEnvironment(environment);
+        quorimo.start(ProgramPath(), {});
+        QVERIFY(quorimo.waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(quorimo.state(), QProcess::Running);
+        quorimo.terminate();
+        QVERIFY(quorimo.waitForFinished(10000));
+
+        QCOMPARE(QString::fromUtf8(quorimo.readAllStandardError()).split(u'\n'),
+                 QStringList({QStringLiteral("qt.qpa.xcb: could not connect to display :65000"),
+                              QStringLiteral("qt.qpa.plugin: Could not load the Qt platform "
+                                             "plugin \"xcb\" in \"\" even though it was found."),
+                              QString()}));
+    }
+
+    // Run returns the status the run ended with: 0 after the main dialog, the
+    // event loop's when the program goes on in it.
+    void runEndsWithTheStatusOfTheRun_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("main dialog, then the end") << QStringList{QStringLiteral("dialog")} << 0;
+        QTest::newRow("event loop ended with 0")
+            << QStringList{QStringLiteral("loop"), QStringLiteral("0")} << 0;
+        QTest::newRow("event loop ended with 3")
+            << QStringList{QStringLiteral("loop"), QStringLiteral("3")} << 3;
+    }
+    void runEndsWithTheStatusOfTheRun() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QuietEnvironment(runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(ProbePath(), arguments);
+        QVERIFY2(probe.waitForFinished(10000), qPrintable(probe.errorString()));
+
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), status);
+        QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardError()), QString());
+    }
+
     // As root outside a desktop session: no XDG_RUNTIME_DIR. Qt would warn and
     // use a shared directory in the temporary folder; the program makes a
     // private one there, and removes it when it is ended.
