@@ -18,11 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <limits.h>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -76,27 +73,6 @@ void ProvideRuntimeDirectory() {
             std::signal(signal, RemoveRuntimeDirectoryAndEnd);
         }
     }
-}
-
-// Qt's font database starts by loading fontconfig's configuration, the largest
-// single step before the first window. fontconfig is thread-safe and Qt's own
-// FcInit then finds it loaded, so it loads on another core while Qt starts.
-// Looked up in the library Qt has loaded (without fontconfig nothing happens),
-// and before the thread starts: the toolkit loads its plugins meanwhile, and
-// the loader's lock would hold the thread back until they are in.
-std::thread LoadFontConfiguration() noexcept try {
-    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (!fontconfig) {
-        return {};
-    }
-    auto* init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"));
-    dlclose(fontconfig); // still loaded: Qt links it
-    if (!init) {
-        return {};
-    }
-    return std::thread(init);
-} catch (const std::system_error&) {
-    return {}; // then Qt loads it itself
 }
 
 // While the toolkit starts, Qt's messages about reaching the display and
@@ -246,7 +222,11 @@ int Application::Run(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     ProvideRuntimeDirectory();
-    std::thread fonts = LoadFontConfiguration();
+    // fontconfig's configuration (the largest step before the first window) is
+    // not loaded on another thread meanwhile: fontconfig reads the locale and
+    // the environment without a lock, and this constructor and the plugins it
+    // loads change both (setlocale; xcb and GTK take DESKTOP_STARTUP_ID out,
+    // GTK's theme sets XCURSOR_SIZE).
     startup.passOn = qInstallMessageHandler(StartupMessages);
     RequestZoom(line.zoom);
     QApplication application(toolkitArgc, line.toolkitArguments.data());
@@ -254,9 +234,6 @@ int Application::Run(int argc, char** argv) {
     qInstallMessageHandler(startup.passOn);
     for (const HeldMessage& held : std::exchange(startup.held, {})) {
         PassOn(held);
-    }
-    if (fonts.joinable()) {
-        fonts.join(); // Qt asks for its first font after this
     }
     PrepareToolkit();
     if (!InitInstance()) {
