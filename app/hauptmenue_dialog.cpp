@@ -35,7 +35,7 @@ CHauptmenue::CHauptmenue() : Dialog(menuevorlagen::hauptmenue) {
 }
 
 bool CHauptmenue::OnInitDialog() {
-    AddSystemMenuItem(infoBefehl, infoMenueText);
+    AddSystemMenuItem(infoBefehl, tr(infoMenueText));
 
     // The only seeding of the run.
     Laufgenerator().Saeen(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -44,7 +44,7 @@ bool CHauptmenue::OnInitDialog() {
     start.DoModal();
     sitzung_.Beginnen(start.Spielername);
 
-    SetText(begruessung, QStringLiteral("Willkommen bei Quorimo!"));
+    SetText(begruessung, tr("Willkommen bei Quorimo!"));
     SetControlFont(begruessung, platform::DialogFont(20));
 
     constexpr std::array<std::pair<int, int>, 9> bilder{{{1008, 134},

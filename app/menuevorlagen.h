@@ -5,7 +5,7 @@
 
 #include "platform/template.h"
 
-#include <string_view>
+#include <QtGlobal>
 
 namespace quorimo::menuevorlagen {
 
@@ -17,6 +17,7 @@ extern const platform::DialogTemplate start;      // 152
 namespace quorimo {
 
 // String 101: the system-menu entry of the main menu.
-inline constexpr std::string_view infoMenueText = "&Info über Quorimo...";
+inline constexpr const char* infoMenueText =
+    QT_TRANSLATE_NOOP("quorimo::CHauptmenue", "&Info über Quorimo...");
 
 } // namespace quorimo

@@ -22,7 +22,7 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
                .loesungsfont = loesungsfont,
                .auswertungsfeld = {1030, 1031, 1032},
                .zeichen = {},
-               .falschText = "Falsch, richtig ist:"},
+               .falschText = QT_TRANSLATE_NOOP("quorimo::CUebung", "Falsch, richtig ist:")},
               generator) {
     // Moving on is guarded with the check: a Return pressed twice after a wrong
     // answer neither skips its solution nor judges the next task unanswered.
@@ -30,8 +30,8 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
 }
 
 bool CTextaufgaben::OnInitDialog() {
-    SetText(1025, "Gegeben sind die beiden folgenden Brüche:");
-    SetText(1026, "und");
+    SetText(1025, tr("Gegeben sind die beiden folgenden Brüche:"));
+    SetText(1026, tr("und"));
     SetText(1027, ".");
     SetText(1029, "=");
     return CUebung::OnInitDialog();

@@ -2,6 +2,7 @@
 
 #include "engine/zahlen.h"
 #include "platform/colours.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 
 #include <string>
@@ -14,8 +15,11 @@ Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage) {
     Feldlagen lagen;
     for (const platform::ControlTemplate& c : vorlage.controls) {
         if (c.id != platform::noId) {
-            lagen.push_back({c.id, c.x, c.y,
-                             std::string(c.accessibleName.empty() ? c.text : c.accessibleName)});
+            // in the pupil's language, as the control itself is named
+            lagen.push_back(
+                {c.id, c.x, c.y,
+                 platform::TemplateText(c.accessibleName.empty() ? c.text : c.accessibleName)
+                     .toStdString()});
         }
     }
     return lagen;
@@ -33,7 +37,7 @@ CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     // A double click or a Return pressed twice judges one answer, not the
     // emptied fields after it.
     GuardAgainstBounce(berechnen);
-    AddHelpMenuItem(u"Rechenregel zu dieser Aufgabe\tF1");
+    AddHelpMenuItem(tr("Rechenregel zu dieser Aufgabe\tF1"));
 }
 
 bool CUebung::OnInitDialog() {
@@ -71,11 +75,11 @@ void CUebung::Berechnen() {
     antwortRichtig = pruefung.richtig;
 
     if (pruefung.richtig) {
-        DrawPicture(laechelndesGesicht, aufbau_.gesicht, u"Lächelndes Gesicht: richtig");
-        SetText(ergebniszeile, "Richtig!");
+        DrawPicture(laechelndesGesicht, aufbau_.gesicht, tr("Lächelndes Gesicht: richtig"));
+        SetText(ergebniszeile, tr("Richtig!"));
     } else {
-        DrawPicture(traurigesGesicht, aufbau_.gesicht, u"Trauriges Gesicht: falsch");
-        SetText(ergebniszeile, aufbau_.falschText);
+        DrawPicture(traurigesGesicht, aufbau_.gesicht, tr("Trauriges Gesicht: falsch"));
+        SetText(ergebniszeile, tr(aufbau_.falschText));
     }
     // Filled after a wrong answer, emptied after a right one.
     for (const Feldtext& t : pruefung.loesung) {

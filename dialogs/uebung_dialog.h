@@ -69,7 +69,7 @@ protected:
         std::span<const int> loesungsfont;                    // Arial, cell height 16
         std::array<int, 3> auswertungsfeld{1025, 1026, 1027}; // right, wrong, percentage
         std::string_view zeichen;                             // the sign in 1011, if any
-        std::string_view falschText = "Falsch:";
+        const char* falschText = QT_TRANSLATE_NOOP("quorimo::CUebung", "Falsch:");
     };
 
     CUebung(const Aufbau& aufbau, Zufallsgenerator& generator);

@@ -1,4 +1,5 @@
 #include "engine/zahlen.h"
+#include "engine/uebersetzung.h"
 
 #include <algorithm>
 #include <charconv>
@@ -84,7 +85,7 @@ double Prozent(double richtig, double gesamt) {
 }
 
 std::string ProzentText(double prozent) {
-    return GerundetText(prozent) + " Prozent richtig";
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1 Prozent richtig"), {GerundetText(prozent)});
 }
 
 } // namespace quorimo

@@ -1,11 +1,12 @@
 #include "exercises/bruchteil.h"
 
 #include "engine/zahlen.h"
+#include "engine/uebersetzung.h"
 
 namespace quorimo::bruchteil {
 
 std::string Kopfzeile(std::string_view spielername) {
-    return std::string(spielername) + ", berechne folgende Bruchteile!";
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, berechne folgende Bruchteile!"), {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
@@ -20,10 +21,10 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1060, "Wieviel sind"},
+    return {{1060, Uebersetzt("Uebungen", "Wieviel sind")},
             {1009, GanzzahlText(aufgabe.zaehler)},
             {1010, GanzzahlText(aufgabe.nenner)},
-            {1061, "von " + GerundetText(aufgabe.menge) + "?"}};
+            {1061, Ausgefuellt(Uebersetzt("Uebungen", "von %1?"), {GerundetText(aufgabe.menge)})}};
 }
 
 double Anteil(const Aufgabe& aufgabe) {
@@ -35,8 +36,9 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, double eingabeAnteil) {
     const double anteil = Anteil(aufgabe);
     return Bewertet(eingabeAnteil == anteil, {{1019, GanzzahlText(aufgabe.zaehler)},
                                               {1020, GanzzahlText(aufgabe.nenner)},
-                                              {1062, "von " + GerundetText(aufgabe.menge) +
-                                                         " sind " + GerundetText(anteil) + "."}});
+                                              {1062, Ausgefuellt(Uebersetzt("Uebungen", "von %1 sind %2."),
+                                                         {GerundetText(aufgabe.menge),
+                                                          GerundetText(anteil)})}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

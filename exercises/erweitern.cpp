@@ -1,11 +1,12 @@
 #include "exercises/erweitern.h"
 
 #include "engine/zahlen.h"
+#include "engine/uebersetzung.h"
 
 namespace quorimo::erweitern {
 
 std::string Kopfzeile(std::string_view spielername) {
-    return std::string(spielername) + ", erweitere die Brüche passend!";
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, erweitere die Brüche passend!"), {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
@@ -40,7 +41,7 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe) {
     const int erwartet = aufgabe.modus == 1 ? aufgabe.ergebnisZaehler : aufgabe.ergebnisNenner;
     return Bewertet(eingabe == erwartet, {{1014, GanzzahlText(aufgabe.ergebnisZaehler)},
                                           {1015, GanzzahlText(aufgabe.ergebnisNenner)},
-                                          {1012, "Faktor: " + GanzzahlText(aufgabe.faktor)},
+                                          {1012, Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"), {GanzzahlText(aufgabe.faktor)})},
                                           {1019, GanzzahlText(aufgabe.zaehler)},
                                           {1021, "="},
                                           {1020, GanzzahlText(aufgabe.nenner)}});

@@ -1,12 +1,14 @@
 #include "exercises/grund1.h"
+#include "engine/uebersetzung.h"
 
 namespace quorimo::grund1 {
 
 using namespace grundrechenarten;
 
 std::string Kopfzeile(std::string_view spielername) {
-    return std::string(spielername) +
-           ", berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen.";
+    return Ausgefuellt(
+        Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen."),
+        {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {

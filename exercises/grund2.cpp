@@ -1,4 +1,5 @@
 #include "exercises/grund2.h"
+#include "engine/uebersetzung.h"
 
 namespace quorimo::grund2 {
 
@@ -18,7 +19,7 @@ bool NochmalZiehen(const Aufgabe& a) {
 } // namespace
 
 std::string Kopfzeile(std::string_view spielername) {
-    return std::string(spielername) + ", berechne das Ergebnis der Gleichungen!";
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Gleichungen!"), {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {

@@ -2,11 +2,12 @@
 
 #include "engine/bruch.h"
 #include "engine/zahlen.h"
+#include "engine/uebersetzung.h"
 
 namespace quorimo::kehrbruch {
 
 std::string Kopfzeile(std::string_view spielername) {
-    return std::string(spielername) + ", bilde den Kehrbruch!";
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, bilde den Kehrbruch!"), {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {

@@ -2,11 +2,12 @@
 
 #include "engine/bruch.h"
 #include "engine/zahlen.h"
+#include "engine/uebersetzung.h"
 
 namespace quorimo::kuerzen {
 
 std::string Kopfzeile(std::string_view spielername) {
-    return std::string(spielername) + ", kürze die Brüche so weit wie möglich!";
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, kürze die Brüche so weit wie möglich!"), {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
@@ -31,7 +32,7 @@ Bruch Ergebnis(const Aufgabe& aufgabe) {
 
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
     const Kuerzung kuerzung = Primkuerzung(aufgabe.zaehler, aufgabe.nenner);
-    std::string faktoren = "Faktor(en):";
+    std::string faktoren = Uebersetzt("Uebungen", "Faktor(en):");
     for (const int p : kuerzung.primzahlen()) {
         faktoren += "  " + GanzzahlText(p);
     }

@@ -2,34 +2,33 @@
 
 #include "engine/bruch.h"
 #include "engine/zahlen.h"
+#include "engine/uebersetzung.h"
 
 namespace quorimo::textaufgaben {
 
 namespace {
 
-// Row s at index s - 1. "%i" marks where k goes.
-constexpr std::array<std::string_view, anzahlSaetze> saetze{
-    "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.",
-    "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.",
-    "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.",
-    "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.",
-    "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.",
-    "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.",
-    "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.",
-    "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.",
-    "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander.",
-    "Bilde jeweils den Kehrbruch und multipliziere dann die beiden (neuen) Brüche miteinander.",
-    "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche.",
-    "Multipliziere den ersten Bruch mit %i und addiere dann das Ergebnis zum zweiten Bruch.",
-    "Multipliziere den zweiten Bruch mit %i und addiere dann das Ergebnis zum ersten Bruch.",
-    "Addiere zum ersten Bruch %i und addiere dann das Ergebnis zum zweiten Bruch.",
-    "Addiere zum zweiten Bruch %i und addiere dann das Ergebnis zum ersten Bruch.",
-    "Multipliziere den ersten Bruch mit %i und multipliziere dann das Ergebnis mit dem "
-    "zweiten Bruch.",
-    "Multipliziere den zweiten Bruch mit %i und multipliziere dann das Ergebnis mit dem "
-    "ersten Bruch.",
-    "Addiere zum ersten Bruch %i und multipliziere dann das Ergebnis mit dem zweiten Bruch.",
-    "Addiere zum zweiten Bruch %i und multipliziere dann das Ergebnis mit dem ersten Bruch.",
+// Row s at index s - 1. "%1" marks where k goes.
+constexpr std::array<const char*, anzahlSaetze> saetze{
+    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander."),
+    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und multipliziere dann die beiden (neuen) Brüche miteinander."),
+    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere den ersten Bruch mit %1 und addiere dann das Ergebnis zum zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere den zweiten Bruch mit %1 und addiere dann das Ergebnis zum ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Addiere zum ersten Bruch %1 und addiere dann das Ergebnis zum zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Addiere zum zweiten Bruch %1 und addiere dann das Ergebnis zum ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere den ersten Bruch mit %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere den zweiten Bruch mit %1 und multipliziere dann das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Addiere zum ersten Bruch %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch."),
 };
 
 // P/Q of row s: the plain working of its sentence, left unreduced.
@@ -79,7 +78,7 @@ Bruch ZeilenErgebnis(int zeile, int a, int b, int c, int d, int k) {
 } // namespace
 
 std::string Kopfzeile(std::string_view spielername) {
-    return std::string(spielername) + ", berechne das Ergebnis der Aufgaben!";
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Aufgaben!"), {spielername});
 }
 
 int Zeile(int satzNummer) {
@@ -87,11 +86,9 @@ int Zeile(int satzNummer) {
 }
 
 std::string Satz(int satzNummer, int zahl) {
-    std::string satz(saetze[static_cast<std::size_t>(Zeile(satzNummer) - 1)]);
-    if (const auto stelle = satz.find("%i"); stelle != std::string::npos) {
-        satz.replace(stelle, 2, GanzzahlText(zahl));
-    }
-    return satz;
+    return Ausgefuellt(
+        Uebersetzt("Textaufgaben", saetze[static_cast<std::size_t>(Zeile(satzNummer) - 1)]),
+        {GanzzahlText(zahl)});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {

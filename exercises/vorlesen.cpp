@@ -1,5 +1,7 @@
 #include "exercises/vorlesen.h"
 
+#include "engine/uebersetzung.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -10,17 +12,17 @@ namespace quorimo {
 namespace {
 
 // A screen reader says "*" as a star: signs are said as words.
-std::string_view ZeichenAlsWort(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> woerter{{
-        {"+", "plus"},
-        {"-", "minus"},
-        {"*", "mal"},
-        {"/", "geteilt durch"},
-        {":", "geteilt durch"},
+std::string ZeichenAlsWort(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, const char*>, 5> woerter{{
+        {"+", UEBERSETZBAR("Uebungen", "plus")},
+        {"-", UEBERSETZBAR("Uebungen", "minus")},
+        {"*", UEBERSETZBAR("Uebungen", "mal")},
+        {"/", UEBERSETZBAR("Uebungen", "geteilt durch")},
+        {":", UEBERSETZBAR("Uebungen", "geteilt durch")},
     }};
     for (const auto& [zeichen, wort] : woerter) {
         if (text == zeichen) {
-            return wort;
+            return Uebersetzt("Uebungen", wort);
         }
     }
     return {};
@@ -60,7 +62,7 @@ std::string Vorgelesen(const Feldtexte& texte, std::span<const Feldlage> lagen) 
         if (text.empty() || lage == lagen.end()) {
             continue;
         }
-        std::string gesprochen(ZeichenAlsWort(text));
+        std::string gesprochen = ZeichenAlsWort(text);
         if (gesprochen.empty() && IstZahl(text)) {
             // A bare number means nothing without the field it stands in.
             gesprochen = lage->name + ' ' + std::string(text);
@@ -89,7 +91,7 @@ std::string Vorgelesen(const Feldtexte& texte, std::span<const Feldlage> lagen) 
 }
 
 std::string AufgabeVorgelesen(const Feldtexte& aufgabe, std::span<const Feldlage> lagen) {
-    std::string satz = "Aufgabe: " + Vorgelesen(aufgabe, lagen);
+    std::string satz = Ausgefuellt(Uebersetzt("Uebungen", "Aufgabe: %1"), {Vorgelesen(aufgabe, lagen)});
     if (!EndetMitSatzzeichen(satz)) {
         satz += '.';
     }
@@ -99,9 +101,10 @@ std::string AufgabeVorgelesen(const Feldtexte& aufgabe, std::span<const Feldlage
 std::string UrteilVorgelesen(bool richtig, const Feldtexte& musterantwort,
                              std::span<const Feldlage> lagen) {
     if (richtig) {
-        return "Richtig!";
+        return Uebersetzt("Uebungen", "Richtig!");
     }
-    return "Falsch. Richtig wäre: " + Vorgelesen(musterantwort, lagen) + '.';
+    return Ausgefuellt(Uebersetzt("Uebungen", "Falsch. Richtig wäre: %1."),
+                       {Vorgelesen(musterantwort, lagen)});
 }
 
 } // namespace quorimo

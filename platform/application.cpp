@@ -3,6 +3,7 @@
 #include "platform/command_line.h"
 #include "platform/dialog.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/style.h"
 #include "platform/zoom.h"
@@ -28,9 +29,9 @@ namespace platform {
 
 namespace {
 
-constexpr const char* noDesktop =
-    "Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche "
-    "(X11 oder Wayland).\n";
+constexpr const char* noDesktop = QT_TRANSLATE_NOOP(
+    "Start", "Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche "
+             "(X11 oder Wayland).");
 
 // Started without XDG_RUNTIME_DIR (root outside a desktop session), Qt warns
 // and falls back to a shared path in /tmp. The program makes a directory of its
@@ -101,24 +102,29 @@ void PassOn(const HeldMessage& message) {
     startup.passOn(message.type, context, message.text);
 }
 
-QString GermanFailure() {
+void SayNoDesktop() {
+    std::fprintf(stderr, "%s\n", Translated("Start", noDesktop).toUtf8().constData());
+}
+
+QString FailureLine() {
     if (startup.failedPlugin.isEmpty()) {
-        return QStringLiteral("Quorimo: Qt ließ sich nicht starten.");
+        return Translated("Start", "Quorimo: Qt ließ sich nicht starten.");
     }
     if (startup.pluginFound) {
-        return QStringLiteral("Quorimo: Das Qt-Plattform-Modul „%1“ ließ sich nicht laden (fehlt "
-                              "eine Bibliothek? QT_DEBUG_PLUGINS=1 nennt den Grund).")
+        return Translated("Start",
+                          "Quorimo: Das Qt-Plattform-Modul „%1“ ließ sich nicht laden (fehlt "
+                          "eine Bibliothek? QT_DEBUG_PLUGINS=1 nennt den Grund).")
             .arg(startup.failedPlugin);
     }
-    return QStringLiteral("Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.")
+    return Translated("Start", "Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.")
         .arg(startup.failedPlugin);
 }
 
 [[noreturn]] void EndFailedStart(const QMessageLogContext& context, const QString& message) {
     if (startup.noDisplay && startup.failedPlugin.isEmpty()) {
-        std::fputs(noDesktop, stderr); // all that failed was the display: Qt's lines say no more
+        SayNoDesktop(); // all that failed was the display: Qt's lines say no more
     } else {
-        std::fprintf(stderr, "%s\n", GermanFailure().toUtf8().constData());
+        std::fprintf(stderr, "%s\n", FailureLine().toUtf8().constData());
         for (const HeldMessage& held : startup.held) {
             PassOn(held);
         }
@@ -209,6 +215,7 @@ void PrepareToolkit() {
 }
 
 int Application::Run(int argc, char** argv) {
+    UseSystemLanguage(); // the command line's help is in it too
     CommandLine line = ReadCommandLine(argc, argv, quorimo::version);
     if (line.exitCode) {
         std::fputs(line.standardOutput.c_str(), stdout);
@@ -218,7 +225,7 @@ int Application::Run(int argc, char** argv) {
     int toolkitArgc = static_cast<int>(line.toolkitArguments.size());
     line.toolkitArguments.push_back(nullptr); // as argv ends
     if (!DisplayConfigured(toolkitArgc, line.toolkitArguments.data())) {
-        std::fputs(noDesktop, stderr);
+        SayNoDesktop();
         return EXIT_FAILURE;
     }
     ProvideRuntimeDirectory();
@@ -236,6 +243,7 @@ int Application::Run(int argc, char** argv) {
         PassOn(held);
     }
     PrepareToolkit();
+    InstallTranslation();
     if (!InitInstance()) {
         return EXIT_SUCCESS;
     }

@@ -1,22 +1,30 @@
 #include "platform/command_line.h"
 
+#include "engine/uebersetzung.h"
+
 #include <algorithm>
 #include <array>
 
 namespace platform {
 
+using quorimo::Ausgefuellt;
+using quorimo::Uebersetzt;
+
 namespace {
 
-constexpr std::string_view help =
+// Texts in the user's language: Uebersetzt, with the translation chosen before
+// the command line is read.
+constexpr const char* help = UEBERSETZBAR(
+    "Befehlszeile",
     "Aufruf: quorimo [OPTIONEN]\n"
     "Bruchrechentrainer für Schülerinnen und Schüler.\n"
     "\n"
     "  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent\n"
     "                   (für einen Beamer etwa 150)\n"
     "  -h, --help       diese Hilfe zeigen\n"
-    "  -v, --version    die Version zeigen\n";
+    "  -v, --version    die Version zeigen\n");
 
-constexpr std::string_view seeHelp = " Siehe quorimo --help.\n";
+
 
 // The toolkit's own options (Qt's, and the X11 ones): a desktop session that
 // restores the program passes -session, a user may choose -platform or -style.
@@ -90,15 +98,16 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
         line.toolkitArguments.push_back(argv[0]);
     }
     const auto wrong = [&line](std::string message) {
-        return Ends(std::move(line), 2, {}, "Quorimo: " + message + std::string(seeHelp));
+        return Ends(std::move(line), 2, {},
+                    "Quorimo: " + message + ' ' +
+                        Uebersetzt("Befehlszeile", "Siehe quorimo --help.") + '\n');
     };
-    const std::string zoomWanted = "--zoom braucht eine ganze Zahl von " +
-                                   std::to_string(smallestZoom) + " bis " +
-                                   std::to_string(largestZoom) + " (Prozent)";
+    const std::string smallest = std::to_string(smallestZoom);
+    const std::string largest = std::to_string(largestZoom);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help") {
-            return Ends(std::move(line), 0, std::string(help), {});
+            return Ends(std::move(line), 0, Uebersetzt("Befehlszeile", help), {});
         }
         if (argument == "-v" || argument == "--version") {
             return Ends(std::move(line), 0, "Quorimo " + std::string(version) + "\n", {});
@@ -111,17 +120,24 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
                 value = argv[++i];
             }
             if (!value) {
-                return wrong(zoomWanted + ".");
+                return wrong(Ausgefuellt(
+                    Uebersetzt("Befehlszeile",
+                               "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent)."),
+                    {smallest, largest}));
             }
             const std::optional<int> percent = Percent(*value);
             if (!percent) {
-                return wrong(zoomWanted + ", nicht „" + Printable(*value) + "“.");
+                return wrong(Ausgefuellt(
+                    Uebersetzt("Befehlszeile",
+                               "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“."),
+                    {smallest, largest, Printable(*value)}));
             }
             line.zoom = *percent;
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-') {
-            return wrong("unerwartetes Argument „" + Printable(argument) + "“.");
+            return wrong(Ausgefuellt(Uebersetzt("Befehlszeile", "unerwartetes Argument „%1“."),
+                                     {Printable(argument)}));
         }
         const auto [name, withValue] = OptionName(argument);
         if (Among(name, toolkitOptionsWithValue)) {
@@ -135,7 +151,8 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
             line.toolkitArguments.push_back(argv[i]);
             continue;
         }
-        return wrong("unbekannte Option „" + Printable(argument) + "“.");
+        return wrong(Ausgefuellt(Uebersetzt("Befehlszeile", "unbekannte Option „%1“."),
+                                 {Printable(argument)}));
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/text_input.h"
 
@@ -13,6 +14,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -95,7 +97,10 @@ QString SplitCaption(const QString& caption) {
 } // namespace
 
 QString TemplateText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (text.empty()) {
+        return {};
+    }
+    return Translated("Vorlagen", std::string(text).c_str());
 }
 
 bool ShowPicture(QPushButton* button, int picture) {

@@ -14,15 +14,15 @@ using platform::Colours;
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 4> hinweise{{
-    {1028, "- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit "
-           "der TABULATOR-Taste"},
-    {1029, "- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des "
-           "Mausklicks auf Berechnen"},
-    {1030, "- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption "
-           "Kürzen)"},
-    {1031, "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
-           "notwendig"},
+constexpr std::array<std::pair<int, const char*>, 4> hinweise{{
+    {1028, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit "
+           "der TABULATOR-Taste")},
+    {1029, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des "
+           "Mausklicks auf Berechnen")},
+    {1030, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption "
+           "Kürzen)")},
+    {1031, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
+           "notwendig")},
 }};
 
 } // namespace
@@ -30,11 +30,11 @@ constexpr std::array<std::pair<int, std::string_view>, 4> hinweise{{
 CHinweis::CHinweis() : Dialog(bildschirmvorlagen::hinweis) {}
 
 bool CHinweis::OnInitDialog() {
-    SetText(ueberschrift, "Bedienungshinweise zu Quorimo:");
+    SetText(ueberschrift, tr("Bedienungshinweise zu Quorimo:"));
     SetControlFont(ueberschrift, platform::DialogFont(22));
     const QFont zeilenfont = platform::DialogFont(14);
     for (const auto& [feld, text] : hinweise) {
-        SetText(feld, text);
+        SetText(feld, tr(text));
         SetControlFont(feld, zeilenfont);
     }
     return true;

@@ -15,16 +15,16 @@ namespace {
 
 struct Regelseite {
     int bild;
-    std::string_view ueberschrift; // what a screen reader says for the picture
+    const char* ueberschrift; // what a screen reader says for the picture
 };
 
 // Pages 1 to 5. Page 3 is picture 147: the pictures are not in page order.
 constexpr std::array<Regelseite, 5> regelseiten{{
-    {143, "Grundlagen des Bruchrechnens"},
-    {144, "Kürzen / Erweitern von Brüchen"},
-    {147, "Addition / Subtraktion von Brüchen"},
-    {145, "Multiplikation von Brüchen"},
-    {146, "Division von Brüchen"},
+    {143, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Grundlagen des Bruchrechnens")},
+    {144, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Kürzen / Erweitern von Brüchen")},
+    {147, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Addition / Subtraktion von Brüchen")},
+    {145, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Multiplikation von Brüchen")},
+    {146, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Division von Brüchen")},
 }};
 
 bool GibtEs(int seite) {
@@ -39,7 +39,7 @@ bool CRegeln_Detail::OnInitDialog() {
     // Drawn once: the layer keeps it in place when the page is covered and uncovered.
     if (GibtEs(Seite)) {
         const Regelseite& seite = regelseiten[static_cast<std::size_t>(Seite - 1)];
-        DrawPicture(seite.bild, bildPosition, seite.ueberschrift);
+        DrawPicture(seite.bild, bildPosition, tr(seite.ueberschrift));
     }
     return true;
 }
