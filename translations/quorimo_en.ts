@@ -12,860 +12,867 @@ Bruchrechentrainer für Schülerinnen und Schüler.
   -h, --help       diese Hilfe zeigen
   -v, --version    die Version zeigen
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: quorimo [OPTIONS]
+Fraction arithmetic trainer for pupils.
+
+  --zoom PERCENT   show all windows enlarged, from 100 to 300 percent
+                   (about 150 for a projector)
+  -h, --help       show this help
+  -v, --version    show the version
+</translation>
     </message>
     <message>
         <source>Siehe quorimo --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>See quorimo --help.</translation>
     </message>
     <message>
         <source>--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent).</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom needs a whole number from %1 to %2 (percent).</translation>
     </message>
     <message>
         <source>--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“.</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom needs a whole number from %1 to %2 (percent), not “%3”.</translation>
     </message>
     <message>
         <source>unerwartetes Argument „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>unexpected argument “%1”.</translation>
     </message>
     <message>
         <source>unbekannte Option „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option “%1”.</translation>
     </message>
 </context>
 <context>
     <name>Start</name>
     <message>
         <source>Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche (X11 oder Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorimo: no display found. The program needs a graphical desktop (X11 or Wayland).</translation>
     </message>
 </context>
 <context>
     <name>Textaufgaben</name>
     <message>
         <source>Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the two denominators and multiply the result by the first fraction.</translation>
     </message>
     <message>
         <source>Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the two denominators and multiply the result by the second fraction.</translation>
     </message>
     <message>
         <source>Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the two numerators and multiply the result by the first fraction.</translation>
     </message>
     <message>
         <source>Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the two numerators and multiply the result by the second fraction.</translation>
     </message>
     <message>
         <source>Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the two denominators and multiply the result by the first fraction.</translation>
     </message>
     <message>
         <source>Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the two denominators and multiply the result by the second fraction.</translation>
     </message>
     <message>
         <source>Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the two numerators and multiply the result by the first fraction.</translation>
     </message>
     <message>
         <source>Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the two numerators and multiply the result by the second fraction.</translation>
     </message>
     <message>
         <source>Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander.</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the reciprocal of each fraction, then add the two (new) fractions together.</translation>
     </message>
     <message>
         <source>Bilde jeweils den Kehrbruch und multipliziere dann die beiden (neuen) Brüche miteinander.</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the reciprocal of each fraction, then multiply the two (new) fractions together.</translation>
     </message>
     <message>
         <source>Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche.</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the reciprocal of each fraction, then divide the first (new) fraction by the second.</translation>
     </message>
     <message>
         <source>Multipliziere den ersten Bruch mit %1 und addiere dann das Ergebnis zum zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the first fraction by %1, then add the result to the second fraction.</translation>
     </message>
     <message>
         <source>Multipliziere den zweiten Bruch mit %1 und addiere dann das Ergebnis zum ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the second fraction by %1, then add the result to the first fraction.</translation>
     </message>
     <message>
         <source>Addiere zum ersten Bruch %1 und addiere dann das Ergebnis zum zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add %1 to the first fraction, then add the result to the second fraction.</translation>
     </message>
     <message>
         <source>Addiere zum zweiten Bruch %1 und addiere dann das Ergebnis zum ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add %1 to the second fraction, then add the result to the first fraction.</translation>
     </message>
     <message>
         <source>Multipliziere den ersten Bruch mit %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the first fraction by %1, then multiply the result by the second fraction.</translation>
     </message>
     <message>
         <source>Multipliziere den zweiten Bruch mit %1 und multipliziere dann das Ergebnis mit dem ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply the second fraction by %1, then multiply the result by the first fraction.</translation>
     </message>
     <message>
         <source>Addiere zum ersten Bruch %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add %1 to the first fraction, then multiply the result by the second fraction.</translation>
     </message>
     <message>
         <source>Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add %1 to the second fraction, then multiply the result by the first fraction.</translation>
     </message>
 </context>
 <context>
     <name>Uebungen</name>
     <message>
         <source>%1 Prozent richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 percent correct</translation>
     </message>
     <message>
         <source>%1, berechne folgende Bruchteile!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, calculate these fractions of quantities!</translation>
     </message>
     <message>
         <source>Wieviel sind</source>
-        <translation type="unfinished"></translation>
+        <translation>What is</translation>
     </message>
     <message>
         <source>von %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>of %1?</translation>
     </message>
     <message>
         <source>von %1 sind %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>of %1 is %2.</translation>
     </message>
     <message>
         <source>%1, erweitere die Brüche passend!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, expand the fractions to match!</translation>
     </message>
     <message>
         <source>Faktor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor: %1</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, calculate the results of the equations! Don&apos;t simplify the results.</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Gleichungen!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, calculate the results of the equations!</translation>
     </message>
     <message>
         <source>%1, bilde den Kehrbruch!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, find the reciprocal!</translation>
     </message>
     <message>
         <source>%1, kürze die Brüche so weit wie möglich!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, simplify the fractions as far as you can!</translation>
     </message>
     <message>
         <source>Faktor(en):</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor(s):</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Aufgaben!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, calculate the results of the tasks!</translation>
     </message>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>minus</translation>
     </message>
     <message>
         <source>mal</source>
-        <translation type="unfinished"></translation>
+        <translation>times</translation>
     </message>
     <message>
         <source>geteilt durch</source>
-        <translation type="unfinished"></translation>
+        <translation>divided by</translation>
     </message>
     <message>
         <source>Aufgabe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Task: %1</translation>
     </message>
     <message>
         <source>Richtig!</source>
-        <translation type="unfinished"></translation>
+        <translation>Right!</translation>
     </message>
     <message>
         <source>Falsch. Richtig wäre: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong. The right answer is %1.</translation>
     </message>
 </context>
 <context>
     <name>Vorlagen</name>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong</translation>
     </message>
     <message>
         <source>Richtige Antworten</source>
-        <translation type="unfinished"></translation>
+        <translation>Right answers</translation>
     </message>
     <message>
         <source>Falsche Antworten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong answers</translation>
     </message>
     <message>
         <source>Prozentuale Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Results in percent</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zurück zum Hauptmenü</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the main menu</translation>
     </message>
     <message>
         <source>Zähler der Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Task numerator</translation>
     </message>
     <message>
         <source>Nenner der Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Task denominator</translation>
     </message>
     <message>
         <source>Gleichheitszeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Equals sign</translation>
     </message>
     <message>
         <source>Lösung: Kürzungsfaktoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: simplifying factors</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Lösung: gekürzter Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: simplified numerator</translation>
     </message>
     <message>
         <source>Lösung: gekürzter Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: simplified denominator</translation>
     </message>
     <message>
         <source>Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerator</translation>
     </message>
     <message>
         <source>Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominator</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Lösung: Zähler der Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: task numerator</translation>
     </message>
     <message>
         <source>Lösung: Nenner der Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: task denominator</translation>
     </message>
     <message>
         <source>Lösung: Gleichheitszeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: equals sign</translation>
     </message>
     <message>
         <source>Bruchstrich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction bar</translation>
     </message>
     <message>
         <source>Aufgabenstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <source>Lösung: ganze Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: whole number</translation>
     </message>
     <message>
         <source>Lösung: Erweiterungsfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: expansion factor</translation>
     </message>
     <message>
         <source>Lösung: erweiterter Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: expanded numerator</translation>
     </message>
     <message>
         <source>Lösung: erweiterter Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: expanded denominator</translation>
     </message>
     <message>
         <source>Pfeil</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrow</translation>
     </message>
     <message>
         <source>Lösung: Zähler des Kehrbruchs</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: numerator of the reciprocal</translation>
     </message>
     <message>
         <source>Lösung: Nenner des Kehrbruchs</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: denominator of the reciprocal</translation>
     </message>
     <message>
         <source>Lösung: unechter Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: improper numerator</translation>
     </message>
     <message>
         <source>Lösung: Pfeil</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: arrow</translation>
     </message>
     <message>
         <source>Ganze Zahl der Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Task whole number</translation>
     </message>
     <message>
         <source>Erster Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>First numerator</translation>
     </message>
     <message>
         <source>Erster Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>First denominator</translation>
     </message>
     <message>
         <source>Lösung: ungekürzter Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: unsimplified numerator</translation>
     </message>
     <message>
         <source>Lösung: ungekürzter Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: unsimplified denominator</translation>
     </message>
     <message>
         <source>Lösung: erster Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: first numerator</translation>
     </message>
     <message>
         <source>Lösung: erster Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: first denominator</translation>
     </message>
     <message>
         <source>Zweiter Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Second numerator</translation>
     </message>
     <message>
         <source>Zweiter Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Second denominator</translation>
     </message>
     <message>
         <source>Rechenzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation sign</translation>
     </message>
     <message>
         <source>Lösung: zweiter Zähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: second numerator</translation>
     </message>
     <message>
         <source>Lösung: zweiter Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: second denominator</translation>
     </message>
     <message>
         <source>Lösung: Rechenzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution: operation sign</translation>
     </message>
     <message>
         <source>Frage</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Antwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer</translation>
     </message>
     <message>
         <source>Lösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>und</source>
-        <translation type="unfinished"></translation>
+        <translation>and</translation>
     </message>
     <message>
         <source>Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Full stop</translation>
     </message>
     <message>
         <source>Anweisung</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruction</translation>
     </message>
     <message>
         <source>Nächste Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Next task</translation>
     </message>
     <message>
         <source>Kürzen von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying fractions</translation>
     </message>
     <message>
         <source>Erweitern von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Expanding fractions</translation>
     </message>
     <message>
         <source>Kehrbruch bilden</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the reciprocal</translation>
     </message>
     <message>
         <source>Grundrechenarten bei Brüchen mit gleichem Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations on fractions with the same denominator</translation>
     </message>
     <message>
         <source>Grundrechenarten bei Brüchen mit unterschiedlichen Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations on fractions with different denominators</translation>
     </message>
     <message>
         <source>Bruchteilrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions of a quantity</translation>
     </message>
     <message>
         <source>Textaufgaben zum Bruchrechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Word problems with fractions</translation>
     </message>
     <message>
         <source>Gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Kürzen richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying right</translation>
     </message>
     <message>
         <source>Kürzen falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying wrong</translation>
     </message>
     <message>
         <source>Kürzen gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying total</translation>
     </message>
     <message>
         <source>Kürzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying</translation>
     </message>
     <message>
         <source>Erweitern richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Expanding right</translation>
     </message>
     <message>
         <source>Erweitern falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Expanding wrong</translation>
     </message>
     <message>
         <source>Erweitern gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Expanding total</translation>
     </message>
     <message>
         <source>Erweitern</source>
-        <translation type="unfinished"></translation>
+        <translation>Expanding</translation>
     </message>
     <message>
         <source>Kehrbruch richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Reciprocal right</translation>
     </message>
     <message>
         <source>Kehrbruch falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Reciprocal wrong</translation>
     </message>
     <message>
         <source>Kehrbruch gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Reciprocal total</translation>
     </message>
     <message>
         <source>Kehrbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Reciprocal</translation>
     </message>
     <message>
         <source>Gleiche Nenner richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Same denominator right</translation>
     </message>
     <message>
         <source>Gleiche Nenner falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Same denominator wrong</translation>
     </message>
     <message>
         <source>Gleiche Nenner gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Same denominator total</translation>
     </message>
     <message>
         <source>Grundrechenarten / gleiche Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations / same denominator</translation>
     </message>
     <message>
         <source>Grundrechenarten mit gleichem Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations with the same denominator</translation>
     </message>
     <message>
         <source>Verschiedene Nenner richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Different denominators right</translation>
     </message>
     <message>
         <source>Verschiedene Nenner falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Different denominators wrong</translation>
     </message>
     <message>
         <source>Verschiedene Nenner gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Different denominators total</translation>
     </message>
     <message>
         <source>Grundrechenarten / verschiedene Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations / different denominators</translation>
     </message>
     <message>
         <source>Grundrechenarten mit verschiedenen Nennern</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations with different denominators</translation>
     </message>
     <message>
         <source>Bruchteilrechnung richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions of a quantity right</translation>
     </message>
     <message>
         <source>Bruchteilrechnung falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions of a quantity wrong</translation>
     </message>
     <message>
         <source>Bruchteilrechnung gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions of a quantity total</translation>
     </message>
     <message>
         <source>Textaufgaben richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Word problems right</translation>
     </message>
     <message>
         <source>Textaufgaben falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Word problems wrong</translation>
     </message>
     <message>
         <source>Textaufgaben gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Word problems total</translation>
     </message>
     <message>
         <source>Textaufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Word problems</translation>
     </message>
     <message>
         <source>Gesamtauswertung richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall results right</translation>
     </message>
     <message>
         <source>Gesamtauswertung falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall results wrong</translation>
     </message>
     <message>
         <source>Gesamtauswertung gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall results total</translation>
     </message>
     <message>
         <source>GESAMTAUSWERTUNG</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERALL RESULTS</translation>
     </message>
     <message>
         <source>Gesamtauswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall results</translation>
     </message>
     <message>
         <source>Auswertung rücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset results</translation>
     </message>
     <message>
         <source>Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Heading</translation>
     </message>
     <message>
         <source>Grundlagen des Bruchrechnens</source>
-        <translation type="unfinished"></translation>
+        <translation>Basics of fraction arithmetic</translation>
     </message>
     <message>
         <source>Addition und Subtraktion von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding and subtracting fractions</translation>
     </message>
     <message>
         <source>Multiplikation von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplying fractions</translation>
     </message>
     <message>
         <source>Division von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividing fractions</translation>
     </message>
     <message>
         <source>Kürzen / Erweitern von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying / expanding fractions</translation>
     </message>
     <message>
         <source>Kürzen und Erweitern von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying and expanding fractions</translation>
     </message>
     <message>
         <source>Zurück zu den Rechenregeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the rules</translation>
     </message>
     <message>
         <source>Hinweis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint 1</translation>
     </message>
     <message>
         <source>Hinweis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint 2</translation>
     </message>
     <message>
         <source>Hinweis 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint 3</translation>
     </message>
     <message>
         <source>Hinweis 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint 4</translation>
     </message>
     <message>
         <source>Programmsymbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Program icon</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Feedback bitte an:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback to:</translation>
     </message>
     <message>
         <source>Homepage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>Info über Quorimo</source>
-        <translation type="unfinished"></translation>
+        <translation>About Quorimo</translation>
     </message>
     <message>
         <source>Rechenregeln für das Bruchrechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rules of fraction arithmetic</translation>
     </message>
     <message>
         <source>Rechenregeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Rules</translation>
     </message>
     <message>
         <source>Hinweise zur Bedienung</source>
-        <translation type="unfinished"></translation>
+        <translation>How to use Quorimo</translation>
     </message>
     <message>
         <source>Anwendung beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Gleicher Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Same denominator</translation>
     </message>
     <message>
         <source>Grundrechenarten für einfache Brüche mit gleichem Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations on simple fractions with the same denominator</translation>
     </message>
     <message>
         <source>mehr Nenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Different denominators</translation>
     </message>
     <message>
         <source>Grundrechenarten mit unterschiedlichen Nennern</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations with different denominators</translation>
     </message>
     <message>
         <source>Grundrechenarten für komplexere Brüche mit unterschiedlichen Nennern</source>
-        <translation type="unfinished"></translation>
+        <translation>Four operations on harder fractions with different denominators</translation>
     </message>
     <message>
         <source>Brüche kürzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplify fractions</translation>
     </message>
     <message>
         <source>Kehrbruch  bilden</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the reciprocal</translation>
     </message>
     <message>
         <source>Begrüßung</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>Bitte auf einen Button klicken, um eine Übung zu starten, bzw. um sich die Rechenregeln anzusehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please click a button to start an exercise or to look at the rules.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Auswertung anzeigen und ggf. rücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show results and reset if needed</translation>
     </message>
     <message>
         <source>Auswertung anzeigen und gegebenenfalls rücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the results and reset them if needed</translation>
     </message>
     <message>
         <source>Brüche erweitern</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand fractions</translation>
     </message>
     <message>
         <source>Bruchteil- rechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions of a quantity</translation>
     </message>
     <message>
         <source>Bedienungshinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>How to use Quorimo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Programmstart!</source>
-        <translation type="unfinished"></translation>
+        <translation>Start!</translation>
     </message>
     <message>
         <source>Aufforderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
 </context>
 <context>
     <name>quorimo::CAuswertung</name>
     <message>
         <source>Hier sind Deine Ergebnisse, %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Here are your results, %1!</translation>
     </message>
 </context>
 <context>
     <name>quorimo::CHauptmenue</name>
     <message>
         <source>Willkommen bei Quorimo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to Quorimo!</translation>
     </message>
     <message>
         <source>&amp;Info über Quorimo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Quorimo...</translation>
     </message>
 </context>
 <context>
     <name>quorimo::CHinweis</name>
     <message>
         <source>- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit der TABULATOR-Taste</source>
-        <translation type="unfinished"></translation>
+        <translation>- The best way to move between the numerator and denominator boxes is the TAB key</translation>
     </message>
     <message>
         <source>- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des Mausklicks auf Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>- After typing the digits, you can simply press RETURN instead of clicking Calculate</translation>
     </message>
     <message>
         <source>- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption Kürzen)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Answers can be entered simplified or unsimplified (except in the Simplifying exercise)</translation>
     </message>
     <message>
         <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig</source>
-        <translation type="unfinished"></translation>
+        <translation>- If the result is a whole number, you do not need to enter the 1 as the denominator</translation>
     </message>
     <message>
         <source>Bedienungshinweise zu Quorimo:</source>
-        <translation type="unfinished"></translation>
+        <translation>How to use Quorimo:</translation>
     </message>
 </context>
 <context>
     <name>quorimo::CRegeln_Detail</name>
     <message>
         <source>Grundlagen des Bruchrechnens</source>
-        <translation type="unfinished"></translation>
+        <translation>Basics of fraction arithmetic</translation>
     </message>
     <message>
         <source>Kürzen / Erweitern von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifying / expanding fractions</translation>
     </message>
     <message>
         <source>Addition / Subtraktion von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding / subtracting fractions</translation>
     </message>
     <message>
         <source>Multiplikation von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplying fractions</translation>
     </message>
     <message>
         <source>Division von Brüchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividing fractions</translation>
     </message>
 </context>
 <context>
     <name>quorimo::CStart</name>
     <message>
         <source>Gib bitte im unteren Feld Deinen Namen ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please type your name in the box below:</translation>
     </message>
     <message>
         <source>Bitte erst Deinen Namen eingeben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your name first!</translation>
     </message>
 </context>
 <context>
     <name>quorimo::CTextaufgaben</name>
     <message>
         <source>Gegeben sind die beiden folgenden Brüche:</source>
-        <translation type="unfinished"></translation>
+        <translation>Here are two fractions:</translation>
     </message>
     <message>
         <source>und</source>
-        <translation type="unfinished"></translation>
+        <translation>and</translation>
     </message>
 </context>
 <context>
     <name>quorimo::CUebung</name>
     <message>
         <source>Falsch, richtig ist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong. Answer:</translation>
     </message>
     <message>
         <source>Rechenregel zu dieser Aufgabe	F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rule for this task	F1</translation>
     </message>
     <message>
         <source>Lächelndes Gesicht: richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiling face: right</translation>
     </message>
     <message>
         <source>Richtig!</source>
-        <translation type="unfinished"></translation>
+        <translation>Right!</translation>
     </message>
     <message>
         <source>Trauriges Gesicht: falsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sad face: wrong</translation>
     </message>
     <message>
         <source>Falsch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong:</translation>
     </message>
 </context>
 </TS>
