@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/text_fit.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -64,6 +66,14 @@ Dialog::Dialog(DialogTemplate dialogTemplate)
         QWidget* widget = MakeControl(c, area_.Content());
         // However a control gets the focus, it shows whole (eventFilter).
         widget->installEventFilter(this);
+        // Displays that must show their whole text say so (FitText); other
+        // fields scroll as the pupil types.
+        const bool shownWhole = c.kind == ControlKind::Label || c.kind == ControlKind::PushButton ||
+                                c.kind == ControlKind::GroupBox ||
+                                (c.kind == ControlKind::Edit && (c.styles & style::FitText));
+        if (shownWhole) {
+            fitted_.push_back(widget);
+        }
         if (c.id == noId) {
             continue;
         }
@@ -75,9 +85,6 @@ Dialog::Dialog(DialogTemplate dialogTemplate)
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (!edit->isReadOnly()) {
                 connect(edit, &QLineEdit::textEdited, this, [this] { bounce_.Typed(); });
-            }
-            if (c.styles & style::FitText) {
-                fullFonts_[id] = edit->font();
             }
         }
     }
@@ -129,6 +136,9 @@ void Dialog::Initialise() {
     }
     initialised_ = true;
     const bool focusFirst = OnInitDialog();
+    for (QWidget* widget : fitted_) {
+        FitText(widget); // the template's texts, and what OnInitDialog set
+    }
     ApplyColours();
     if (!focusFirst) {
         return;
@@ -230,19 +240,23 @@ void Dialog::SetText(int id, QAnyStringView view) {
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         box->setTitle(text);
     }
-    FitText(id);
+    if (widget) {
+        FitText(widget);
+    }
 }
 
-void Dialog::FitText(int id) {
-    const auto full = fullFonts_.find(id);
-    auto* edit = qobject_cast<QLineEdit*>(controls_.count(id) ? controls_.at(id) : nullptr);
-    if (full == fullFonts_.end() || !edit) {
+void Dialog::FitText(QWidget* widget) {
+    if (std::find(fitted_.begin(), fitted_.end(), widget) == fitted_.end()) {
         return;
     }
-    // A display cannot be scrolled by the pupil: rather smaller than cut.
-    constexpr int lineEditMargin = 2; // on either side of a line edit's text
-    edit->setFont(
-        FontToFit(full->second, edit->text(), edit->contentsRect().width() - 2 * lineEditMargin));
+    // A text the pupil cannot scroll is shown smaller rather than cut; the
+    // full size comes back with a text that fits.
+    const QFont& full = fullFonts_.try_emplace(widget, widget->font()).first->second;
+    if (!ShowsWholeText(widget, full)) {
+        widget->setFont(FontToShowWholeText(widget, full));
+    } else if (widget->font() != full) {
+        widget->setFont(full);
+    }
 }
 
 QString Dialog::Text(int id) const {
@@ -318,10 +332,8 @@ bool Dialog::HasFocus(int id) const {
 void Dialog::SetControlFont(int id, const QFont& font) {
     if (QWidget* widget = Find(id)) {
         widget->setFont(font);
-        if (fullFonts_.count(id)) {
-            fullFonts_[id] = font;
-            FitText(id);
-        }
+        fullFonts_.insert_or_assign(widget, font);
+        FitText(widget);
     }
 }
 

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -153,13 +154,14 @@ private:
     void Help();
     void BackFromHelp();
     QWidget* Find(int id) const; // reports an unknown number
-    void FitText(int id);
+    void FitText(QWidget* widget);
     void FitToScreen();
 
     DialogTemplate tmpl_;
     ClientArea area_;
     std::map<int, QWidget*> controls_;
-    std::map<int, QFont> fullFonts_; // of FitText displays, before any shrinking
+    std::vector<QWidget*> fitted_;          // controls whose text is shown whole (text_fit.h)
+    std::map<QWidget*, QFont> fullFonts_; // their fonts before any shrinking
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;
     bool graceAfterActivation_ = false;

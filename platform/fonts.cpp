@@ -59,13 +59,4 @@ QFont DialogFont(int cellHeight) {
     return FontWithCellHeight(QStringLiteral("Arial"), cellHeight, 670);
 }
 
-QFont FontToFit(const QFont& full, const QString& text, int width) {
-    QFont font = full;
-    int pixels = font.pixelSize();
-    while (pixels > 1 && QFontMetrics(font).horizontalAdvance(text) > width) {
-        font.setPixelSize(--pixels);
-    }
-    return font;
-}
-
 } // namespace platform

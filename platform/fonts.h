@@ -18,8 +18,4 @@ QFont FontWithCellHeight(const QString& family, int cellHeight, int weight);
 // What the dialogs set themselves: Arial, weight 670, at a cell height.
 QFont DialogFont(int cellHeight);
 
-// `full`, or the largest smaller size of it in which `text` is at most `width`
-// pixels wide: a display the pupil cannot scroll shows its whole text.
-QFont FontToFit(const QFont& full, const QString& text, int width);
-
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/pictures.h"
 
+#include "platform/language.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -26,17 +28,27 @@ namespace platform {
 
 namespace {
 
+// A picture with words in it has a version for each language that has one
+// (":/pictures/en/143.svg"); any other shows the program's own.
 QString PicturePath(int number) {
+    const QString language = CurrentLanguage();
+    if (language != QString::fromUtf16(sourceLanguage)) {
+        const QString translated = QStringLiteral(":/pictures/%1/%2.svg").arg(language).arg(number);
+        if (QFile::exists(translated)) {
+            return translated;
+        }
+    }
     return QStringLiteral(":/pictures/%1.svg").arg(number);
 }
 
-using Renderers = std::map<int, std::unique_ptr<QSvgRenderer>>;
+// By path: the language may change between two readings (the tests change it).
+using Renderers = std::map<QString, std::unique_ptr<QSvgRenderer>>;
 
 // nullptr when there is no such picture
-std::unique_ptr<QSvgRenderer> Read(int number) {
+std::unique_ptr<QSvgRenderer> Read(const QString& path) {
     std::unique_ptr<QSvgRenderer> renderer;
-    if (QFile::exists(PicturePath(number))) {
-        renderer = std::make_unique<QSvgRenderer>(PicturePath(number));
+    if (QFile::exists(path)) {
+        renderer = std::make_unique<QSvgRenderer>(path);
         if (!renderer->isValid()) {
             renderer.reset();
         }
@@ -57,9 +69,10 @@ QSvgRenderer* Renderer(int number) {
     if (std::future<Renderers>& ahead = ReadingAhead(); ahead.valid()) {
         renderers.merge(ahead.get()); // waits for the reading, if it is not done
     }
-    auto found = renderers.find(number);
+    const QString path = PicturePath(number);
+    auto found = renderers.find(path);
     if (found == renderers.end()) {
-        found = renderers.emplace(number, Read(number)).first;
+        found = renderers.emplace(path, Read(path)).first;
     }
     return found->second.get();
 }
@@ -147,26 +160,26 @@ QPixmap PicturePixmap(int number, qreal devicePixelRatio, QSize wanted) {
 }
 
 void ReadPicturesAhead(const DialogTemplate& dialog) {
-    std::vector<int> numbers;
+    std::vector<QString> paths;
     for (const ControlTemplate& c : dialog.controls) {
         if (c.kind == ControlKind::Picture && c.picture != 0) {
-            numbers.push_back(c.picture);
+            paths.push_back(PicturePath(c.picture));
         }
     }
     std::future<Renderers>& ahead = ReadingAhead();
-    if (numbers.empty() || ahead.valid() || !QCoreApplication::instance()) {
+    if (paths.empty() || ahead.valid() || !QCoreApplication::instance()) {
         return; // one batch at a time
     }
     QThread* gui = QCoreApplication::instance()->thread();
     try {
-        ahead = std::async(std::launch::async, [numbers, gui] {
+        ahead = std::async(std::launch::async, [paths, gui] {
             Renderers read;
-            for (const int number : numbers) {
-                std::unique_ptr<QSvgRenderer> renderer = Read(number);
+            for (const QString& path : paths) {
+                std::unique_ptr<QSvgRenderer> renderer = Read(path);
                 if (renderer) {
                     renderer->moveToThread(gui); // drawn there
                 }
-                read.emplace(number, std::move(renderer));
+                read.emplace(path, std::move(renderer));
             }
             return read;
         });

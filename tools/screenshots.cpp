@@ -1,7 +1,8 @@
 // Renders every built dialog and every picture to PNG files, offscreen, so that
 // the program's look can be checked against its templates without a desktop.
 //
-//   screenshots OUTDIR [SCALE]     SCALE 2 renders as on a high-DPI screen
+//   screenshots OUTDIR [SCALE [LANGUAGE]]   SCALE 2 renders as on a high-DPI
+//                                           screen; LANGUAGE "en" in English
 #include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
@@ -12,6 +13,7 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "platform/application.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "screens/auswertung_dialog.h"
 #include "screens/hinweis_dialog.h"
@@ -65,7 +67,7 @@ template <typename Uebung> void Uebungsbilder(const QDir& out, const QString& na
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR [SCALE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR [SCALE [LANGUAGE]]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,8 +88,15 @@ int main(int argc, char** argv) {
                     "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
         }
     }
+    // German unless asked: the developer's own desktop language does not count.
+    const QString language = QString::fromLocal8Bit(argc > 3 ? argv[3] : "de");
+    if (!platform::UseLanguage(language)) {
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+        return 2;
+    }
     QApplication application(argc, argv);
     platform::PrepareToolkit();
+    platform::InstallTranslation();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
 

@@ -48,6 +48,18 @@ Fraction arithmetic trainer for pupils.
         <source>Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche (X11 oder Wayland).</source>
         <translation>Quorimo: no display found. The program needs a graphical desktop (X11 or Wayland).</translation>
     </message>
+    <message>
+        <source>Quorimo: Qt ließ sich nicht starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorimo: Das Qt-Plattform-Modul „%1“ ließ sich nicht laden (fehlt eine Bibliothek? QT_DEBUG_PLUGINS=1 nennt den Grund).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Textaufgaben</name>

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/language.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
     platform::ZoomTaken();
 #endif
     platform::PrepareToolkit();
+    // German, whatever the developer's desktop speaks, through the same
+    // translation as the program (the tests that want English ask for it).
+    platform::UseLanguage(QStringLiteral("de"));
     testsupport::UseUnhurriedClock();
     // A control number that a dialog's template lacks is a fault wherever it is asked for.
     platform::SetUnknownControlHandler([](int dialog, int control) {
