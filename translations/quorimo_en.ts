@@ -50,15 +50,15 @@ Fraction arithmetic trainer for pupils.
     </message>
     <message>
         <source>Quorimo: Qt ließ sich nicht starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorimo: Qt could not start.</translation>
     </message>
     <message>
         <source>Quorimo: Das Qt-Plattform-Modul „%1“ ließ sich nicht laden (fehlt eine Bibliothek? QT_DEBUG_PLUGINS=1 nennt den Grund).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorimo: the Qt platform plugin “%1” could not be loaded (is a library missing? QT_DEBUG_PLUGINS=1 tells why).</translation>
     </message>
     <message>
         <source>Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorimo: the Qt platform plugin “%1” was not found.</translation>
     </message>
 </context>
 <context>
