@@ -34,8 +34,8 @@ foreach(ts IN LISTS translations)
     file(SHA256 ${copy} after)
     if(NOT before STREQUAL after)
         string(REGEX MATCH "Found [^\n]*" found "${output}")
-        list(APPEND failures "${name}: the sources' texts have changed (${found}); run "
-             "`cmake --build build --target update_translations` and translate what is new")
+        list(APPEND failures "${name}: the sources' texts have changed (${found}); run \
+`cmake --build build --target update_translations` and translate what is new")
     endif()
 endforeach()
 if(failures)
