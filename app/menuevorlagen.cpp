@@ -38,7 +38,7 @@ constexpr std::array hauptmenueElemente{
     ControlTemplate{noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Kehrbruch  bilden"), 256, 102, 36, 21, Centre, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Kehrbruch bilden")},
     ControlTemplate{1030, K::PictureButton, QT_TRANSLATE_NOOP("Vorlagen", "Textaufgaben"), 252, 134, 44, 38, TabStop},
-    ControlTemplate{1024, K::Edit, "", 7, 7, 304, 14, ReadOnly | Centre, 0, QT_TRANSLATE_NOOP("Vorlagen", "Begrüßung")},
+    ControlTemplate{1024, K::Edit, "", 7, 7, 304, 14, ReadOnly | Centre | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Begrüßung")},
     ControlTemplate{noId, K::Label,
                     QT_TRANSLATE_NOOP("Vorlagen", "Bitte auf einen Button klicken, um eine Übung zu starten, bzw. um sich die "
                     "Rechenregeln anzusehen."),
@@ -64,7 +64,7 @@ constexpr std::array startElemente{
     ControlTemplate{1028, K::Edit, "", 98, 293, 140, 16, Centre | Border | TabStop, 0, QT_TRANSLATE_NOOP("Vorlagen", "Name")},
     ControlTemplate{1032, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Programmstart!"), 137, 311, 61, 14,
                     DefaultButton | TabStop},
-    ControlTemplate{1024, K::Edit, "", 7, 273, 321, 18, ReadOnly | Centre, 0, QT_TRANSLATE_NOOP("Vorlagen", "Aufforderung")},
+    ControlTemplate{1024, K::Edit, "", 7, 273, 321, 18, ReadOnly | Centre | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Aufforderung")},
     ControlTemplate{noId, K::Picture, produktUndVersion, 26, 7, 283, 262, None, 154},
 };
 

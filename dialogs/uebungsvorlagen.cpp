@@ -16,9 +16,9 @@ using K = ControlKind;
 namespace {
 
 // Read-only displays have no border and no tab stop; answer fields have both.
-constexpr std::uint32_t Anzeige = ReadOnly;
-constexpr std::uint32_t Mitte = ReadOnly | Centre;
-constexpr std::uint32_t Rechts = ReadOnly | Right;
+constexpr std::uint32_t Anzeige = ReadOnly | FitText;
+constexpr std::uint32_t Mitte = ReadOnly | Centre | FitText;
+constexpr std::uint32_t Rechts = ReadOnly | Right; // the verdict, short in every language
 constexpr std::uint32_t Antwort = Centre | Border | Digits | TabStop;
 
 // Fraction bar 130 (short) and 131 (long).
@@ -273,7 +273,7 @@ constexpr auto textaufgabenElemente = Zeilen(
         ControlTemplate{1, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "OK"), 469, 210, 50, 14, Hidden},
         ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 211, 210, 102, 14},
         ControlTemplate{1024, K::Edit, "", 7, 7, 512, 14, Anzeige, 0, QT_TRANSLATE_NOOP("Vorlagen", "Aufgabenstellung")},
-        ControlTemplate{1025, K::Edit, "", 7, 38, 192, 14, Anzeige | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Einleitung")},
+        ControlTemplate{1025, K::Edit, "", 7, 38, 192, 14, Anzeige, 0, QT_TRANSLATE_NOOP("Vorlagen", "Einleitung")},
         ControlTemplate{1038, K::Edit, "", 210, 23, 35, 14, Mitte, 0, QT_TRANSLATE_NOOP("Vorlagen", "Erster Zähler")},
         ControlTemplate{noId, K::Picture, QT_TRANSLATE_NOOP("Vorlagen", "Bruchstrich"), 204, 41, 50, 5, None, kurz},
         ControlTemplate{1039, K::Edit, "", 210, 49, 35, 13, Mitte, 0, QT_TRANSLATE_NOOP("Vorlagen", "Erster Nenner")},

@@ -107,6 +107,7 @@ bool ShowsWholeText(const QWidget* control, const QFont& font) {
                box->width();
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        // within the edit's margins, clear of where a frame would be drawn
         return QFontMetrics(font).horizontalAdvance(edit->text()) <=
                edit->contentsRect().width() - 2 * lineEditMargin;
     }

@@ -109,7 +109,7 @@ constexpr std::array auswertungElemente{
 
     // A tab stop, so that the reset is reachable without a mouse.
     ControlTemplate{1058, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Auswertung rücksetzen"), 203, 165, 94, 14, TabStop},
-    ControlTemplate{1024, K::Edit, "", 7, 7, 486, 22, ReadOnly | Centre, 0, QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
+    ControlTemplate{1024, K::Edit, "", 7, 7, 486, 22, ReadOnly | Centre | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
 };
 
 // Rules menu: the page buttons stand in page order, 1032, 1037, 1034, 1035, 1036,
@@ -135,11 +135,11 @@ constexpr std::array regelnDetailElemente{
 };
 
 constexpr std::array hinweisElemente{
-    ControlTemplate{1024, K::Edit, "", 7, 7, 467, 14, ReadOnly, 0, QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
-    ControlTemplate{1028, K::Edit, "", 7, 37, 467, 14, ReadOnly, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 1")},
-    ControlTemplate{1029, K::Edit, "", 7, 55, 467, 14, ReadOnly, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 2")},
-    ControlTemplate{1030, K::Edit, "", 7, 73, 467, 14, ReadOnly, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 3")},
-    ControlTemplate{1031, K::Edit, "", 7, 91, 467, 14, ReadOnly, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 4")},
+    ControlTemplate{1024, K::Edit, "", 7, 7, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
+    ControlTemplate{1028, K::Edit, "", 7, 37, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 1")},
+    ControlTemplate{1029, K::Edit, "", 7, 55, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 2")},
+    ControlTemplate{1030, K::Edit, "", 7, 73, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 3")},
+    ControlTemplate{1031, K::Edit, "", 7, 91, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 4")},
     ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 196, 121, 88, 14, TabStop},
 };
 

@@ -34,8 +34,10 @@ QString ProbePath() {
 // developer's that change what Qt says.
 QProcessEnvironment QuietEnvironment(const QString& runtimeDirectory) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // and in the program's own language, whatever the developer's desktop speaks
     for (const char* name : {"QT_DEBUG_PLUGINS", "QT_LOGGING_RULES", "QT_MESSAGE_PATTERN",
-                             "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH"}) {
+                             "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES", "LANG"}) {
         environment.remove(QString::fromLatin1(name));
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory);
@@ -368,6 +370,64 @@ private slots:
                      .hasMatch(),
                  qPrintable(gedruckt));
         QCOMPARE(QString::fromUtf8(quorimo.readAllStandardError()), fehler);
+    }
+
+    // The language comes from the environment as the desktop sets it: the
+    // first of the user's languages that the program has, German otherwise.
+    // --help shows which, before any display is needed.
+    void languageComesFromTheEnvironment_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("nothing set") << QStringList{} << false;
+        QTest::newRow("LANGUAGE=en") << QStringList{QStringLiteral("LANGUAGE=en")} << true;
+        QTest::newRow("LANG English")
+            << QStringList{QStringLiteral("LANG=en_GB.UTF-8")} << true;
+        QTest::newRow("LC_ALL over LANG")
+            << QStringList{QStringLiteral("LC_ALL=en_US.UTF-8"), QStringLiteral("LANG=de_DE.UTF-8")}
+            << true;
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{QStringLiteral("LC_MESSAGES=en_US.UTF-8"),
+                           QStringLiteral("LANG=de_DE.UTF-8")}
+            << true;
+        QTest::newRow("LANG German") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << false;
+        QTest::newRow("C") << QStringList{QStringLiteral("LANG=C")} << false;
+        QTest::newRow("C.UTF-8") << QStringList{QStringLiteral("LC_ALL=C.UTF-8")} << false;
+        QTest::newRow("POSIX") << QStringList{QStringLiteral("LANG=POSIX")} << false;
+        QTest::newRow("first one the program has")
+            << QStringList{QStringLiteral("LANGUAGE=fr:en"), QStringLiteral("LANG=fr_FR.UTF-8")}
+            << true;
+        QTest::newRow("German first")
+            << QStringList{QStringLiteral("LANGUAGE=de:en"), QStringLiteral("LANG=en_GB.UTF-8")}
+            << false;
+        QTest::newRow("none it has")
+            << QStringList{QStringLiteral("LANGUAGE=fr:it"), QStringLiteral("LANG=fr_FR.UTF-8")}
+            << false;
+    }
+    void languageComesFromTheEnvironment() {
+        QFETCH(QStringList, environment);
+        QFETCH(bool, english);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment started = QuietEnvironment(runtime.path());
+        for (const QString& setting : environment) {
+            const qsizetype equals = setting.indexOf(u'=');
+            started.insert(setting.left(equals), setting.mid(equals + 1));
+        }
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("--zoom=5")}}) {
+            QProcess quorimo;
+            quorimo.setProcessEnvironment(started);
+            quorimo.start(ProgramPath(), arguments);
+            QVERIFY(quorimo.waitForFinished(10000));
+            const QString said = QString::fromUtf8(quorimo.readAllStandardOutput() +
+                                                   quorimo.readAllStandardError());
+            const QString expected =
+                arguments.constFirst() == QLatin1String("--help")
+                    ? (english ? QStringLiteral("Usage: quorimo") : QStringLiteral("Aufruf: quorimo"))
+                    : (english ? QStringLiteral("See quorimo --help.")
+                               : QStringLiteral("Siehe quorimo --help."));
+            QVERIFY2(said.contains(expected), qPrintable(said));
+        }
     }
 };
 
