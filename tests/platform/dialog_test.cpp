@@ -1,6 +1,7 @@
 // The window-system layer: templates to widgets, controls by number, keys,
 // colours, pictures.
 #include "platform/dialog.h"
+#include "platform/text_fit.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/shell.h"
@@ -334,6 +335,44 @@ private slots:
         eineGroesser.setPixelSize(eineGroesser.pixelSize() + 1);
         QVERIFY(QFontMetrics(eineGroesser).horizontalAdvance(lang) >
                 dialog.Control(7)->contentsRect().width() - 4);
+    }
+
+    // A label, a button or a frame whose text is longer than the control (a
+    // translation) shows it whole in a smaller size; one that fits keeps its font.
+    void longTextsShowWholeInASmallerSize_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kleiner");
+        const QString kurz = QStringLiteral("Kurz");
+        const QString lang = QStringLiteral("Ein viel zu langer Text für dieses Feld");
+        const QString wort = QStringLiteral("Donaudampfschifffahrtsgesellschaft");
+        QTest::newRow("label, short") << 7 << kurz << false;
+        QTest::newRow("label, too many lines") << 7 << lang << true;
+        QTest::newRow("label, one long word") << 7 << wort << true;
+        QTest::newRow("button, short") << 8 << kurz << false;
+        QTest::newRow("button, long") << 8 << lang << true;
+        QTest::newRow("frame, short") << 9 << kurz << false;
+        QTest::newRow("frame, long") << 9 << lang << true;
+    }
+    void longTextsShowWholeInASmallerSize() {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(bool, kleiner);
+        static constexpr std::array controls{
+            ControlTemplate{7, K::Label, "", 5, 5, 40, 16},
+            ControlTemplate{8, K::PushButton, "", 5, 25, 40, 14},
+            ControlTemplate{9, K::GroupBox, "", 5, 45, 40, 20},
+        };
+        Dialog dialog(DialogTemplate{903, "Fit", 60, 70, window::None, controls});
+        dialog.show();
+        dialog.SetText(id, text);
+        QWidget* control = dialog.Control(id);
+        QVERIFY(platform::ShowsWholeText(control, control->font()));
+        QCOMPARE(control->font().pixelSize() < platform::TemplateFont().pixelSize(), kleiner);
+        QVERIFY(platform::ShowsWholeText(control, platform::TemplateFont()) != kleiner);
+        // a text that fits again gets the full size back
+        dialog.SetText(id, QStringLiteral("K"));
+        QCOMPARE(control->font(), platform::TemplateFont());
     }
 
     void whiteDialogColoursAnswerEveryRequest() {

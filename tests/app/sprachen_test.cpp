@@ -1,0 +1,256 @@
+// The program in its languages: German as written, English complete. Every
+// dialog, fresh and after a right and a wrong answer, shows the whole of every
+// text, and the English one no German.
+#include "dialogs/uebung_dialog.h"
+#include "platform/language.h"
+#include "platform/pictures.h"
+#include "platform/text_fit.h"
+
+#include "../support/dialoge.h"
+#include "../support/modal.h"
+#include "../support/qt_test_main.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+namespace {
+
+using namespace quorimo;
+
+// Words that give a German text away.
+const QStringList deutscheWoerter{QStringLiteral("Bruch"), QStringLiteral("Richtig"),
+                                  QStringLiteral("Aufgabe"), QStringLiteral("Zurück"),
+                                  QStringLiteral("ü"),     QStringLiteral("ä"),
+                                  QStringLiteral("ö"),     QStringLiteral("ß")};
+
+QString Deutsch(const QString& text) {
+    for (const QString& wort : deutscheWoerter) {
+        if (text.contains(wort, Qt::CaseInsensitive)) {
+            return wort;
+        }
+    }
+    return {};
+}
+
+// A display without a frame may show its text up to its edge: the ink counts.
+bool ZeigtGanz(const QLineEdit* edit) {
+    if (edit->text().isEmpty()) {
+        return true;
+    }
+    const QFontMetrics metrics(edit->font());
+    const QRect bereich = edit->contentsRect();
+    const QRect zeile = bereich.adjusted(2, 0, -2, 0);
+    const int breite = metrics.horizontalAdvance(edit->text());
+    int x = zeile.left();
+    if (breite <= zeile.width() && (edit->alignment() & Qt::AlignHCenter)) {
+        x += (zeile.width() - breite) / 2;
+    } else if (breite <= zeile.width() && (edit->alignment() & Qt::AlignRight)) {
+        x += zeile.width() - breite;
+    }
+    const QRect tinte = metrics.tightBoundingRect(edit->text()).translated(x, 0);
+    return tinte.left() >= bereich.left() && tinte.right() <= bereich.right(); // one line: across
+}
+
+// Every text the dialog shows or says, with where it stands; and whether each
+// shows whole.
+struct Befund {
+    QStringList texte;        // as shown or said
+    QStringList abgeschnitten; // with the control that cuts them
+    QString ort;               // the last text's control
+};
+
+Befund Pruefen(const QWidget& dialog) {
+    Befund befund;
+    const auto text = [&befund](const QWidget* w, const QString& t) {
+        if (!t.isEmpty()) {
+            befund.texte << t;
+            befund.ort = QStringLiteral("%1 %2: %3").arg(w->metaObject()->className(),
+                                                         w->objectName(), t);
+        }
+    };
+    text(&dialog, dialog.windowTitle());
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog)) {
+            continue;
+        }
+        text(w, w->accessibleName());
+        text(w, w->accessibleDescription());
+        text(w, w->toolTip());
+        bool ganz = true;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            text(w, label->text());
+            ganz = platform::ShowsWholeText(w, w->font());
+        } else if (const auto* knopf = qobject_cast<const QPushButton*>(w)) {
+            text(w, knopf->text());
+            ganz = platform::ShowsWholeText(w, w->font());
+        } else if (const auto* rahmen = qobject_cast<const QGroupBox*>(w)) {
+            text(w, rahmen->title());
+            ganz = platform::ShowsWholeText(w, w->font());
+        } else if (const auto* feld = qobject_cast<const QLineEdit*>(w)) {
+            text(w, feld->text());
+            ganz = feld->isReadOnly() ? ZeigtGanz(feld) : true; // typed answers scroll
+        }
+        if (!ganz) {
+            befund.abgeschnitten << befund.ort;
+        }
+    }
+    for (const QAction* action : dialog.findChildren<QAction*>()) {
+        text(&dialog, action->text());
+    }
+    return befund;
+}
+
+class SprachenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+    void cleanup() { platform::UseLanguage(QStringLiteral("de")); }
+
+    void theFirstLanguageTheProgramHasWins_data() {
+        QTest::addColumn<QStringList>("gewuenscht");
+        QTest::addColumn<QString>("sprache");
+        const QStringList keine;
+        QTest::newRow("none") << keine << "de";
+        QTest::newRow("English") << QStringList{"en"} << "en";
+        QTest::newRow("English of a country") << QStringList{"en-GB"} << "en";
+        QTest::newRow("written with underscore") << QStringList{"en_US"} << "en";
+        QTest::newRow("upper case") << QStringList{"EN-gb"} << "en";
+        QTest::newRow("German first") << QStringList{"de-AT", "en"} << "de";
+        QTest::newRow("one it lacks, then English") << QStringList{"fr-FR", "fr", "en"} << "en";
+        QTest::newRow("only ones it lacks") << QStringList{"fr", "it"} << "de";
+        QTest::newRow("C") << QStringList{"C"} << "de";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << "de";
+        QTest::newRow("empty entry") << QStringList{""} << "de";
+    }
+    void theFirstLanguageTheProgramHasWins() {
+        QFETCH(QStringList, gewuenscht);
+        QFETCH(QString, sprache);
+        QCOMPARE(platform::ChooseLanguage(gewuenscht, {QStringLiteral("en")}), sprache);
+    }
+
+    void englishIsCompiledIn() {
+        QVERIFY(platform::AvailableLanguages().contains(QStringLiteral("en")));
+        QVERIFY(!platform::AvailableLanguages().contains(QStringLiteral("de")));
+        QVERIFY(!platform::UseLanguage(QStringLiteral("xx")));
+        QCOMPARE(platform::CurrentLanguage(), QStringLiteral("de"));
+    }
+
+    void everyDialogShowsItsWholeText_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("dialog");
+        for (const char* sprache : {"de", "en"}) {
+            for (int i = 0; i < int(testsupport::AlleDialoge().size()); ++i) {
+                QTest::addRow("%s %s", sprache, testsupport::AlleDialoge()[i].name)
+                    << QString::fromLatin1(sprache) << i;
+            }
+        }
+    }
+    void everyDialogShowsItsWholeText() {
+        QFETCH(QString, sprache);
+        QFETCH(int, dialog);
+        QVERIFY(platform::UseLanguage(sprache));
+        // A right answer, then a wrong one (nothing typed), for the exercises.
+        for (int zustand = 0; zustand < 3; ++zustand) {
+            std::unique_ptr<platform::Dialog> d = testsupport::AlleDialoge()[dialog].bauen();
+            auto* uebung = dynamic_cast<CUebung*>(d.get());
+            if (zustand > 0 && !uebung) {
+                break;
+            }
+            if (uebung) {
+                uebung->Spielername = "Anna";
+            }
+            testsupport::Zeigen(*d);
+            if (uebung && zustand == 1) {
+                for (const Feldtext& t : uebung->Musterantwort()) {
+                    uebung->SetText(t.feld, QString::fromStdString(t.text));
+                }
+            }
+            if (uebung && zustand > 0) {
+                QTest::mouseClick(uebung->Control(CUebung::berechnen), Qt::LeftButton);
+            }
+            const Befund befund = Pruefen(*d);
+            QVERIFY2(befund.abgeschnitten.isEmpty(),
+                     qPrintable(befund.abgeschnitten.join(QLatin1Char('\n'))));
+            if (sprache == QLatin1String("en")) {
+                for (const QString& text : befund.texte) {
+                    QVERIFY2(Deutsch(text).isEmpty(), qPrintable(text));
+                }
+            }
+            d->close();
+        }
+    }
+
+    // The German texts are the program's own: with the translation machinery
+    // in use, a text comes out as written.
+    void germanIsTheTextAsWritten() {
+        CHinweis hinweis;
+        testsupport::Zeigen(hinweis);
+        QCOMPARE(hinweis.Text(CHinweis::ueberschrift), QStringLiteral("Bedienungshinweise zu Quorimo:"));
+        QCOMPARE(hinweis.windowTitle(), QStringLiteral("Hinweise zur Bedienung"));
+    }
+
+    // The rule pages are pictures with words: each language shows its own.
+    void rulePagesComeInTheLanguage_data() {
+        QTest::addColumn<int>("bild");
+        for (const int bild : {143, 144, 145, 146, 147}) {
+            QTest::addRow("%d", bild) << bild;
+        }
+    }
+    void rulePagesComeInTheLanguage() {
+        QFETCH(int, bild);
+        const auto gezeichnet = [bild](const QString& datei) {
+            QSvgRenderer svg(QStringLiteral(QUORIMO_SOURCE_DIR "/resources/pictures/") + datei);
+            QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            svg.render(&painter);
+            return image;
+        };
+        const auto gezeigt = [bild] {
+            return platform::PicturePixmap(bild, 1.0).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+        };
+        const QImage deutsch = gezeigt();
+        QCOMPARE(deutsch, gezeichnet(QStringLiteral("%1.svg").arg(bild)));
+        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        const QImage englisch = gezeigt();
+        QCOMPARE(englisch, gezeichnet(QStringLiteral("en/%1.svg").arg(bild)));
+        QCOMPARE(englisch.size(), deutsch.size());
+        QVERIFY(englisch != deutsch);
+    }
+
+    // What the start dialog says to an empty name, in English.
+    void theMessageBoxSpeaksTheLanguage() {
+        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        CStart start;
+        testsupport::Zeigen(start);
+        QString gesagt;
+        testsupport::OnNextModal box([&gesagt](QWidget* modal) {
+            auto* nachricht = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(nachricht);
+            gesagt = nachricht->text() + u'\n' + nachricht->windowTitle();
+            nachricht->accept();
+        });
+        QTest::mouseClick(start.Control(CStart::programmstart), Qt::LeftButton);
+        QVERIFY(box.ran());
+        QVERIFY(!gesagt.trimmed().isEmpty());
+        QVERIFY2(Deutsch(gesagt).isEmpty(), qPrintable(gesagt));
+        QVERIFY2(gesagt.contains(QStringLiteral("name"), Qt::CaseInsensitive), qPrintable(gesagt));
+    }
+};
+
+} // namespace
+
+QUORIMO_TEST(SprachenTest);
+
+#include "sprachen_test.moc"
