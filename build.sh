@@ -18,8 +18,10 @@ aufgabe="${1:-run}"
 
 # qt6-base-private-dev: the accessibility tests reach the offscreen platform's
 # event bridge through Qt's private API.
-pakete=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev libgtest-dev
-        libbenchmark-dev fonts-liberation)
+# qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease for the translations;
+# qt6-translations-l10n: Qt's own texts in German.
+pakete=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev
+        qt6-l10n-tools qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation)
 
 installiere_fehlende() {
     local fehlend=()

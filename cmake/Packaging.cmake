@@ -105,11 +105,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorimo)
 set(CPACK_PACKAGE_VENDOR Quorimo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fraction arithmetic trainer for pupils (German)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fraction arithmetic trainer for pupils (German, English)")
 # Lines of at most 80 columns, as Debian's descriptions want.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Quorimo is a desktop trainer for fraction arithmetic for school pupils,"
-    "with a German interface. A pupil types a name and picks from seven kinds"
+    "in German and in English. A pupil types a name and picks from seven kinds"
     "of exercise (reduce, expand, reciprocal, the four operations with equal"
     "and with different denominators, fractions of a quantity, word problems),"
     "illustrated rule pages and an overall evaluation. Every answer is judged"
@@ -124,6 +124,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORIMO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's own texts (the desktop's file and print dialogs) in the pupil's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # `package_source` takes the sources, not the build folders or the history.
