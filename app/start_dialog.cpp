@@ -31,8 +31,7 @@ void CStart::OnCommand(int id) {
     // However it got there: a name of invisible characters is no name.
     const QString name = platform::WithoutInvisibleCharacters(Text(namensfeld));
     if (name.isEmpty()) {
-        platform::ErrorMessage(this, tr("Bitte erst Deinen Namen eingeben!"),
-                               windowTitle());
+        platform::ErrorMessage(this, tr("Bitte erst Deinen Namen eingeben!"), windowTitle());
         SetFocusTo(namensfeld);
         return;
     }

@@ -1,7 +1,7 @@
 #include "exercises/bruchteil.h"
 
-#include "engine/zahlen.h"
 #include "engine/uebersetzung.h"
+#include "engine/zahlen.h"
 
 namespace quorimo::bruchteil {
 
@@ -34,11 +34,11 @@ double Anteil(const Aufgabe& aufgabe) {
 
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, double eingabeAnteil) {
     const double anteil = Anteil(aufgabe);
-    return Bewertet(eingabeAnteil == anteil, {{1019, GanzzahlText(aufgabe.zaehler)},
-                                              {1020, GanzzahlText(aufgabe.nenner)},
-                                              {1062, Ausgefuellt(Uebersetzt("Uebungen", "von %1 sind %2."),
-                                                         {GerundetText(aufgabe.menge),
-                                                          GerundetText(anteil)})}});
+    return Bewertet(eingabeAnteil == anteil,
+                    {{1019, GanzzahlText(aufgabe.zaehler)},
+                     {1020, GanzzahlText(aufgabe.nenner)},
+                     {1062, Ausgefuellt(Uebersetzt("Uebungen", "von %1 sind %2."),
+                                        {GerundetText(aufgabe.menge), GerundetText(anteil)})}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

@@ -1,7 +1,7 @@
 #include "exercises/erweitern.h"
 
-#include "engine/zahlen.h"
 #include "engine/uebersetzung.h"
+#include "engine/zahlen.h"
 
 namespace quorimo::erweitern {
 
@@ -41,7 +41,8 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe) {
     const int erwartet = aufgabe.modus == 1 ? aufgabe.ergebnisZaehler : aufgabe.ergebnisNenner;
     return Bewertet(eingabe == erwartet, {{1014, GanzzahlText(aufgabe.ergebnisZaehler)},
                                           {1015, GanzzahlText(aufgabe.ergebnisNenner)},
-                                          {1012, Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"), {GanzzahlText(aufgabe.faktor)})},
+                                          {1012, Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"),
+                                                             {GanzzahlText(aufgabe.faktor)})},
                                           {1019, GanzzahlText(aufgabe.zaehler)},
                                           {1021, "="},
                                           {1020, GanzzahlText(aufgabe.nenner)}});

@@ -7,7 +7,8 @@ using namespace grundrechenarten;
 
 std::string Kopfzeile(std::string_view spielername) {
     return Ausgefuellt(
-        Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen."),
+        Uebersetzt("Uebungen",
+                   "%1, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen."),
         {spielername});
 }
 

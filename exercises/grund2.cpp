@@ -19,7 +19,8 @@ bool NochmalZiehen(const Aufgabe& a) {
 } // namespace
 
 std::string Kopfzeile(std::string_view spielername) {
-    return Ausgefuellt(Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Gleichungen!"), {spielername});
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Gleichungen!"),
+                       {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {

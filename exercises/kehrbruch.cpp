@@ -1,8 +1,8 @@
 #include "exercises/kehrbruch.h"
 
 #include "engine/bruch.h"
-#include "engine/zahlen.h"
 #include "engine/uebersetzung.h"
+#include "engine/zahlen.h"
 
 namespace quorimo::kehrbruch {
 

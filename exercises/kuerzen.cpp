@@ -1,13 +1,14 @@
 #include "exercises/kuerzen.h"
 
 #include "engine/bruch.h"
-#include "engine/zahlen.h"
 #include "engine/uebersetzung.h"
+#include "engine/zahlen.h"
 
 namespace quorimo::kuerzen {
 
 std::string Kopfzeile(std::string_view spielername) {
-    return Ausgefuellt(Uebersetzt("Uebungen", "%1, kürze die Brüche so weit wie möglich!"), {spielername});
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, kürze die Brüche so weit wie möglich!"),
+                       {spielername});
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {

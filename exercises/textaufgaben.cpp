@@ -1,8 +1,8 @@
 #include "exercises/textaufgaben.h"
 
 #include "engine/bruch.h"
-#include "engine/zahlen.h"
 #include "engine/uebersetzung.h"
+#include "engine/zahlen.h"
 
 namespace quorimo::textaufgaben {
 
@@ -10,25 +10,53 @@ namespace {
 
 // Row s at index s - 1. "%1" marks where k goes.
 constexpr std::array<const char*, anzahlSaetze> saetze{
-    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander."),
-    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und multipliziere dann die beiden (neuen) Brüche miteinander."),
-    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere den ersten Bruch mit %1 und addiere dann das Ergebnis zum zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere den zweiten Bruch mit %1 und addiere dann das Ergebnis zum ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Addiere zum ersten Bruch %1 und addiere dann das Ergebnis zum zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Addiere zum zweiten Bruch %1 und addiere dann das Ergebnis zum ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere den ersten Bruch mit %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere den zweiten Bruch mit %1 und multipliziere dann das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Addiere zum ersten Bruch %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben",
+                 "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben",
+                 "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben",
+                 "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben",
+                 "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander."),
+    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und multipliziere dann die beiden "
+                                 "(neuen) Brüche miteinander."),
+    UEBERSETZBAR("Textaufgaben",
+                 "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Multipliziere den ersten Bruch mit %1 und addiere dann das Ergebnis zum zweiten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Multipliziere den zweiten Bruch mit %1 und addiere dann das Ergebnis zum ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben",
+                 "Addiere zum ersten Bruch %1 und addiere dann das Ergebnis zum zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben",
+                 "Addiere zum zweiten Bruch %1 und addiere dann das Ergebnis zum ersten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere den ersten Bruch mit %1 und multipliziere dann das "
+                                 "Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR("Textaufgaben", "Multipliziere den zweiten Bruch mit %1 und multipliziere dann "
+                                 "das Ergebnis mit dem ersten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Addiere zum ersten Bruch %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch."),
+    UEBERSETZBAR(
+        "Textaufgaben",
+        "Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch."),
 };
 
 // P/Q of row s: the plain working of its sentence, left unreduced.
@@ -78,7 +106,8 @@ Bruch ZeilenErgebnis(int zeile, int a, int b, int c, int d, int k) {
 } // namespace
 
 std::string Kopfzeile(std::string_view spielername) {
-    return Ausgefuellt(Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Aufgaben!"), {spielername});
+    return Ausgefuellt(Uebersetzt("Uebungen", "%1, berechne das Ergebnis der Aufgaben!"),
+                       {spielername});
 }
 
 int Zeile(int satzNummer) {

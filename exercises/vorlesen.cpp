@@ -91,7 +91,8 @@ std::string Vorgelesen(const Feldtexte& texte, std::span<const Feldlage> lagen) 
 }
 
 std::string AufgabeVorgelesen(const Feldtexte& aufgabe, std::span<const Feldlage> lagen) {
-    std::string satz = Ausgefuellt(Uebersetzt("Uebungen", "Aufgabe: %1"), {Vorgelesen(aufgabe, lagen)});
+    std::string satz =
+        Ausgefuellt(Uebersetzt("Uebungen", "Aufgabe: %1"), {Vorgelesen(aufgabe, lagen)});
     if (!EndetMitSatzzeichen(satz)) {
         satz += '.';
     }

@@ -15,16 +15,13 @@ namespace {
 // Texts in the user's language: Uebersetzt, with the translation chosen before
 // the command line is read.
 constexpr const char* help = UEBERSETZBAR(
-    "Befehlszeile",
-    "Aufruf: quorimo [OPTIONEN]\n"
-    "Bruchrechentrainer für Schülerinnen und Schüler.\n"
-    "\n"
-    "  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent\n"
-    "                   (für einen Beamer etwa 150)\n"
-    "  -h, --help       diese Hilfe zeigen\n"
-    "  -v, --version    die Version zeigen\n");
-
-
+    "Befehlszeile", "Aufruf: quorimo [OPTIONEN]\n"
+                    "Bruchrechentrainer für Schülerinnen und Schüler.\n"
+                    "\n"
+                    "  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent\n"
+                    "                   (für einen Beamer etwa 150)\n"
+                    "  -h, --help       diese Hilfe zeigen\n"
+                    "  -v, --version    die Version zeigen\n");
 
 // The toolkit's own options (Qt's, and the X11 ones): a desktop session that
 // restores the program passes -session, a user may choose -platform or -style.
@@ -128,8 +125,9 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
             const std::optional<int> percent = Percent(*value);
             if (!percent) {
                 return wrong(Ausgefuellt(
-                    Uebersetzt("Befehlszeile",
-                               "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“."),
+                    Uebersetzt(
+                        "Befehlszeile",
+                        "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“."),
                     {smallest, largest, Printable(*value)}));
             }
             line.zoom = *percent;

@@ -160,7 +160,7 @@ private:
     DialogTemplate tmpl_;
     ClientArea area_;
     std::map<int, QWidget*> controls_;
-    std::vector<QWidget*> fitted_;          // controls whose text is shown whole (text_fit.h)
+    std::vector<QWidget*> fitted_;        // controls whose text is shown whole (text_fit.h)
     std::map<QWidget*, QFont> fullFonts_; // their fonts before any shrinking
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;

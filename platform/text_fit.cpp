@@ -65,8 +65,8 @@ QRect Ink(const QFont& font, const QString& text, const QRect& area, Qt::Alignme
             x += area.width() - line.width;
         }
         if (!line.text.isEmpty()) {
-            ink |= metrics.tightBoundingRect(line.text).translated(qRound(x),
-                                                                   qRound(y + line.ascent));
+            ink |=
+                metrics.tightBoundingRect(line.text).translated(qRound(x), qRound(y + line.ascent));
         }
         y += line.height;
     }
@@ -96,8 +96,8 @@ bool ShowsWholeText(const QWidget* control, const QFont& font) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.rect = button->rect();
-        const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                           button);
+        const QRect area =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         QString shown = button->text();
         shown.remove(QLatin1Char('&')); // a mnemonic's marker is not drawn
         return Inside(Ink(font, shown, area, Qt::AlignCenter, false), area);

@@ -36,7 +36,8 @@ CAuswertung::CAuswertung() : Dialog(bildschirmvorlagen::auswertung) {}
 bool CAuswertung::OnInitDialog() {
     WerteAnzeigen();
     // The name is data: filled in, never part of the translated text.
-    SetText(kopfzeile, tr("Hier sind Deine Ergebnisse, %1!").arg(QString::fromStdString(Spielername)));
+    SetText(kopfzeile,
+            tr("Hier sind Deine Ergebnisse, %1!").arg(QString::fromStdString(Spielername)));
     SetControlFont(kopfzeile, platform::DialogFont(26));
     return true;
 }

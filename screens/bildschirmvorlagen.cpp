@@ -38,8 +38,8 @@ constexpr ControlTemplate Gruppe(std::string_view text, int x, int y, std::uint3
 }
 
 constexpr std::array auswertungElemente{
-    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 202, 184, 94, 14,
-                    DefaultButton | TabStop},
+    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 202,
+                    184, 94, 14, DefaultButton | TabStop},
 
     Wert(1028, 16, 67, QT_TRANSLATE_NOOP("Vorlagen", "Kürzen richtig")),
     Wert(1042, 71, 67, QT_TRANSLATE_NOOP("Vorlagen", "Kürzen falsch")),
@@ -105,71 +105,97 @@ constexpr std::array auswertungElemente{
     Richtig(347, 167),
     Falsch(403, 167),
     Gesamt(457, 167),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "GESAMTAUSWERTUNG"), 339, 153, RaisedEdge, QT_TRANSLATE_NOOP("Vorlagen", "Gesamtauswertung")),
+    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "GESAMTAUSWERTUNG"), 339, 153, RaisedEdge,
+           QT_TRANSLATE_NOOP("Vorlagen", "Gesamtauswertung")),
 
     // A tab stop, so that the reset is reachable without a mouse.
-    ControlTemplate{1058, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Auswertung rücksetzen"), 203, 165, 94, 14, TabStop},
-    ControlTemplate{1024, K::Edit, "", 7, 7, 486, 22, ReadOnly | Centre | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
+    ControlTemplate{1058, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Auswertung rücksetzen"),
+                    203, 165, 94, 14, TabStop},
+    ControlTemplate{1024, K::Edit, "", 7, 7, 486, 22, ReadOnly | Centre | FitText, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
 };
 
 // Rules menu: the page buttons stand in page order, 1032, 1037, 1034, 1035, 1036,
 // and Tab goes down them as they stand.
 constexpr std::array regelnElemente{
     ControlTemplate{1, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "OK"), 203, 7, 50, 14, Hidden},
-    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 85, 181, 90, 14,
-                    DefaultButton | TabStop},
-    ControlTemplate{1032, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Grundlagen des Bruchrechnens"), 55, 42, 150, 14, TabStop},
-    ControlTemplate{1034, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Addition und Subtraktion von Brüchen"), 55, 86, 150, 14,
+    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 85,
+                    181, 90, 14, DefaultButton | TabStop},
+    ControlTemplate{1032, K::PushButton,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Grundlagen des Bruchrechnens"), 55, 42, 150, 14,
                     TabStop},
-    ControlTemplate{1035, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Multiplikation von Brüchen"), 55, 108, 150, 14, TabStop},
-    ControlTemplate{1036, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Division von Brüchen"), 55, 130, 150, 14, TabStop},
-    ControlTemplate{1037, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Kürzen / Erweitern von Brüchen"), 55, 64, 150, 14, TabStop,
-                    0, QT_TRANSLATE_NOOP("Vorlagen", "Kürzen und Erweitern von Brüchen")},
+    ControlTemplate{1034, K::PushButton,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Addition und Subtraktion von Brüchen"), 55, 86,
+                    150, 14, TabStop},
+    ControlTemplate{1035, K::PushButton,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Multiplikation von Brüchen"), 55, 108, 150, 14,
+                    TabStop},
+    ControlTemplate{1036, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Division von Brüchen"), 55,
+                    130, 150, 14, TabStop},
+    ControlTemplate{
+        1037, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Kürzen / Erweitern von Brüchen"), 55,
+        64, 150, 14, TabStop, 0, QT_TRANSLATE_NOOP("Vorlagen", "Kürzen und Erweitern von Brüchen")},
 };
 
 // Rule page: the page's picture is drawn above the controls when it opens.
 constexpr std::array regelnDetailElemente{
     ControlTemplate{1, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "OK"), 199, 7, 50, 14, Hidden},
-    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zu den Rechenregeln"), 78, 297, 100, 14,
-                    DefaultButton | TabStop},
+    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zu den Rechenregeln"),
+                    78, 297, 100, 14, DefaultButton | TabStop},
 };
 
 constexpr std::array hinweisElemente{
-    ControlTemplate{1024, K::Edit, "", 7, 7, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
-    ControlTemplate{1028, K::Edit, "", 7, 37, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 1")},
-    ControlTemplate{1029, K::Edit, "", 7, 55, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 2")},
-    ControlTemplate{1030, K::Edit, "", 7, 73, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 3")},
-    ControlTemplate{1031, K::Edit, "", 7, 91, 467, 14, ReadOnly | FitText, 0, QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 4")},
-    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 196, 121, 88, 14, TabStop},
+    ControlTemplate{1024, K::Edit, "", 7, 7, 467, 14, ReadOnly | FitText, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
+    ControlTemplate{1028, K::Edit, "", 7, 37, 467, 14, ReadOnly | FitText, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 1")},
+    ControlTemplate{1029, K::Edit, "", 7, 55, 467, 14, ReadOnly | FitText, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 2")},
+    ControlTemplate{1030, K::Edit, "", 7, 73, 467, 14, ReadOnly | FitText, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 3")},
+    ControlTemplate{1031, K::Edit, "", 7, 91, 467, 14, ReadOnly | FitText, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 4")},
+    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 196,
+                    121, 88, 14, TabStop},
 };
 
 // About box. The two link buttons show the addresses they open.
 constexpr std::array infoElemente{
     ControlTemplate{noId, K::Icon, QT_TRANSLATE_NOOP("Vorlagen", "Programmsymbol"), 15, 26, 20, 20},
     ControlTemplate{noId, K::Label, produktUndVersion, 40, 26, 119, 8, NoPrefix},
-    ControlTemplate{noId, K::Picture, QT_TRANSLATE_NOOP("Vorlagen", "Logo"), 204, 23, 47, 44, None, 140},
-    ControlTemplate{noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Feedback bitte an:"), 263, 22, 61, 8},
+    ControlTemplate{noId, K::Picture, QT_TRANSLATE_NOOP("Vorlagen", "Logo"), 204, 23, 47, 44, None,
+                    140},
+    ControlTemplate{noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Feedback bitte an:"), 263, 22,
+                    61, 8},
     ControlTemplate{1032, K::PushButton, feedbackAdresse, 261, 31, 127, 14, TabStop},
     ControlTemplate{noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Homepage:"), 263, 48, 38, 8},
     ControlTemplate{1065, K::PushButton, homepage, 261, 57, 127, 14, TabStop},
-    ControlTemplate{1, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 336, 136, 52, 23,
-                    DefaultButton | TabStop | Multiline},
+    ControlTemplate{1, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 336,
+                    136, 52, 23, DefaultButton | TabStop | Multiline},
 };
 
 } // namespace
 
-const DialogTemplate info{100, QT_TRANSLATE_NOOP("Vorlagen", "Info über Quorimo"), 395, 166, window::None, infoElemente};
+const DialogTemplate info{
+    100, QT_TRANSLATE_NOOP("Vorlagen", "Info über Quorimo"), 395, 166, window::None, infoElemente};
 
-const DialogTemplate regeln{141, QT_TRANSLATE_NOOP("Vorlagen", "Rechenregeln für das Bruchrechnen"), 260,
-                            202, window::TabsInReadingOrder,          regelnElemente};
+const DialogTemplate regeln{141,
+                            QT_TRANSLATE_NOOP("Vorlagen", "Rechenregeln für das Bruchrechnen"),
+                            260,
+                            202,
+                            window::TabsInReadingOrder,
+                            regelnElemente};
 
-const DialogTemplate regelnDetail{142, QT_TRANSLATE_NOOP("Vorlagen", "Rechenregeln"), 256,
-                                  318, window::None,   regelnDetailElemente};
+const DialogTemplate regelnDetail{142,          QT_TRANSLATE_NOOP("Vorlagen", "Rechenregeln"),
+                                  256,          318,
+                                  window::None, regelnDetailElemente};
 
-const DialogTemplate auswertung{149, QT_TRANSLATE_NOOP("Vorlagen", "Gesamtauswertung"), 500,
-                                225, window::None,       auswertungElemente};
+const DialogTemplate auswertung{149,          QT_TRANSLATE_NOOP("Vorlagen", "Gesamtauswertung"),
+                                500,          225,
+                                window::None, auswertungElemente};
 
-const DialogTemplate hinweis{155,          QT_TRANSLATE_NOOP("Vorlagen", "Hinweise zur Bedienung"), 481, 142,
+const DialogTemplate hinweis{155,          QT_TRANSLATE_NOOP("Vorlagen", "Hinweise zur Bedienung"),
+                             481,          142,
                              window::None, hinweisElemente};
 
 } // namespace quorimo::bildschirmvorlagen

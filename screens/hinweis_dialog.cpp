@@ -15,14 +15,23 @@ using platform::Colours;
 namespace {
 
 constexpr std::array<std::pair<int, const char*>, 4> hinweise{{
-    {1028, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit "
-           "der TABULATOR-Taste")},
-    {1029, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des "
-           "Mausklicks auf Berechnen")},
-    {1030, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption "
-           "Kürzen)")},
-    {1031, QT_TRANSLATE_NOOP("quorimo::CHinweis", "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
-           "notwendig")},
+    {1028, QT_TRANSLATE_NOOP(
+               "quorimo::CHinweis",
+               "- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit "
+               "der TABULATOR-Taste")},
+    {1029, QT_TRANSLATE_NOOP(
+               "quorimo::CHinweis",
+               "- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des "
+               "Mausklicks auf Berechnen")},
+    {1030, QT_TRANSLATE_NOOP(
+               "quorimo::CHinweis",
+               "- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption "
+               "Kürzen)")},
+    {1031,
+     QT_TRANSLATE_NOOP(
+         "quorimo::CHinweis",
+         "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
+         "notwendig")},
 }};
 
 } // namespace

@@ -16,8 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -26,10 +26,10 @@ namespace {
 using namespace quorimo;
 
 // Words that give a German text away.
-const QStringList deutscheWoerter{QStringLiteral("Bruch"), QStringLiteral("Richtig"),
+const QStringList deutscheWoerter{QStringLiteral("Bruch"),   QStringLiteral("Richtig"),
                                   QStringLiteral("Aufgabe"), QStringLiteral("Zurück"),
-                                  QStringLiteral("ü"),     QStringLiteral("ä"),
-                                  QStringLiteral("ö"),     QStringLiteral("ß")};
+                                  QStringLiteral("ü"),       QStringLiteral("ä"),
+                                  QStringLiteral("ö"),       QStringLiteral("ß")};
 
 QString Deutsch(const QString& text) {
     for (const QString& wort : deutscheWoerter) {
@@ -62,7 +62,7 @@ bool ZeigtGanz(const QLineEdit* edit) {
 // Every text the dialog shows or says, with where it stands; and whether each
 // shows whole.
 struct Befund {
-    QStringList texte;        // as shown or said
+    QStringList texte;         // as shown or said
     QStringList abgeschnitten; // with the control that cuts them
     QString ort;               // the last text's control
 };
@@ -72,8 +72,8 @@ Befund Pruefen(const QWidget& dialog) {
     const auto text = [&befund](const QWidget* w, const QString& t) {
         if (!t.isEmpty()) {
             befund.texte << t;
-            befund.ort = QStringLiteral("%1 %2: %3").arg(w->metaObject()->className(),
-                                                         w->objectName(), t);
+            befund.ort =
+                QStringLiteral("%1 %2: %3").arg(w->metaObject()->className(), w->objectName(), t);
         }
     };
     text(&dialog, dialog.windowTitle());
@@ -194,7 +194,8 @@ private slots:
     void germanIsTheTextAsWritten() {
         CHinweis hinweis;
         testsupport::Zeigen(hinweis);
-        QCOMPARE(hinweis.Text(CHinweis::ueberschrift), QStringLiteral("Bedienungshinweise zu Quorimo:"));
+        QCOMPARE(hinweis.Text(CHinweis::ueberschrift),
+                 QStringLiteral("Bedienungshinweise zu Quorimo:"));
         QCOMPARE(hinweis.windowTitle(), QStringLiteral("Hinweise zur Bedienung"));
     }
 

@@ -380,8 +380,7 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::newRow("nothing set") << QStringList{} << false;
         QTest::newRow("LANGUAGE=en") << QStringList{QStringLiteral("LANGUAGE=en")} << true;
-        QTest::newRow("LANG English")
-            << QStringList{QStringLiteral("LANG=en_GB.UTF-8")} << true;
+        QTest::newRow("LANG English") << QStringList{QStringLiteral("LANG=en_GB.UTF-8")} << true;
         QTest::newRow("LC_ALL over LANG")
             << QStringList{QStringLiteral("LC_ALL=en_US.UTF-8"), QStringLiteral("LANG=de_DE.UTF-8")}
             << true;
@@ -419,13 +418,13 @@ private slots:
             quorimo.setProcessEnvironment(started);
             quorimo.start(ProgramPath(), arguments);
             QVERIFY(quorimo.waitForFinished(10000));
-            const QString said = QString::fromUtf8(quorimo.readAllStandardOutput() +
-                                                   quorimo.readAllStandardError());
-            const QString expected =
-                arguments.constFirst() == QLatin1String("--help")
-                    ? (english ? QStringLiteral("Usage: quorimo") : QStringLiteral("Aufruf: quorimo"))
-                    : (english ? QStringLiteral("See quorimo --help.")
-                               : QStringLiteral("Siehe quorimo --help."));
+            const QString said =
+                QString::fromUtf8(quorimo.readAllStandardOutput() + quorimo.readAllStandardError());
+            const QString expected = arguments.constFirst() == QLatin1String("--help")
+                                         ? (english ? QStringLiteral("Usage: quorimo")
+                                                    : QStringLiteral("Aufruf: quorimo"))
+                                         : (english ? QStringLiteral("See quorimo --help.")
+                                                    : QStringLiteral("Siehe quorimo --help."));
             QVERIFY2(said.contains(expected), qPrintable(said));
         }
     }

@@ -1,10 +1,10 @@
 // The window-system layer: templates to widgets, controls by number, keys,
 // colours, pictures.
 #include "platform/dialog.h"
-#include "platform/text_fit.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/shell.h"
+#include "platform/text_fit.h"
 
 #include "../support/first_paint.h"
 #include "../support/modal.h"
