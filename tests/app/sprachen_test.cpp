@@ -18,8 +18,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -113,7 +117,7 @@ class SprachenTest : public QObject {
 
 private slots:
     void initTestCase() { testsupport::QuietOffscreenPlatform(); }
-    void cleanup() { platform::UseLanguage(QStringLiteral("de")); }
+    void cleanup() { testsupport::UseTestLanguage(); }
 
     void theFirstLanguageTheProgramHasWins_data() {
         QTest::addColumn<QStringList>("gewuenscht");
@@ -187,6 +191,62 @@ private slots:
             }
             d->close();
         }
+    }
+
+    // Only the texts change with the language: from the same seed every
+    // exercise sets the same tasks, takes the same answers and counts alike.
+    void theArithmeticIsTheSameInEveryLanguage() {
+        struct Lauf {
+            QStringList zahlen; // every number the dialogs showed
+            std::vector<double> punkte;
+        };
+        const auto rechnen = [](const QString& sprache) {
+            Lauf lauf;
+            platform::UseLanguage(sprache);
+            Laufgenerator().Saeen(4711);
+            for (const testsupport::Bauplan& plan : testsupport::AlleDialoge()) {
+                std::unique_ptr<platform::Dialog> d = plan.bauen();
+                auto* uebung = dynamic_cast<CUebung*>(d.get());
+                if (!uebung) {
+                    continue;
+                }
+                uebung->Spielername = "Anna";
+                testsupport::Zeigen(*uebung);
+                for (int runde = 0; runde < 6; ++runde) {
+                    // right, then nothing typed (wrong), by turns
+                    if (runde % 2 == 0) {
+                        for (const Feldtext& t : uebung->Musterantwort()) {
+                            uebung->SetText(t.feld, QString::fromStdString(t.text));
+                        }
+                    }
+                    for (const QLineEdit* feld : uebung->findChildren<QLineEdit*>()) {
+                        static const QRegularExpression zahl(QStringLiteral("^[-=0-9., ]*[0-9]$"));
+                        if (zahl.match(feld->text()).hasMatch()) {
+                            lauf.zahlen << feld->objectName() + u'=' + feld->text();
+                        }
+                    }
+                    QTest::mouseClick(uebung->Control(CUebung::berechnen), Qt::LeftButton);
+                    // the word problems wait for "Nächste Aufgabe" after an answer
+                    if (dynamic_cast<CTextaufgaben*>(uebung) &&
+                        uebung->IsEnabled(CTextaufgaben::naechsteAufgabe)) {
+                        QTest::mouseClick(uebung->Control(CTextaufgaben::naechsteAufgabe),
+                                          Qt::LeftButton);
+                    }
+                }
+                lauf.punkte.insert(
+                    lauf.punkte.end(),
+                    {uebung->punkte.richtig, uebung->punkte.falsch, uebung->punkte.gesamt});
+                uebung->close();
+            }
+            return lauf;
+        };
+        const Lauf deutsch = rechnen(QStringLiteral("de"));
+        const Lauf englisch = rechnen(QStringLiteral("en"));
+        QVERIFY(deutsch.zahlen.size() > 100);
+        QCOMPARE(englisch.zahlen, deutsch.zahlen);
+        QCOMPARE(englisch.punkte, deutsch.punkte);
+        // three right and three wrong in each of the seven
+        QCOMPARE(std::count(deutsch.punkte.begin(), deutsch.punkte.end(), 3.0), 14);
     }
 
     // The German texts are the program's own: with the translation machinery

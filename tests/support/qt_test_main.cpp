@@ -2,6 +2,7 @@
 
 #include "clock.h"
 
+#include "engine/uebersetzung.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/language.h"
@@ -63,6 +64,13 @@ void ListTestFunctions() {
     }
 }
 
+void UseTestLanguage() {
+    platform::UseLanguage(QStringLiteral("de"));
+    if (qEnvironmentVariableIsSet("QUORIMO_TEST_UNTRANSLATED")) {
+        quorimo::UebersetzerSetzen({});
+    }
+}
+
 void QuietOffscreenPlatform() {
     standardHandler = qInstallMessageHandler(FilterMessages);
 }
@@ -114,9 +122,9 @@ int main(int argc, char** argv) {
     platform::ZoomTaken();
 #endif
     platform::PrepareToolkit();
-    // German, whatever the developer's desktop speaks, through the same
-    // translation as the program (the tests that want English ask for it).
-    platform::UseLanguage(QStringLiteral("de"));
+    // German, whatever the developer's desktop speaks (the tests that want
+    // English ask for it).
+    testsupport::UseTestLanguage();
     testsupport::UseUnhurriedClock();
     // A control number that a dialog's template lacks is a fault wherever it is asked for.
     platform::SetUnknownControlHandler([](int dialog, int control) {

@@ -30,6 +30,16 @@ struct RegisterTest {
 
 } // namespace testsupport
 
+namespace testsupport {
+
+// German, as the tests expect it: through the program's translation (the
+// core's texts through the layer's hook), or, with QUORIMO_TEST_UNTRANSLATED
+// set, with no translation in the way at all. Tests that change the
+// language call it when they are done.
+void UseTestLanguage();
+
+} // namespace testsupport
+
 // Registers a QObject test class under its own name.
 #define QUORIMO_TEST(Class)                                                                        \
     static const testsupport::RegisterTest registered##Class(                                      \
