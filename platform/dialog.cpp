@@ -157,6 +157,12 @@ void Dialog::AddSystemMenuItem(int command, QAnyStringView text, const QKeySeque
     connect(action, &QAction::triggered, this, [this, command] {
         OnSysCommand(command);
         ApplyColours();
+        // A dialog the command ran has closed. Not every desktop hands the
+        // activation back (one without a window manager does not), and the
+        // shortcuts act only in the active window: ask for it.
+        if (isVisible() && !isActiveWindow()) {
+            activateWindow();
+        }
     });
     addAction(action);
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -22,7 +22,6 @@
 #include <QTextTable>
 #include <QTextTableFormat>
 
-#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -102,13 +101,12 @@ std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
     cursor.setBlockFormat(title);
     cursor.insertText(report.title, Characters(18, true));
 
-    QTextBlockFormat subtitle;
-    subtitle.setBottomMargin(18);
-    cursor.insertBlock(subtitle);
+    cursor.insertBlock();
     cursor.insertText(report.subtitle, Characters(11, false));
 
     const int columns = static_cast<int>(report.header.size());
     QTextTableFormat tableFormat;
+    tableFormat.setTopMargin(14);
     tableFormat.setBorderCollapse(true);
     tableFormat.setBorder(1);
     tableFormat.setBorderBrush(Qt::black);
@@ -117,12 +115,6 @@ std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
     tableFormat.setCellSpacing(0);
     tableFormat.setHeaderRowCount(1);
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    // The labels take what the numbers leave.
-    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 44)};
-    for (int i = 1; i < columns; ++i) {
-        widths.append(QTextLength(QTextLength::PercentageLength, 56.0 / std::max(1, columns - 1)));
-    }
-    tableFormat.setColumnWidthConstraints(widths);
 
     const int rows = static_cast<int>(report.rows.size()) + 1;
     QTextTable* table = cursor.insertTable(rows, columns, tableFormat);
@@ -155,13 +147,14 @@ bool SaveAsPdf(const Report& report, const QString& path) {
     return printing::PaintDocument(*document, writer);
 }
 
-PrintResult Print(QWidget* owner, const Report& report, const QString& title) {
+PrintResult Print(QWidget* owner, const Report& report, const QString& title,
+                  const QString& documentName) {
     const printing::PrintDocumentFunction print = LoadPrintFunction();
     if (!print) {
         return PrintResult::Unavailable;
     }
     const std::unique_ptr<QTextDocument> document = MakeDocument(report);
-    switch (print(owner, document.get(), &title)) {
+    switch (print(owner, document.get(), &title, &documentName)) {
     case printing::printed:
         return PrintResult::Printed;
     case printing::cancelled:

@@ -41,9 +41,11 @@ bool SaveAsPdf(const Report& report, const QString& path);
 enum class PrintResult { Printed, Cancelled, Failed, Unavailable };
 
 // The desktop's print dialog for the report (printing to a PDF file is always
-// among its choices), then the report printed as chosen. Unavailable when the
-// print module cannot be loaded; nothing is shown then.
-PrintResult Print(QWidget* owner, const Report& report, const QString& title);
+// among its choices), then the report printed as chosen. `documentName` names
+// the print job, and the file when printing to one. Unavailable when the print
+// module cannot be loaded; nothing is shown then.
+PrintResult Print(QWidget* owner, const Report& report, const QString& title,
+                  const QString& documentName);
 
 // The desktop's file dialog for saving, starting at `suggestion` (a full
 // path); a name typed without a suffix gets `suffix`. Empty when cancelled.

@@ -105,7 +105,8 @@ platform::Report CAuswertung::Bericht() const {
 }
 
 void CAuswertung::Drucken() {
-    switch (platform::Print(this, Bericht(), AlsQString(berichtstexte::druckTitel))) {
+    const QString dateiname = QString::fromStdString(Berichtsdateiname(Spielername, Jetzt()));
+    switch (platform::Print(this, Bericht(), AlsQString(berichtstexte::druckTitel), dateiname)) {
     case platform::PrintResult::Printed:
     case platform::PrintResult::Cancelled:
         break;

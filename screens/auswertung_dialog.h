@@ -42,10 +42,13 @@ protected:
     void OnSysCommand(int befehl) override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 
+public:
+    // The report of the counters as they stand, printed now.
+    platform::Report Bericht() const;
+
 private:
     void Drucken();
     void AlsPdfSpeichern();
-    platform::Report Bericht() const;
     void WerteAnzeigen();
     void WertAnzeigen(int feld, double wert);
 };

@@ -10,13 +10,15 @@
 using namespace platform::printing;
 
 extern "C" Q_DECL_EXPORT int quorimo_print_document(QWidget* owner, QTextDocument* document,
-                                                    const QString* title) {
+                                                    const QString* title,
+                                                    const QString* documentName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
     // The report is black on white; a colour printer need not use its colours.
     printer.setColorMode(QPrinter::GrayScale);
-    printer.setDocName(*title);
+    // The dialog suggests it, with ".pdf", for printing to a file.
+    printer.setDocName(*documentName);
 
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(*title);
