@@ -12,10 +12,9 @@ namespace {
 Berichtszeile Zeile(std::string_view bezeichnung, const Punktestand& stand) {
     // The share has no meaning before the first answer: "0 %" would read as
     // "all wrong".
-    std::string prozent = stand.gesamt == 0
-                              ? std::string(berichtstexte::keinProzent)
-                              : GerundetText(Prozent(stand.richtig, stand.gesamt)) +
-                                    std::string(berichtstexte::prozentZeichen);
+    std::string prozent = stand.gesamt == 0 ? std::string(berichtstexte::keinProzent)
+                                            : GerundetText(Prozent(stand.richtig, stand.gesamt)) +
+                                                  std::string(berichtstexte::prozentZeichen);
     return {std::string(bezeichnung), GerundetText(stand.richtig), GerundetText(stand.falsch),
             GerundetText(stand.gesamt), std::move(prozent)};
 }
@@ -123,8 +122,8 @@ bool IstUnsichtbar(char32_t c) {
 
 // Unicode's spaces and line and paragraph separators.
 bool IstLeerraum(char32_t c) {
-    return c == 0x20 || c == 0xA0 || c == 0x1680 || Zwischen(c, 0x2000, 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || Zwischen(c, 0x2000, 0x200A) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // Path separators, and what other systems refuse in a name (the file may go

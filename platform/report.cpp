@@ -63,8 +63,7 @@ QString& ModulePathOverride() {
 }
 
 bool Inside(const QString& folder, const QString& parent) {
-    return !parent.isEmpty() &&
-           (folder == parent || folder.startsWith(parent + QLatin1Char('/')));
+    return !parent.isEmpty() && (folder == parent || folder.startsWith(parent + QLatin1Char('/')));
 }
 
 printing::PrintDocumentFunction LoadPrintFunction() {

@@ -90,15 +90,15 @@ platform::Report CAuswertung::Bericht() const {
     platform::Report bericht;
     bericht.title = QString::fromStdString(Berichtstitel(Spielername));
     bericht.subtitle = QString::fromStdString(Erstellungszeile(Jetzt()));
-    bericht.header = {AlsQString(berichtstexte::spalteUebung), AlsQString(berichtstexte::spalteRichtig),
-                      AlsQString(berichtstexte::spalteFalsch), AlsQString(berichtstexte::spalteGesamt),
-                      AlsQString(berichtstexte::spalteProzent)};
+    bericht.header = {
+        AlsQString(berichtstexte::spalteUebung), AlsQString(berichtstexte::spalteRichtig),
+        AlsQString(berichtstexte::spalteFalsch), AlsQString(berichtstexte::spalteGesamt),
+        AlsQString(berichtstexte::spalteProzent)};
     for (const Berichtszeile& zeile : Berichtszeilen(ergebnisse)) {
-        bericht.rows.push_back({QString::fromStdString(zeile.bezeichnung),
-                                QString::fromStdString(zeile.richtig),
-                                QString::fromStdString(zeile.falsch),
-                                QString::fromStdString(zeile.gesamt),
-                                QString::fromStdString(zeile.prozent)});
+        bericht.rows.push_back(
+            {QString::fromStdString(zeile.bezeichnung), QString::fromStdString(zeile.richtig),
+             QString::fromStdString(zeile.falsch), QString::fromStdString(zeile.gesamt),
+             QString::fromStdString(zeile.prozent)});
     }
     bericht.footer = AlsQString(produktUndVersion);
     return bericht;

@@ -26,8 +26,8 @@ enum PrintModuleResult : int { printed = 0, cancelled = 1, failed = 2 };
 // Shows the desktop's print dialog for `document`, modal to `owner`, with
 // `title` as the dialog's title, and prints the document as chosen there.
 // `documentName` names the print job, and the file when printing to one.
-using PrintDocumentFunction = int (*)(QWidget* owner, QTextDocument* document,
-                                      const QString* title, const QString* documentName);
+using PrintDocumentFunction = int (*)(QWidget* owner, QTextDocument* document, const QString* title,
+                                      const QString* documentName);
 inline constexpr char printDocumentSymbol[] = "quorimo_print_document";
 
 // Lays `document` out at the device's resolution on its pages (the page less

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -52,9 +53,9 @@ TEST(Berichtszeilen, NothingAnsweredHasNoShareAnywhere) {
 TEST(Berichtszeilen, LargeCountsInFullAndSharesRoundedAsTheExercisesRoundThem) {
     Ergebnisse e;
     e[Uebungsart::Kuerzen] = {4444444444.0, 1, 4444444445.0};
-    e[Uebungsart::Erweitern] = {1, 7, 8};    // 12.5
+    e[Uebungsart::Erweitern] = {1, 7, 8};     // 12.5
     e[Uebungsart::Kehrbruch] = {1, 199, 200}; // 0.5
-    e[Uebungsart::Grund1] = {1, 200, 201};   // 0.497...
+    e[Uebungsart::Grund1] = {1, 200, 201};    // 0.497...
     const std::array<Berichtszeile, 8> zeilen = Berichtszeilen(e);
     EXPECT_EQ(zeilen[0].richtig, "4444444444");
     EXPECT_EQ(zeilen[0].gesamt, "4444444445");
@@ -71,6 +72,10 @@ struct Titel {
     std::string titel;
 };
 
+void PrintTo(const Titel& t, std::ostream* os) {
+    *os << t.name;
+}
+
 class Berichtstitel_ : public testing::TestWithParam<Titel> {};
 
 TEST_P(Berichtstitel_, TheNameIsData) {
@@ -79,18 +84,18 @@ TEST_P(Berichtstitel_, TheNameIsData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Namen, Berichtstitel_,
-    testing::Values(
-        Titel{"Plain", "Ada", "Quorimo – Ergebnisse von Ada"},
-        Titel{"Markup", "<b>x</b>", "Quorimo – Ergebnisse von <b>x</b>"},
-        Titel{"FormatSigns", "%1 %s %n 100%", "Quorimo – Ergebnisse von %1 %s %n 100%"},
-        Titel{"Umlauts", "Jürgen Öz", "Quorimo – Ergebnisse von Jürgen Öz"},
-        Titel{"Default", "DefaultUser", "Quorimo – Ergebnisse von DefaultUser"},
-        // what the start dialog takes from a typed name
-        Titel{"BidiOverride", "Ada\u202Ezyx\u202C", "Quorimo – Ergebnisse von Adazyx"},
-        Titel{"ControlCharacters", "A\tB\nC\x7F", "Quorimo – Ergebnisse von ABC"},
-        Titel{"NoUtf8", "A\xff"
-                        "B",
-              "Quorimo – Ergebnisse von AB"}),
+    testing::Values(Titel{"Plain", "Ada", "Quorimo – Ergebnisse von Ada"},
+                    Titel{"Markup", "<b>x</b>", "Quorimo – Ergebnisse von <b>x</b>"},
+                    Titel{"FormatSigns", "%1 %s %n 100%", "Quorimo – Ergebnisse von %1 %s %n 100%"},
+                    Titel{"Umlauts", "Jürgen Öz", "Quorimo – Ergebnisse von Jürgen Öz"},
+                    Titel{"Default", "DefaultUser", "Quorimo – Ergebnisse von DefaultUser"},
+                    // what the start dialog takes from a typed name
+                    Titel{"BidiOverride", "Ada\u202Ezyx\u202C", "Quorimo – Ergebnisse von Adazyx"},
+                    Titel{"ControlCharacters", "A\tB\nC\x7F", "Quorimo – Ergebnisse von ABC"},
+                    Titel{"NoUtf8",
+                          "A\xff"
+                          "B",
+                          "Quorimo – Ergebnisse von AB"}),
     [](const testing::TestParamInfo<Titel>& info) { return info.param.name; });
 
 TEST(Erstellungszeile, GermanDateAndTime) {
@@ -105,9 +110,11 @@ long Codepunkte(const std::string& text) {
     long anzahl = 0;
     for (std::size_t i = 0; i < text.size(); ++anzahl) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const int laenge = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                                      : b >= 0xF0 && b <= 0xF4   ? 4
-                                                                 : 0;
+        const int laenge = b < 0x80                 ? 1
+                           : b >= 0xC2 && b <= 0xDF ? 2
+                           : b >= 0xE0 && b <= 0xEF ? 3
+                           : b >= 0xF0 && b <= 0xF4 ? 4
+                                                    : 0;
         if (laenge == 0 || i + static_cast<std::size_t>(laenge) > text.size()) {
             return -1;
         }
@@ -163,6 +170,10 @@ struct Namensteil {
     std::string teil;
 };
 
+void PrintTo(const Namensteil& n, std::ostream* os) {
+    *os << n.name;
+}
+
 class SichererNamensteil_ : public testing::TestWithParam<Namensteil> {};
 
 TEST_P(SichererNamensteil_, SafeForAFileNameAndStillTheName) {
@@ -174,29 +185,37 @@ TEST_P(SichererNamensteil_, SafeForAFileNameAndStillTheName) {
 INSTANTIATE_TEST_SUITE_P(
     Namen, SichererNamensteil_,
     testing::Values(
-        Namensteil{"Plain", "Ada", "Ada"},
-        Namensteil{"UmlautsAndBlank", "Jürgen Öz", "Jürgen Öz"},
-        Namensteil{"Empty", "", "DefaultUser"},
-        Namensteil{"BlanksOnly", "   ", "DefaultUser"},
-        Namensteil{"SlashOnly", "/", "DefaultUser"},
-        Namensteil{"DotsOnly", "..", "DefaultUser"},
+        Namensteil{"Plain", "Ada", "Ada"}, Namensteil{"UmlautsAndBlank", "Jürgen Öz", "Jürgen Öz"},
+        Namensteil{"Empty", "", "DefaultUser"}, Namensteil{"BlanksOnly", "   ", "DefaultUser"},
+        Namensteil{"SlashOnly", "/", "DefaultUser"}, Namensteil{"DotsOnly", "..", "DefaultUser"},
         Namensteil{"OnlyUnsafe", "./\\..:*?", "DefaultUser"},
         Namensteil{"Slashes", "a/b\\c", "a_b_c"},
         Namensteil{"PathUp", "../../etc/passwd", "etc_passwd"},
         Namensteil{"LeadingDots", "..versteckt", "versteckt"},
         Namensteil{"DotsInside", "Ada..Lovelace...", "Ada.Lovelace"},
-        Namensteil{"Markup", "<b>x</b>", "b_x_b"},
-        Namensteil{"FormatSigns", "%1 %s", "%1 %s"},
+        Namensteil{"Markup", "<b>x</b>", "b_x_b"}, Namensteil{"FormatSigns", "%1 %s", "%1 %s"},
         Namensteil{"RefusedElsewhere", "a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
-        Namensteil{"ControlCharacters", "A\tB\nC\r\x01\x7F\xC2\x85" "D", "ABCD"},
+        Namensteil{"ControlCharacters",
+                   "A\tB\nC\r\x01\x7F\xC2\x85"
+                   "D",
+                   "ABCD"},
         Namensteil{"BidiOverride", "Ada\u202Eevil\u202C", "Adaevil"},
         Namensteil{"BidiIsolatesOnly", "\u2066\u2067\u2068\u2069", "DefaultUser"},
         Namensteil{"ZeroWidthAndByteOrderMark", "\uFEFFA\u200BB\u200DC\u2060", "ABC"},
         Namensteil{"TagCharacters", "A\U000E0041\U000E007F", "A"},
         Namensteil{"OtherSpaces", "Anna\u00A0\u3000 Lena\u2028", "Anna Lena"},
-        Namensteil{"NotUtf8", "A\xff\xfe" "B\xc3", "AB"},
-        Namensteil{"OverlongSlash", "a\xc0\xaf" "b", "ab"},
-        Namensteil{"Surrogate", "a\xed\xa0\x80" "b", "ab"},
+        Namensteil{"NotUtf8",
+                   "A\xff\xfe"
+                   "B\xc3",
+                   "AB"},
+        Namensteil{"OverlongSlash",
+                   "a\xc0\xaf"
+                   "b",
+                   "ab"},
+        Namensteil{"Surrogate",
+                   "a\xed\xa0\x80"
+                   "b",
+                   "ab"},
         Namensteil{"LongAscii", std::string(300, 'x'), std::string(maxNamenszeichen, 'x')},
         // four bytes each: cut by characters, whole
         Namensteil{"LongEmoji", Mal("\U0001F600", 60),
@@ -211,8 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Any bytes at all, typed, pasted or broken, give a safe part.
 TEST(SichererNamensteil, AnyBytesGiveASafePart) {
     std::mt19937 zufall(20240917);
-    const std::string bausteine[] = {"/", "\\", ".", "..", " ", "\t", "\x01", "\u202E", "\u200B",
-                                     "ä", "\U0001F600", "\xff", "\xc3", "a", "Z", "_", ":"};
+    const std::string bausteine[] = {"/",    "\\",     ".",      "..", " ",          "\t",
+                                     "\x01", "\u202E", "\u200B", "ä",  "\U0001F600", "\xff",
+                                     "\xc3", "a",      "Z",      "_",  ":"};
     for (int n = 0; n < 100'000; ++n) {
         std::string name;
         const auto laenge = zufall() % 81;

@@ -88,9 +88,9 @@ QString Ausgabe(const QString& programm, const QStringList& argumente) {
 
 // The PDF's text, line by line with blanks made one, empty lines left out.
 QStringList PdfZeilen(const QString& pfad) {
-    const QString text = Ausgabe(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                  QStringLiteral("UTF-8"), pfad, QStringLiteral("-")});
+    const QString text =
+        Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pfad, QStringLiteral("-")});
     QStringList zeilen;
     for (const QString& zeile : text.split(QLatin1Char('\n'))) {
         if (!zeile.simplified().isEmpty()) {
@@ -306,6 +306,29 @@ private slots:
         QCOMPARE(zeilen, gruppen);
     }
 
+    // The report leaves out what the start dialog takes from a typed name,
+    // every character that Qt counts as a control or format character; so
+    // does the suggested file name.
+    void nameLosesWhatTheStartDialogTakesFromIt() {
+        int gefunden = 0;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            const QChar::Category art = QChar::category(c);
+            if ((art != QChar::Other_Control && art != QChar::Other_Format) ||
+                QChar::isSurrogate(c)) {
+                continue;
+            }
+            ++gefunden;
+            const std::string name =
+                (QStringLiteral("a") + QString::fromUcs4(&c, 1) + QStringLiteral("b"))
+                    .toStdString();
+            const QByteArray zeichen = QByteArray::number(static_cast<uint>(c), 16);
+            QVERIFY2(quorimo::Berichtstitel(name) == std::string(texte::titelVorName) + "ab",
+                     zeichen.constData());
+            QVERIFY2(quorimo::SichererNamensteil(name) == "ab", zeichen.constData());
+        }
+        QVERIFY(gefunden > 150); // the control characters alone are 65
+    }
+
     void contextMenuOffersPrintAndSaveWithTheirKeys() {
         CAuswertung dialog;
         QCOMPARE(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -440,12 +463,10 @@ private slots:
             << QStringLiteral("&amp; Tom & Jerry");
         // a bidirectional override would print the name reversed; like the
         // start dialog, the report leaves it out
-        QTest::newRow("bidi override")
-            << QStringLiteral("Ada\u202Ezyx\u202C") << QStringLiteral("Adazyx")
-            << QStringLiteral("Adazyx");
+        QTest::newRow("bidi override") << QStringLiteral("Ada\u202Ezyx\u202C")
+                                       << QStringLiteral("Adazyx") << QStringLiteral("Adazyx");
         QTest::newRow("path") << QStringLiteral("../../etc/passwd")
-                              << QStringLiteral("../../etc/passwd")
-                              << QStringLiteral("etc_passwd");
+                              << QStringLiteral("../../etc/passwd") << QStringLiteral("etc_passwd");
         // the longest name the start dialog takes
         const QString lang = QStringLiteral("Maximiliane-Östergaard").repeated(9).left(189);
         QTest::newRow("189 characters") << lang << lang << lang.left(50);
@@ -463,14 +484,16 @@ private slots:
         const Beobachtet b = Ausfuehren(dialog, false, true, pfad);
         QVERIFY(b.geoeffnet);
         QCOMPARE(b.meldung, QString());
-        QVERIFY(QFileInfo(b.vorschlag).fileName().startsWith(QStringLiteral("Quorimo-") +
-                                                             dateiname + QLatin1Char('-')));
+        QVERIFY(QFileInfo(b.vorschlag)
+                    .fileName()
+                    .startsWith(QStringLiteral("Quorimo-") + dateiname + QLatin1Char('-')));
         QCOMPARE(QFileInfo(b.vorschlag).dir(), QDir::home());
 
         QCOMPARE(PdfSeiten(pfad), 1);
         const QStringList zeilen = PdfZeilen(pfad);
         QString titel = Q(texte::titelVorName) + gedruckt;
-        QCOMPARE(TitelOhneLeerraum(zeilen), titel.remove(QRegularExpression(QStringLiteral("\\s"))));
+        QCOMPARE(TitelOhneLeerraum(zeilen),
+                 titel.remove(QRegularExpression(QStringLiteral("\\s"))));
         if (gedruckt.size() < 40) {
             QCOMPARE(zeilen.value(0), Q(texte::titelVorName) + gedruckt);
         }
@@ -547,8 +570,8 @@ private slots:
         const QString modul = platform::PrintModulePath();
         QVERIFY2(QFileInfo(modul).isFile(), qPrintable(modul));
         // the tests run from build/tests, the module lies in build/
-        QCOMPARE(QFileInfo(modul).dir(), QDir(QCoreApplication::applicationDirPath() +
-                                              QStringLiteral("/..")));
+        QCOMPARE(QFileInfo(modul).dir(),
+                 QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
     }
 
     // Without the module there is no print dialog: a German message says so
@@ -561,7 +584,8 @@ private slots:
         dialog.ergebnisse = Durchgang();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Quorimo: no printing: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Quorimo: no printing: ")));
         const Beobachtet b = Ausfuehren(dialog, true, false, QString());
         platform::SetPrintModulePath(frueher);
         QCOMPARE(b.art, QStringLiteral("QMessageBox")); // no print dialog
