@@ -523,6 +523,7 @@ private slots:
         std::array<QString, 24> vorher;
         std::array<QString, 24> nachher;
         QVERIFY(testhilfen::Oeffnen<CAuswertung>(menue, 1032, [&](CAuswertung& dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog)); // its keys work once it is
             vorher = Felder(dialog);
             fehlschlag = Ausfuehren(dialog, false, false, falsch);
             QCOMPARE(QApplication::activeModalWidget(), &dialog);
