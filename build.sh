@@ -17,11 +17,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 aufgabe="${1:-run}"
 
 # qt6-base-private-dev: the accessibility tests reach the offscreen platform's
-# event bridge through Qt's private API.
-# qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease for the translations;
-# qt6-translations-l10n: Qt's own texts in German.
+# event bridge through Qt's private API. qt6-base-dev also brings Qt Print
+# Support, which the print module links. poppler-utils: the report tests read
+# the PDFs back with pdftotext and pdfinfo. qt6-tools-dev and qt6-l10n-tools:
+# lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own
+# texts in German.
 pakete=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev
-        qt6-l10n-tools qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation)
+        qt6-l10n-tools qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation
+        poppler-utils)
 
 installiere_fehlende() {
     local fehlend=()
@@ -122,8 +125,10 @@ package)
     # Configured every time, so that the date and the version are current.
     rm -f "$root/build-package/CMakeCache.txt"
     # Without the tests, and with the test libraries hidden from CMake: the
-    # program must build without them (CI relies on this build for that).
-    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    # program must build without them (CI relies on this build for that). The
+    # prefix the package installs to, so that the print module's folder is
+    # Debian's multiarch one (GNUInstallDirs gives it for /usr only).
+    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
         -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
         -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON
     rm -f "$root"/build-package/*.deb

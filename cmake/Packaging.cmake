@@ -79,14 +79,21 @@ add_custom_target(quorimo_packaging ALL DEPENDS ${icon_pngs} ${man_pages} ${chan
 add_dependencies(quorimo_packaging quorimo_pictures) # the outlined SVG is made in platform/
 
 install(TARGETS quorimo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print module, where the program looks for it relative to itself
+# (platform/CMakeLists.txt): <libdir>/quorimo, on Debian with the
+# architecture's folder (lib/x86_64-linux-gnu/quorimo).
+install(TARGETS quorimo_print LIBRARY DESTINATION ${QUORIMO_PRINT_MODULE_DIR})
 # A stripped install (the package's) also drops the compiler's version note,
 # as Debian's own packaging does; strip alone keeps it.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorimo\"
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
+foreach(installed IN ITEMS ${CMAKE_INSTALL_BINDIR}/quorimo
+                           ${QUORIMO_PRINT_MODULE_DIR}/$<TARGET_FILE_NAME:quorimo_print>)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
 install(FILES resources/${QUORIMO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${QUORIMO_APP_ID}.metainfo.xml
@@ -114,7 +121,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "and with different denominators, fractions of a quantity, word problems),"
     "illustrated rule pages and an overall evaluation. Every answer is judged"
     "at once; a wrong one is followed by its worked solution. Nothing is stored"
-    "or sent anywhere.")
+    "or sent anywhere unless the evaluation's results are printed or saved as"
+    "PDF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -157,14 +157,22 @@ void Dialog::EndDialog(int result) {
     done(result);
 }
 
-void Dialog::AddSystemMenuItem(int command, QAnyStringView text) {
+void Dialog::AddSystemMenuItem(int command, QAnyStringView text, const QKeySequence& shortcut) {
     // Window managers do not let programs extend their window menu; the same
     // entry sits in the dialog's context menu instead.
     auto* action = new QAction(text.toString(), this);
     action->setObjectName(QStringLiteral("systemCommand%1").arg(command));
+    action->setShortcut(shortcut);
+    action->setAutoRepeat(false);
     connect(action, &QAction::triggered, this, [this, command] {
         OnSysCommand(command);
         ApplyColours();
+        // A dialog the command ran has closed. Not every desktop hands the
+        // activation back (one without a window manager does not), and the
+        // shortcuts act only in the active window: ask for it.
+        if (isVisible() && !isActiveWindow()) {
+            activateWindow();
+        }
     });
     addAction(action);
     setContextMenuPolicy(Qt::ActionsContextMenu);

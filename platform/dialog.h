@@ -23,6 +23,7 @@
 #include <QAnyStringView>
 #include <QDialog>
 #include <QFont>
+#include <QKeySequence>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -57,8 +58,10 @@ public:
     int DoModal();
     void EndDialog(int result);
 
-    // An entry of the window's system menu that issues `command` to OnSysCommand.
-    void AddSystemMenuItem(int command, QAnyStringView text);
+    // An entry of the window's system menu that issues `command` to OnSysCommand;
+    // with a shortcut, the keys do the same while the dialog is active, once
+    // per press however long they are held.
+    void AddSystemMenuItem(int command, QAnyStringView text, const QKeySequence& shortcut = {});
     QAction* SystemMenuItem(int command) const;
     // An entry of the context menu that does what F1 does.
     void AddHelpMenuItem(QAnyStringView text);

@@ -1,10 +1,16 @@
 #include "screens/auswertung_dialog.h"
 
 #include "engine/zahlen.h"
+#include "exercises/bericht.h"
 #include "platform/fonts.h"
+#include "platform/shell.h"
 #include "screens/bildschirmvorlagen.h"
 #include "screens/hinweis_dialog.h"
+#include "version.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QKeySequence>
 #include <QWidget>
 
 #include <array>
@@ -29,9 +35,25 @@ constexpr std::array<std::pair<Uebungsart, CAuswertung::Wertfelder>, 7> artFelde
 }};
 constexpr CAuswertung::Wertfelder summeFelder{1035, 1056, 1057};
 
+QString AlsQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Zeitpunkt Jetzt() {
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDate datum = jetzt.date();
+    const QTime zeit = jetzt.time();
+    return {datum.year(), datum.month(), datum.day(), zeit.hour(), zeit.minute()};
+}
+
 } // namespace
 
-CAuswertung::CAuswertung() : Dialog(bildschirmvorlagen::auswertung) {}
+CAuswertung::CAuswertung() : Dialog(bildschirmvorlagen::auswertung) {
+    AddSystemMenuItem(druckenBefehl, AlsQString(berichtstexte::druckenMenue),
+                      QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddSystemMenuItem(speichernBefehl, AlsQString(berichtstexte::speichernMenue),
+                      QKeySequence(Qt::CTRL | Qt::Key_S));
+}
 
 bool CAuswertung::OnInitDialog() {
     WerteAnzeigen();
@@ -54,6 +76,70 @@ void CAuswertung::OnCommand(int id) {
 
 void CAuswertung::OnHelp() {
     HinweiseZeigen();
+}
+
+void CAuswertung::OnSysCommand(int befehl) {
+    if (befehl == druckenBefehl) {
+        Drucken();
+    } else if (befehl == speichernBefehl) {
+        AlsPdfSpeichern();
+    }
+}
+
+platform::Report CAuswertung::Bericht() const {
+    // Every text, the name included, is handed on as it stands.
+    platform::Report bericht;
+    bericht.title = QString::fromStdString(Berichtstitel(Spielername));
+    bericht.subtitle = QString::fromStdString(Erstellungszeile(Jetzt()));
+    bericht.header = {
+        AlsQString(berichtstexte::spalteUebung), AlsQString(berichtstexte::spalteRichtig),
+        AlsQString(berichtstexte::spalteFalsch), AlsQString(berichtstexte::spalteGesamt),
+        AlsQString(berichtstexte::spalteProzent)};
+    for (const Berichtszeile& zeile : Berichtszeilen(ergebnisse)) {
+        bericht.rows.push_back(
+            {QString::fromStdString(zeile.bezeichnung), QString::fromStdString(zeile.richtig),
+             QString::fromStdString(zeile.falsch), QString::fromStdString(zeile.gesamt),
+             QString::fromStdString(zeile.prozent)});
+    }
+    bericht.footer = AlsQString(produktUndVersion);
+    return bericht;
+}
+
+void CAuswertung::Drucken() {
+    const QString dateiname = QString::fromStdString(Berichtsdateiname(Spielername, Jetzt()));
+    switch (platform::Print(this, Bericht(), AlsQString(berichtstexte::druckTitel), dateiname)) {
+    case platform::PrintResult::Printed:
+    case platform::PrintResult::Cancelled:
+        break;
+    case platform::PrintResult::Failed:
+        platform::ErrorMessage(this, AlsQString(berichtstexte::druckenFehlgeschlagen),
+                               AlsQString(berichtstexte::druckenFehlerTitel));
+        break;
+    case platform::PrintResult::Unavailable:
+        platform::ErrorMessage(this, AlsQString(berichtstexte::druckenNichtVerfuegbar),
+                               AlsQString(berichtstexte::druckenFehlerTitel));
+        break;
+    }
+}
+
+void CAuswertung::AlsPdfSpeichern() {
+    const QString vorschlag =
+        QDir::home().filePath(QString::fromStdString(Berichtsdateiname(Spielername, Jetzt())));
+    const QString pfad =
+        platform::AskSaveFileName(this, AlsQString(berichtstexte::speichernTitel), vorschlag,
+                                  AlsQString(berichtstexte::pdfFilter), QStringLiteral("pdf"));
+    if (pfad.isEmpty()) {
+        return; // cancelled: nothing written
+    }
+    // The time of writing, not of asking for the name.
+    if (!platform::SaveAsPdf(Bericht(), pfad)) {
+        // The path is joined to the text: it holds the name.
+        platform::ErrorMessage(this,
+                               AlsQString(berichtstexte::speichernFehlerVorPfad) +
+                                   QDir::toNativeSeparators(pfad) +
+                                   AlsQString(berichtstexte::speichernFehlerNachPfad),
+                               AlsQString(berichtstexte::speichernFehlerTitel));
+    }
 }
 
 Colours CAuswertung::OnCtlColor(int id, ColourRequest request) const {

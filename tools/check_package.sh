@@ -2,8 +2,9 @@
 # Builds the Debian package and checks it without installing it: lintian finds
 # no error or warning, the desktop entry and the AppStream data validate, the
 # package holds exactly the expected files and the dependencies dpkg-shlibdeps
-# found, the changelog is the release's, and its stripped program starts
-# offscreen. Root is needed only to install missing tools.
+# found, the changelog is the release's, its stripped program starts
+# offscreen, links no printing and finds the print module where the package
+# puts it. Root is needed only to install missing tools.
 set -euo pipefail
 
 start=$SECONDS
@@ -23,8 +24,10 @@ baum="$arbeit/paket"
 dpkg-deb -x "$deb" "$baum"
 
 icon_edges=(16 24 32 48 64 128 256)
+modul="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/quorimo/libquorimo_print.so"
 erwartet=(
     /usr/bin/quorimo
+    "$modul"
     "/usr/share/applications/$id.desktop"
     "/usr/share/metainfo/$id.metainfo.xml"
     "/usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -49,7 +52,7 @@ steuerdaten() {
     abhaengig="$(dpkg-deb -f "$deb" Depends)"
     namen="$(tr ',' '\n' <<<"$abhaengig" | awk '{ print $1 }')"
     for paket in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-        fonts-liberation; do
+        libqt6printsupport6 fonts-liberation; do
         grep -qxF "$paket" <<<"$namen" || { echo "Depends lacks $paket: $abhaengig"; return 1; }
     done
 }
@@ -119,9 +122,30 @@ man_seiten() {
 }
 
 gestrippt() {
-    local art
-    art="$(file -b "$baum/usr/bin/quorimo")"
-    [[ "$art" == ELF*", stripped"* ]] || { echo "$art"; return 1; }
+    local datei art
+    for datei in /usr/bin/quorimo "$modul"; do
+        art="$(file -b "$baum$datei")"
+        [[ "$art" == ELF*", stripped"* ]] || { echo "$datei: $art"; return 1; }
+    done
+}
+
+drucken_beim_ersten_mal() {
+    # The program's start loads neither Qt Print Support nor CUPS: only the
+    # module links them, and the program looks for it where the package puts
+    # it, relative to itself (the path is compiled in as UTF-16).
+    local programm modul_braucht relativ
+    programm="$(readelf -d "$baum/usr/bin/quorimo" | grep NEEDED)"
+    grep -q libQt6Widgets <<<"$programm" || { echo "readelf: no NEEDED entries"; return 1; }
+    if grep -E 'libQt6PrintSupport|libcups' <<<"$programm"; then
+        echo "the program links printing"
+        return 1
+    fi
+    modul_braucht="$(readelf -d "$baum$modul" | grep NEEDED)"
+    grep -q libQt6PrintSupport <<<"$modul_braucht" ||
+        { echo "the module does not link Qt Print Support: $modul_braucht"; return 1; }
+    relativ="$(realpath -m --relative-to=/usr/bin "$(dirname "$modul")")"
+    strings -a -el "$baum/usr/bin/quorimo" | grep -qxF "/$relativ/$(basename "$modul")" ||
+        { echo "the program does not look for the module in $relativ"; return 1; }
 }
 
 startet_offscreen() {
@@ -164,7 +188,8 @@ pruefe "desktop-file-validate" desktop_eintrag
 pruefe "appstreamcli validate-tree" appstream
 pruefe "icon sizes" icons
 pruefe "man pages" man_seiten
-pruefe "program stripped" gestrippt
+pruefe "program and module stripped" gestrippt
+pruefe "printing loaded on first use" drucken_beim_ersten_mal
 pruefe "program starts offscreen" startet_offscreen
 
 if [ "$fehler" -ne 0 ]; then

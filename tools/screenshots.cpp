@@ -15,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
+#include "platform/report.h"
 #include "screens/auswertung_dialog.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/info_dialog.h"
@@ -135,6 +136,11 @@ int main(int argc, char** argv) {
         auswertung.ergebnisse[Uebungsart::Textaufgaben] = {1, 2, 3};
         auswertung.show();
         Save(auswertung, out.filePath(QStringLiteral("auswertung.png")));
+        // Its report as it prints; `pdftoppm -png -r 60` shows the page.
+        const QString bericht = out.filePath(QStringLiteral("bericht.pdf"));
+        if (!platform::SaveAsPdf(auswertung.Bericht(), bericht)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(bericht));
+        }
     }
     {
         quorimo::CRegeln regeln;

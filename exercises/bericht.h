@@ -1,0 +1,106 @@
+// The lesson report that the evaluation prints or saves as PDF: its texts, its
+// table rows and the file name it suggests. Plain C++; the platform layer lays
+// the rows out on a page and writes it. The pupil's name is always data that
+// is joined to the texts, never part of a format.
+#pragma once
+
+#include "engine/sitzung.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace quorimo {
+
+// Every text the report and its commands show, in one place.
+namespace berichtstexte {
+inline constexpr std::string_view titelVorName = "Quorimo – Ergebnisse von ";
+inline constexpr std::string_view erstelltAm = "Erstellt am ";
+inline constexpr std::string_view uhr = " Uhr";
+inline constexpr std::string_view spalteUebung = "Übung";
+inline constexpr std::string_view spalteRichtig = "Richtig";
+inline constexpr std::string_view spalteFalsch = "Falsch";
+inline constexpr std::string_view spalteGesamt = "Gesamt";
+inline constexpr std::string_view spalteProzent = "Prozent richtig";
+// Where nothing was answered there is no share to show.
+inline constexpr std::string_view keinProzent = "–";
+inline constexpr std::string_view prozentZeichen = " %";
+// The labels of the evaluation's groups, in its order; the total last.
+inline constexpr std::array<std::string_view, 8> zeilen{
+    "Kürzen",
+    "Erweitern",
+    "Kehrbruch",
+    "Grundrechenarten / gleiche Nenner",
+    "Grundrechenarten / verschiedene Nenner",
+    "Bruchteilrechnung",
+    "Textaufgaben",
+    "GESAMTAUSWERTUNG",
+};
+
+inline constexpr std::string_view druckenMenue = "Ergebnisse drucken…\tStrg+P";
+inline constexpr std::string_view speichernMenue = "Als PDF speichern…\tStrg+S";
+inline constexpr std::string_view speichernTitel = "Ergebnisse als PDF speichern";
+inline constexpr std::string_view pdfFilter = "PDF-Dokumente (*.pdf)";
+inline constexpr std::string_view druckTitel = "Ergebnisse drucken";
+inline constexpr std::string_view speichernFehlerTitel = "Speichern nicht möglich";
+// Before and after the path that could not be written.
+inline constexpr std::string_view speichernFehlerVorPfad =
+    "Die Ergebnisse konnten nicht gespeichert werden:\n";
+inline constexpr std::string_view speichernFehlerNachPfad =
+    "\n\nIn diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. "
+    "Bitte einen anderen Ordner wählen.";
+inline constexpr std::string_view druckenFehlerTitel = "Drucken nicht möglich";
+inline constexpr std::string_view druckenFehlgeschlagen =
+    "Die Ergebnisse konnten nicht gedruckt werden.\n\n"
+    "Bitte den Drucker prüfen oder die Ergebnisse mit „Als PDF speichern…“ (Strg+S) sichern.";
+inline constexpr std::string_view druckenNichtVerfuegbar =
+    "Drucken ist auf diesem Rechner nicht verfügbar: Das Druckmodul von Quorimo fehlt.\n\n"
+    "„Als PDF speichern…“ (Strg+S) funktioniert trotzdem; die PDF-Datei lässt sich "
+    "auf einem anderen Rechner drucken.";
+} // namespace berichtstexte
+
+// One row of the report's table: the label and the four cells, as printed.
+struct Berichtszeile {
+    std::string bezeichnung;
+    std::string richtig;
+    std::string falsch;
+    std::string gesamt;
+    std::string prozent;
+
+    friend bool operator==(const Berichtszeile&, const Berichtszeile&) = default;
+};
+
+// The seven exercises in the evaluation's order, then the total. Counts as the
+// evaluation shows them; the share of right answers rounded as the exercises
+// round it, "–" where nothing was answered.
+std::array<Berichtszeile, 8> Berichtszeilen(const Ergebnisse& ergebnisse);
+
+// "Quorimo – Ergebnisse von <name>", the name as given, less what the start
+// dialog takes from a typed one: control and invisible format characters (a
+// bidirectional override would print it, and what follows, reversed) and
+// bytes that are no UTF-8.
+std::string Berichtstitel(std::string_view name);
+
+// A moment in local time, as the report shows it.
+struct Zeitpunkt {
+    int jahr = 0;
+    int monat = 0;
+    int tag = 0;
+    int stunde = 0;
+    int minute = 0;
+};
+
+// "Erstellt am 17.12.2026, 14:05 Uhr".
+std::string Erstellungszeile(const Zeitpunkt& zeit);
+
+// The name as a part of a file name: no path separators or characters that
+// other systems refuse, no control or invisible characters, no leading dots
+// and no "..", blanks collapsed, at most maxNamenszeichen characters (never a
+// UTF-8 sequence cut). A name with nothing left is "DefaultUser".
+inline constexpr std::size_t maxNamenszeichen = 50;
+std::string SichererNamensteil(std::string_view name);
+
+// "Quorimo-<SichererNamensteil>-JJJJ-MM-TT.pdf".
+std::string Berichtsdateiname(std::string_view name, const Zeitpunkt& zeit);
+
+} // namespace quorimo

@@ -1,0 +1,205 @@
+#include "platform/report.h"
+
+#include "platform/printing/print_module.h"
+#include "version.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QLibrary>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLength>
+#include <QTextTable>
+#include <QTextTableFormat>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                     QPageLayout::Millimeter);
+
+// Black on white whatever the desktop's colours: the document would otherwise
+// take its text colour from the application's palette, white in a dark one.
+QTextCharFormat Characters(double points, bool bold) {
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontPointSize(points);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setForeground(Qt::black);
+    return format;
+}
+
+void Cell(QTextTable& table, int row, int column, const QString& text, bool bold, bool shaded) {
+    QTextTableCell cell = table.cellAt(row, column);
+    if (shaded) {
+        QTextCharFormat background = cell.format();
+        background.setBackground(QColor(225, 225, 225)); // a light grey, also in black and white
+        cell.setFormat(background);
+    }
+    QTextCursor cursor = cell.firstCursorPosition();
+    QTextBlockFormat block;
+    // The label column reads from the left; numbers line up on the right.
+    block.setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    cursor.setBlockFormat(block);
+    cursor.insertText(text, Characters(11, bold));
+}
+
+QString& ModulePathOverride() {
+    static QString path;
+    return path;
+}
+
+bool Inside(const QString& folder, const QString& parent) {
+    return !parent.isEmpty() && (folder == parent || folder.startsWith(parent + QLatin1Char('/')));
+}
+
+printing::PrintDocumentFunction LoadPrintFunction() {
+    // Loaded once, and never unloaded; a failure is tried again next time.
+    static QString loadedFrom;
+    static printing::PrintDocumentFunction function = nullptr;
+    const QString path = PrintModulePath();
+    if (function && path == loadedFrom) {
+        return function;
+    }
+    QLibrary module(path);
+    function = nullptr;
+    if (module.load()) {
+        function = reinterpret_cast<printing::PrintDocumentFunction>(
+            module.resolve(printing::printDocumentSymbol));
+    }
+    if (!function) {
+        qWarning("Quorimo: no printing: %s", qPrintable(module.errorString()));
+    }
+    loadedFrom = path;
+    return function;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(QFont(QStringLiteral("Arial"), 11));
+    // Every text goes in with insertText: plain text, never markup or a format.
+    QTextCursor cursor(document.get());
+    QTextBlockFormat title;
+    title.setBottomMargin(4);
+    cursor.setBlockFormat(title);
+    cursor.insertText(report.title, Characters(18, true));
+
+    cursor.insertBlock();
+    cursor.insertText(report.subtitle, Characters(11, false));
+
+    const int columns = static_cast<int>(report.header.size());
+    QTextTableFormat tableFormat;
+    tableFormat.setTopMargin(14);
+    tableFormat.setBorderCollapse(true);
+    tableFormat.setBorder(1);
+    tableFormat.setBorderBrush(Qt::black);
+    tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tableFormat.setCellPadding(5);
+    tableFormat.setCellSpacing(0);
+    tableFormat.setHeaderRowCount(1);
+    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+
+    const int rows = static_cast<int>(report.rows.size()) + 1;
+    QTextTable* table = cursor.insertTable(rows, columns, tableFormat);
+    for (int column = 0; column < columns; ++column) {
+        Cell(*table, 0, column, report.header[column], true, true);
+    }
+    for (int row = 1; row < rows; ++row) {
+        const QStringList& cells = report.rows[static_cast<std::size_t>(row - 1)];
+        const bool total = row == rows - 1;
+        for (int column = 0; column < columns && column < cells.size(); ++column) {
+            Cell(*table, row, column, cells[column], total, total);
+        }
+    }
+
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat footer;
+    footer.setTopMargin(18);
+    cursor.insertBlock(footer);
+    cursor.insertText(report.footer, Characters(9, false));
+    return document;
+}
+
+bool SaveAsPdf(const Report& report, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageLayout(a4);
+    writer.setTitle(report.title);
+    writer.setCreator(QString::fromUtf8(quorimo::produktUndVersion.data(),
+                                        static_cast<qsizetype>(quorimo::produktUndVersion.size())));
+    const std::unique_ptr<QTextDocument> document = MakeDocument(report);
+    return printing::PaintDocument(*document, writer);
+}
+
+PrintResult Print(QWidget* owner, const Report& report, const QString& title,
+                  const QString& documentName) {
+    const printing::PrintDocumentFunction print = LoadPrintFunction();
+    if (!print) {
+        return PrintResult::Unavailable;
+    }
+    const std::unique_ptr<QTextDocument> document = MakeDocument(report);
+    switch (print(owner, document.get(), &title, &documentName)) {
+    case printing::printed:
+        return PrintResult::Printed;
+    case printing::cancelled:
+        return PrintResult::Cancelled;
+    default:
+        return PrintResult::Failed;
+    }
+}
+
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& suggestion,
+                        const QString& filter, const QString& suffix) {
+    // The static getSaveFileName's dialog, with a default suffix: a name typed
+    // without ".pdf" still gives a file that opens as a PDF.
+    QFileDialog dialog(owner, caption, QFileInfo(suggestion).path(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString PrintModulePath() {
+    if (!ModulePathOverride().isEmpty()) {
+        return ModulePathOverride();
+    }
+    // Installed: where the package puts it, relative to the program, so that
+    // any prefix works.
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(
+        program + QStringLiteral("/" QUORIMO_PRINT_MODULE_FROM_PROGRAM "/" QUORIMO_PRINT_MODULE));
+    if (QFileInfo::exists(installed)) {
+        return installed;
+    }
+    // Built, not installed: the module lies in the build folder.
+    const QString build = QFileInfo(QStringLiteral(QUORIMO_BUILD_DIR)).canonicalFilePath();
+    if (Inside(QFileInfo(program).canonicalFilePath(), build)) {
+        return build + QStringLiteral("/" QUORIMO_PRINT_MODULE);
+    }
+    return installed;
+}
+
+QString SetPrintModulePath(const QString& path) {
+    return std::exchange(ModulePathOverride(), path);
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+// A one-page report on paper or as a PDF file: a title, a line below it, a
+// table with a header row and a total row, and a closing line. The document is
+// built from plain text only, so no text in it (a pupil's name) is ever read
+// as markup or as a format.
+//
+// Saving as PDF needs QtGui alone. Printing needs Qt Print Support, and with
+// it the CUPS client libraries, which the program must not load at start: it
+// goes through a module of ours (printing/print_module.h), loaded on first
+// use. The module lies where the package installs it, relative to the
+// program, or in the build folder when the program runs from there.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QTextDocument;
+class QWidget;
+
+namespace platform {
+
+struct Report {
+    QString title;
+    QString subtitle;
+    QStringList header;
+    // The last row is the total and stands out.
+    std::vector<QStringList> rows;
+    QString footer;
+};
+
+// The report as a document for an A4 page, black on white.
+std::unique_ptr<QTextDocument> MakeDocument(const Report& report);
+
+// Writes the report to `path` as a PDF of one A4 page. False when the file
+// could not be written (a folder that does not exist or is read-only); then
+// nothing was written.
+bool SaveAsPdf(const Report& report, const QString& path);
+
+enum class PrintResult { Printed, Cancelled, Failed, Unavailable };
+
+// The desktop's print dialog for the report (printing to a PDF file is always
+// among its choices), then the report printed as chosen. `documentName` names
+// the print job, and the file when printing to one. Unavailable when the print
+// module cannot be loaded; nothing is shown then.
+PrintResult Print(QWidget* owner, const Report& report, const QString& title,
+                  const QString& documentName);
+
+// The desktop's file dialog for saving, starting at `suggestion` (a full
+// path); a name typed without a suffix gets `suffix`. Empty when cancelled.
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& suggestion,
+                        const QString& filter, const QString& suffix);
+
+// The file the print module is loaded from.
+QString PrintModulePath();
+// Tests: load the module from `path` instead; empty returns to the usual
+// place. Returns the path it replaces.
+QString SetPrintModulePath(const QString& path);
+
+} // namespace platform
