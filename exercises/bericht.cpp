@@ -12,9 +12,10 @@ namespace {
 Berichtszeile Zeile(std::string_view bezeichnung, const Punktestand& stand) {
     // The share has no meaning before the first answer: "0 %" would read as
     // "all wrong".
-    std::string prozent = stand.gesamt == 0 ? std::string(berichtstexte::keinProzent)
-                                            : GerundetText(Prozent(stand.richtig, stand.gesamt)) +
-                                                  std::string(berichtstexte::prozentZeichen);
+    std::string prozent = stand.gesamt == 0
+                              ? std::string(berichtstexte::keinProzent)
+                              : GerundetText(Prozent(stand.richtig, stand.gesamt)) +
+                                    Uebersetzt("Bericht", berichtstexte::prozentZeichen);
     return {std::string(bezeichnung), GerundetText(stand.richtig), GerundetText(stand.falsch),
             GerundetText(stand.gesamt), std::move(prozent)};
 }
@@ -138,14 +139,15 @@ bool IstVerboten(char32_t c) {
 std::array<Berichtszeile, 8> Berichtszeilen(const Ergebnisse& ergebnisse) {
     std::array<Berichtszeile, 8> zeilen;
     for (std::size_t i = 0; i < alleUebungsarten.size(); ++i) {
-        zeilen[i] = Zeile(berichtstexte::zeilen[i], ergebnisse[alleUebungsarten[i]]);
+        zeilen[i] = Zeile(Uebersetzt("Vorlagen", berichtstexte::zeilen[i]),
+                          ergebnisse[alleUebungsarten[i]]);
     }
-    zeilen[7] = Zeile(berichtstexte::zeilen[7], ergebnisse.Summe());
+    zeilen[7] = Zeile(Uebersetzt("Vorlagen", berichtstexte::zeilen[7]), ergebnisse.Summe());
     return zeilen;
 }
 
 std::string Berichtstitel(std::string_view name) {
-    std::string titel(berichtstexte::titelVorName);
+    std::string titel = Uebersetzt("Bericht", berichtstexte::titelVorName);
     for (std::size_t i = 0; i < name.size();) {
         const std::optional<char32_t> c = NaechsterCodepunkt(name, i);
         if (c && !IstUnsichtbar(*c)) {
@@ -156,9 +158,9 @@ std::string Berichtstitel(std::string_view name) {
 }
 
 std::string Erstellungszeile(const Zeitpunkt& zeit) {
-    return std::string(berichtstexte::erstelltAm) + Datum(zeit, '.', false) + ", " +
-           ZweiStellen(zeit.stunde) + ":" + ZweiStellen(zeit.minute) +
-           std::string(berichtstexte::uhr);
+    return Ausgefuellt(
+        Uebersetzt("Bericht", berichtstexte::erstelltAm),
+        {Datum(zeit, '.', false), ZweiStellen(zeit.stunde) + ":" + ZweiStellen(zeit.minute)});
 }
 
 std::string SichererNamensteil(std::string_view name) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/sitzung.h"
+#include "engine/uebersetzung.h"
 
 #include <array>
 #include <string>
@@ -13,50 +14,57 @@
 namespace quorimo {
 
 // Every text the report and its commands show, in one place.
+// German as written, marked for lupdate: shown through Uebersetzt with the
+// context they are marked with ("Vorlagen" where the evaluation shows the same
+// words).
 namespace berichtstexte {
-inline constexpr std::string_view titelVorName = "Quorimo – Ergebnisse von ";
-inline constexpr std::string_view erstelltAm = "Erstellt am ";
-inline constexpr std::string_view uhr = " Uhr";
-inline constexpr std::string_view spalteUebung = "Übung";
-inline constexpr std::string_view spalteRichtig = "Richtig";
-inline constexpr std::string_view spalteFalsch = "Falsch";
-inline constexpr std::string_view spalteGesamt = "Gesamt";
-inline constexpr std::string_view spalteProzent = "Prozent richtig";
+inline constexpr const char* titelVorName = UEBERSETZBAR("Bericht", "Quorimo – Ergebnisse von ");
+// %1 the date (17.12.2026), %2 the time (14:05)
+inline constexpr const char* erstelltAm = UEBERSETZBAR("Bericht", "Erstellt am %1, %2 Uhr");
+inline constexpr const char* spalteUebung = UEBERSETZBAR("Bericht", "Übung");
+inline constexpr const char* spalteRichtig = UEBERSETZBAR("Vorlagen", "Richtig");
+inline constexpr const char* spalteFalsch = UEBERSETZBAR("Vorlagen", "Falsch");
+inline constexpr const char* spalteGesamt = UEBERSETZBAR("Vorlagen", "Gesamt");
+inline constexpr const char* spalteProzent = UEBERSETZBAR("Bericht", "Prozent richtig");
 // Where nothing was answered there is no share to show.
-inline constexpr std::string_view keinProzent = "–";
-inline constexpr std::string_view prozentZeichen = " %";
+inline constexpr const char* keinProzent = "–";
+inline constexpr const char* prozentZeichen = UEBERSETZBAR("Bericht", " %");
 // The labels of the evaluation's groups, in its order; the total last.
-inline constexpr std::array<std::string_view, 8> zeilen{
-    "Kürzen",
-    "Erweitern",
-    "Kehrbruch",
-    "Grundrechenarten / gleiche Nenner",
-    "Grundrechenarten / verschiedene Nenner",
-    "Bruchteilrechnung",
-    "Textaufgaben",
-    "GESAMTAUSWERTUNG",
+inline constexpr std::array<const char*, 8> zeilen{
+    UEBERSETZBAR("Vorlagen", "Kürzen"),
+    UEBERSETZBAR("Vorlagen", "Erweitern"),
+    UEBERSETZBAR("Vorlagen", "Kehrbruch"),
+    UEBERSETZBAR("Vorlagen", "Grundrechenarten / gleiche Nenner"),
+    UEBERSETZBAR("Vorlagen", "Grundrechenarten / verschiedene Nenner"),
+    UEBERSETZBAR("Vorlagen", "Bruchteilrechnung"),
+    UEBERSETZBAR("Vorlagen", "Textaufgaben"),
+    UEBERSETZBAR("Vorlagen", "GESAMTAUSWERTUNG"),
 };
 
-inline constexpr std::string_view druckenMenue = "Ergebnisse drucken…\tStrg+P";
-inline constexpr std::string_view speichernMenue = "Als PDF speichern…\tStrg+S";
-inline constexpr std::string_view speichernTitel = "Ergebnisse als PDF speichern";
-inline constexpr std::string_view pdfFilter = "PDF-Dokumente (*.pdf)";
-inline constexpr std::string_view druckTitel = "Ergebnisse drucken";
-inline constexpr std::string_view speichernFehlerTitel = "Speichern nicht möglich";
+inline constexpr const char* druckenMenue = UEBERSETZBAR("Bericht", "Ergebnisse drucken…\tStrg+P");
+inline constexpr const char* speichernMenue = UEBERSETZBAR("Bericht", "Als PDF speichern…\tStrg+S");
+inline constexpr const char* speichernTitel =
+    UEBERSETZBAR("Bericht", "Ergebnisse als PDF speichern");
+inline constexpr const char* pdfFilter = UEBERSETZBAR("Bericht", "PDF-Dokumente (*.pdf)");
+inline constexpr const char* druckTitel = UEBERSETZBAR("Bericht", "Ergebnisse drucken");
+inline constexpr const char* speichernFehlerTitel =
+    UEBERSETZBAR("Bericht", "Speichern nicht möglich");
 // Before and after the path that could not be written.
-inline constexpr std::string_view speichernFehlerVorPfad =
-    "Die Ergebnisse konnten nicht gespeichert werden:\n";
-inline constexpr std::string_view speichernFehlerNachPfad =
-    "\n\nIn diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. "
-    "Bitte einen anderen Ordner wählen.";
-inline constexpr std::string_view druckenFehlerTitel = "Drucken nicht möglich";
-inline constexpr std::string_view druckenFehlgeschlagen =
+inline constexpr const char* speichernFehlerVorPfad =
+    UEBERSETZBAR("Bericht", "Die Ergebnisse konnten nicht gespeichert werden:\n");
+inline constexpr const char* speichernFehlerNachPfad = UEBERSETZBAR(
+    "Bericht", "\n\nIn diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. "
+               "Bitte einen anderen Ordner wählen.");
+inline constexpr const char* druckenFehlerTitel = UEBERSETZBAR("Bericht", "Drucken nicht möglich");
+inline constexpr const char* druckenFehlgeschlagen = UEBERSETZBAR(
+    "Bericht",
     "Die Ergebnisse konnten nicht gedruckt werden.\n\n"
-    "Bitte den Drucker prüfen oder die Ergebnisse mit „Als PDF speichern…“ (Strg+S) sichern.";
-inline constexpr std::string_view druckenNichtVerfuegbar =
+    "Bitte den Drucker prüfen oder die Ergebnisse mit „Als PDF speichern…“ (Strg+S) sichern.");
+inline constexpr const char* druckenNichtVerfuegbar = UEBERSETZBAR(
+    "Bericht",
     "Drucken ist auf diesem Rechner nicht verfügbar: Das Druckmodul von Quorimo fehlt.\n\n"
     "„Als PDF speichern…“ (Strg+S) funktioniert trotzdem; die PDF-Datei lässt sich "
-    "auf einem anderen Rechner drucken.";
+    "auf einem anderen Rechner drucken.");
 } // namespace berichtstexte
 
 // One row of the report's table: the label and the four cells, as printed.

@@ -2,7 +2,9 @@
 
 #include "engine/zahlen.h"
 #include "exercises/bericht.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/shell.h"
 #include "screens/bildschirmvorlagen.h"
 #include "screens/hinweis_dialog.h"
@@ -35,8 +37,9 @@ constexpr std::array<std::pair<Uebungsart, CAuswertung::Wertfelder>, 7> artFelde
 }};
 constexpr CAuswertung::Wertfelder summeFelder{1035, 1056, 1057};
 
-QString AlsQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// The report's texts in the pupil's language.
+QString Berichtstext(const char* text) {
+    return platform::Translated("Bericht", text);
 }
 
 Zeitpunkt Jetzt() {
@@ -49,9 +52,9 @@ Zeitpunkt Jetzt() {
 } // namespace
 
 CAuswertung::CAuswertung() : Dialog(bildschirmvorlagen::auswertung) {
-    AddSystemMenuItem(druckenBefehl, AlsQString(berichtstexte::druckenMenue),
+    AddSystemMenuItem(druckenBefehl, Berichtstext(berichtstexte::druckenMenue),
                       QKeySequence(Qt::CTRL | Qt::Key_P));
-    AddSystemMenuItem(speichernBefehl, AlsQString(berichtstexte::speichernMenue),
+    AddSystemMenuItem(speichernBefehl, Berichtstext(berichtstexte::speichernMenue),
                       QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
@@ -91,33 +94,35 @@ platform::Report CAuswertung::Bericht() const {
     platform::Report bericht;
     bericht.title = QString::fromStdString(Berichtstitel(Spielername));
     bericht.subtitle = QString::fromStdString(Erstellungszeile(Jetzt()));
-    bericht.header = {
-        AlsQString(berichtstexte::spalteUebung), AlsQString(berichtstexte::spalteRichtig),
-        AlsQString(berichtstexte::spalteFalsch), AlsQString(berichtstexte::spalteGesamt),
-        AlsQString(berichtstexte::spalteProzent)};
+    bericht.header = {Berichtstext(berichtstexte::spalteUebung),
+                      platform::TemplateText(berichtstexte::spalteRichtig),
+                      platform::TemplateText(berichtstexte::spalteFalsch),
+                      platform::TemplateText(berichtstexte::spalteGesamt),
+                      Berichtstext(berichtstexte::spalteProzent)};
     for (const Berichtszeile& zeile : Berichtszeilen(ergebnisse)) {
         bericht.rows.push_back(
             {QString::fromStdString(zeile.bezeichnung), QString::fromStdString(zeile.richtig),
              QString::fromStdString(zeile.falsch), QString::fromStdString(zeile.gesamt),
              QString::fromStdString(zeile.prozent)});
     }
-    bericht.footer = AlsQString(produktUndVersion);
+    bericht.footer = QString::fromUtf8(produktUndVersion.data(),
+                                       static_cast<qsizetype>(produktUndVersion.size()));
     return bericht;
 }
 
 void CAuswertung::Drucken() {
     const QString dateiname = QString::fromStdString(Berichtsdateiname(Spielername, Jetzt()));
-    switch (platform::Print(this, Bericht(), AlsQString(berichtstexte::druckTitel), dateiname)) {
+    switch (platform::Print(this, Bericht(), Berichtstext(berichtstexte::druckTitel), dateiname)) {
     case platform::PrintResult::Printed:
     case platform::PrintResult::Cancelled:
         break;
     case platform::PrintResult::Failed:
-        platform::ErrorMessage(this, AlsQString(berichtstexte::druckenFehlgeschlagen),
-                               AlsQString(berichtstexte::druckenFehlerTitel));
+        platform::ErrorMessage(this, Berichtstext(berichtstexte::druckenFehlgeschlagen),
+                               Berichtstext(berichtstexte::druckenFehlerTitel));
         break;
     case platform::PrintResult::Unavailable:
-        platform::ErrorMessage(this, AlsQString(berichtstexte::druckenNichtVerfuegbar),
-                               AlsQString(berichtstexte::druckenFehlerTitel));
+        platform::ErrorMessage(this, Berichtstext(berichtstexte::druckenNichtVerfuegbar),
+                               Berichtstext(berichtstexte::druckenFehlerTitel));
         break;
     }
 }
@@ -126,8 +131,8 @@ void CAuswertung::AlsPdfSpeichern() {
     const QString vorschlag =
         QDir::home().filePath(QString::fromStdString(Berichtsdateiname(Spielername, Jetzt())));
     const QString pfad =
-        platform::AskSaveFileName(this, AlsQString(berichtstexte::speichernTitel), vorschlag,
-                                  AlsQString(berichtstexte::pdfFilter), QStringLiteral("pdf"));
+        platform::AskSaveFileName(this, Berichtstext(berichtstexte::speichernTitel), vorschlag,
+                                  Berichtstext(berichtstexte::pdfFilter), QStringLiteral("pdf"));
     if (pfad.isEmpty()) {
         return; // cancelled: nothing written
     }
@@ -135,10 +140,10 @@ void CAuswertung::AlsPdfSpeichern() {
     if (!platform::SaveAsPdf(Bericht(), pfad)) {
         // The path is joined to the text: it holds the name.
         platform::ErrorMessage(this,
-                               AlsQString(berichtstexte::speichernFehlerVorPfad) +
+                               Berichtstext(berichtstexte::speichernFehlerVorPfad) +
                                    QDir::toNativeSeparators(pfad) +
-                                   AlsQString(berichtstexte::speichernFehlerNachPfad),
-                               AlsQString(berichtstexte::speichernFehlerTitel));
+                                   Berichtstext(berichtstexte::speichernFehlerNachPfad),
+                               Berichtstext(berichtstexte::speichernFehlerTitel));
     }
 }
 

@@ -43,6 +43,87 @@ Fraction arithmetic trainer for pupils.
     </message>
 </context>
 <context>
+    <name>Bericht</name>
+    <message>
+        <source>Quorimo – Ergebnisse von </source>
+        <translation>Quorimo – results of </translation>
+    </message>
+    <message>
+        <source>Erstellt am %1, %2 Uhr</source>
+        <translation>Made on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Prozent richtig</source>
+        <translation>Percent right</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Ergebnisse drucken…	Strg+P</source>
+        <translation>Print results…	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…	Strg+S</source>
+        <translation>Save as PDF…	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Ergebnisse als PDF speichern</source>
+        <translation>Save results as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ergebnisse drucken</source>
+        <translation>Print results</translation>
+    </message>
+    <message>
+        <source>Speichern nicht möglich</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse konnten nicht gespeichert werden:
+</source>
+        <translation>The results could not be saved:
+</translation>
+    </message>
+    <message>
+        <source>
+
+In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte einen anderen Ordner wählen.</source>
+        <translation>
+
+This folder cannot be written to, or it does not exist. Please choose another folder.</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation>Cannot print</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse konnten nicht gedruckt werden.
+
+Bitte den Drucker prüfen oder die Ergebnisse mit „Als PDF speichern…“ (Strg+S) sichern.</source>
+        <translation>The results could not be printed.
+
+Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Drucken ist auf diesem Rechner nicht verfügbar: Das Druckmodul von Quorimo fehlt.
+
+„Als PDF speichern…“ (Strg+S) funktioniert trotzdem; die PDF-Datei lässt sich auf einem anderen Rechner drucken.</source>
+        <translation>Printing is not available on this computer: Quorimo&apos;s print module is missing.
+
+“Save as PDF…” (Ctrl+S) works all the same; the PDF file can be printed on another computer.</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche (X11 oder Wayland).</source>

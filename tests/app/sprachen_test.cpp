@@ -4,7 +4,9 @@
 #include "dialogs/uebung_dialog.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
+#include "platform/report.h"
 #include "platform/text_fit.h"
+#include "screens/auswertung_dialog.h"
 
 #include "../support/dialoge.h"
 #include "../support/modal.h"
@@ -247,6 +249,26 @@ private slots:
         QCOMPARE(englisch.punkte, deutsch.punkte);
         // three right and three wrong in each of the seven
         QCOMPARE(std::count(deutsch.punkte.begin(), deutsch.punkte.end(), 3.0), 14);
+    }
+
+    // The lesson report in English: every line of the page, no German.
+    void theReportSpeaksTheLanguage() {
+        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        CAuswertung auswertung;
+        auswertung.Spielername = "Anna";
+        auswertung.ergebnisse[Uebungsart::Kuerzen] = {3, 1, 4};
+        const platform::Report bericht = auswertung.Bericht();
+        QCOMPARE(bericht.title, QStringLiteral("Quorimo – results of Anna"));
+        QStringList texte{bericht.title, bericht.subtitle, bericht.footer};
+        texte << bericht.header;
+        for (const QStringList& zeile : bericht.rows) {
+            texte << zeile;
+        }
+        QCOMPARE(bericht.rows.size(), std::size_t(8));
+        QCOMPARE(bericht.rows.front().value(4), QStringLiteral("75 %"));
+        for (const QString& text : texte) {
+            QVERIFY2(Deutsch(text).isEmpty(), qPrintable(text));
+        }
     }
 
     // The German texts are the program's own: with the translation machinery

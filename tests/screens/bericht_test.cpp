@@ -133,7 +133,7 @@ void ErwarteInFolge(QStringList zeilen, const QStringList& gesucht) {
 QString TitelOhneLeerraum(const QStringList& zeilen) {
     QString titel;
     for (const QString& zeile : zeilen) {
-        if (zeile.startsWith(Q(texte::erstelltAm))) {
+        if (zeile.startsWith(QStringLiteral("Erstellt am "))) {
             break;
         }
         titel += zeile;
@@ -442,7 +442,7 @@ private slots:
         const QStringList zeilen = PdfZeilen(pfad);
         QVERIFY(!zeilen.isEmpty());
         QCOMPARE(zeilen.first(), QStringLiteral("Quorimo – Ergebnisse von Ben"));
-        QVERIFY(zeilen.value(1).startsWith(Q(texte::erstelltAm)));
+        QVERIFY(zeilen.value(1).startsWith(QStringLiteral("Erstellt am ")));
         ErwarteInFolge(zeilen, durchgangTabelle + QStringList{Q(quorimo::produktUndVersion)});
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.ergebnisse == Durchgang());
