@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QResource>
 #include <QTranslator>
 
 #include <memory>
@@ -54,10 +54,13 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& available) 
 
 QStringList AvailableLanguages() {
     QStringList languages;
-    const QStringList files =
-        QDir(translationFolder).entryList({QStringLiteral("quorimo_*.qm")}, QDir::Files);
-    for (const QString& file : files) {
-        languages << file.mid(8, file.size() - 8 - 3); // quorimo_<code>.qm
+    const QString prefix = QStringLiteral("quorimo_");
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(translationFolder).entryList(QDir::Files)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix) &&
+            file.size() > prefix.size() + suffix.size()) {
+            languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+        }
     }
     return languages;
 }
@@ -81,11 +84,6 @@ bool UseLanguage(const QString& language) {
             found = true;
         }
     }
-    if (auto toolkit = std::make_unique<QTranslator>();
-        toolkit->load(QStringLiteral("qtbase_") + current.language,
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        current.toolkit = std::move(toolkit);
-    }
     // German too: the core's texts take the same way as the layer's.
     quorimo::UebersetzerSetzen([](const char* context, const char* source) {
         return Translated(context, source).toStdString();
@@ -94,8 +92,52 @@ bool UseLanguage(const QString& language) {
     return found;
 }
 
+QStringList SystemLanguages() {
+    // As the C library and Qt read them for messages: the list in LANGUAGE,
+    // then the first of LC_ALL, LC_MESSAGES and LANG. Read here rather than
+    // through the system locale, which costs the start half a megabyte.
+    QStringList languages;
+    const QString list = qEnvironmentVariable("LANGUAGE");
+    for (const QString& language : list.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        languages << language;
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const QString locale = qEnvironmentVariable(variable); !locale.isEmpty()) {
+            // "en_GB.UTF-8@euro" → "en_GB"
+            languages << locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+            break;
+        }
+    }
+    return languages;
+}
+
 void UseSystemLanguage() {
-    UseLanguage(ChooseLanguage(QLocale::system().uiLanguages(), AvailableLanguages()));
+    // Only the languages asked for are looked up: listing the translations
+    // would cost the start a megabyte.
+    const QStringList wanted = SystemLanguages();
+    QStringList available;
+    for (const QString& language : wanted) {
+        for (const QString& code : {language, Primary(language)}) {
+            if (QResource(QStringLiteral("%1/quorimo_%2.qm").arg(translationFolder, code))
+                    .isValid()) {
+                available << code;
+            }
+        }
+    }
+    UseLanguage(ChooseLanguage(wanted, available));
+}
+
+void UseToolkitTranslation() {
+    Translation& current = Current();
+    if (current.toolkit || !QCoreApplication::instance()) {
+        return;
+    }
+    auto toolkit = std::make_unique<QTranslator>();
+    if (toolkit->load(QStringLiteral("qtbase_") + current.language,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        current.toolkit = std::move(toolkit);
+        QCoreApplication::installTranslator(current.toolkit.get());
+    }
 }
 
 QString CurrentLanguage() {

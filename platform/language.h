@@ -25,13 +25,23 @@ QStringList AvailableLanguages();
 // when there is no such translation.
 bool UseLanguage(const QString& language);
 
-// UseLanguage(ChooseLanguage(system's UI languages, AvailableLanguages())).
+// The user's languages, best first, from LANGUAGE (a list), then LC_ALL,
+// LC_MESSAGES or LANG, whichever is set first: "en", "de_DE", "C".
+QStringList SystemLanguages();
+
+// UseLanguage(ChooseLanguage(SystemLanguages(), AvailableLanguages())).
 void UseSystemLanguage();
+
+// Qt's own texts (the desktop's file and print dialogs) in the language in
+// use, where the system has them: loaded before the first such dialog opens,
+// not at start.
+void UseToolkitTranslation();
 
 // The language in use: "de" or one of AvailableLanguages().
 QString CurrentLanguage();
 
-// Hands the translation in use to the application (call once it exists).
+// Hands the translation in use (and Qt's, once loaded) to the application
+// (call once it exists).
 void InstallTranslation();
 
 // `source` (UTF-8) in the language in use, with or without an application.

@@ -1,5 +1,6 @@
 #include "platform/report.h"
 
+#include "platform/language.h"
 #include "platform/printing/print_module.h"
 #include "version.h"
 
@@ -152,6 +153,7 @@ PrintResult Print(QWidget* owner, const Report& report, const QString& title,
     if (!print) {
         return PrintResult::Unavailable;
     }
+    UseToolkitTranslation();
     const std::unique_ptr<QTextDocument> document = MakeDocument(report);
     switch (print(owner, document.get(), &title, &documentName)) {
     case printing::printed:
@@ -167,6 +169,7 @@ QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& s
                         const QString& filter, const QString& suffix) {
     // The static getSaveFileName's dialog, with a default suffix: a name typed
     // without ".pdf" still gives a file that opens as a PDF.
+    UseToolkitTranslation();
     QFileDialog dialog(owner, caption, QFileInfo(suggestion).path(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
