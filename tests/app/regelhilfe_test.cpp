@@ -12,6 +12,7 @@
 #include "screens/regeln_dialog.h"
 
 #include "../screens/hilfen.h"
+#include "../support/kontextmenue.h"
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
@@ -264,35 +265,10 @@ const Uebungsknopf uebungen[] = {
     {"Grund2", 1006},  {"Bruchteil", 1031}, {"Textaufgaben", 1030},
 };
 
-// Opens the context menu where the pupil clicks the right mouse button on the
-// white ground of the dialog, and picks `eintrag`. False when no menu opened.
+// The context menu on the dialog's white ground, `eintrag` picked.
 bool KontextmenueWaehlen(CUebung& dialog, const QString& eintrag) {
-    QWidget* grund = dialog.Control(CUebung::kopfzeile)->parentWidget();
-    const QPoint stelle(2, grund->height() - 2);
-    if (grund->childAt(stelle)) {
-        qWarning("a control lies under the pointer");
-        return false;
-    }
-    bool offen = false;
-    const QObject waehler; // the pick ends with this function
-    QTimer::singleShot(0, &waehler, [&offen, eintrag] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        offen = true;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == eintrag) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        }
-        menu->close();
-    });
-    QContextMenuEvent klick(QContextMenuEvent::Mouse, stelle, grund->mapToGlobal(stelle));
-    QApplication::sendEvent(grund, &klick);
-    return offen;
+    return testsupport::KontextmenueWaehlen(dialog.Control(CUebung::kopfzeile)->parentWidget(),
+                                            eintrag);
 }
 
 class RegelhilfeTest : public QObject {

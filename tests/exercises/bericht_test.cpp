@@ -1,4 +1,5 @@
 // The lesson report's rows, title, time line and suggested file name.
+#include "../support/durchgang.h"
 #include "exercises/bericht.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,7 @@
 namespace quorimo {
 namespace {
 
-// A worked run: every kind answered differently, one not at all.
-Ergebnisse Durchgang() {
-    Ergebnisse e;
-    e[Uebungsart::Kuerzen] = {2, 1, 3};
-    e[Uebungsart::Kehrbruch] = {1, 0, 1};
-    e[Uebungsart::Grund1] = {0, 4, 4};
-    e[Uebungsart::Grund2] = {1, 7, 8};
-    e[Uebungsart::Bruchteil] = {5, 1, 6};
-    e[Uebungsart::Textaufgaben] = {1, 2, 3};
-    return e;
-}
+using testsupport::Durchgang;
 
 TEST(Berichtszeilen, WorkedRunInTheEvaluationsOrderWithTheTotalLast) {
     const std::array<Berichtszeile, 8> erwartet{{

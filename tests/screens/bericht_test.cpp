@@ -9,6 +9,8 @@
 #include "platform/report.h"
 #include "version.h"
 
+#include "../support/durchgang.h"
+#include "../support/kontextmenue.h"
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
@@ -48,17 +50,7 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A worked run: every kind answered differently, Erweitern not at all.
-Ergebnisse Durchgang() {
-    Ergebnisse e;
-    e[Uebungsart::Kuerzen] = {2, 1, 3};
-    e[Uebungsart::Kehrbruch] = {1, 0, 1};
-    e[Uebungsart::Grund1] = {0, 4, 4};
-    e[Uebungsart::Grund2] = {1, 7, 8};
-    e[Uebungsart::Bruchteil] = {5, 1, 6};
-    e[Uebungsart::Textaufgaben] = {1, 2, 3};
-    return e;
-}
+using testsupport::Durchgang;
 
 // The table as pdftotext -layout gives it, blanks made one: header and rows.
 const QStringList durchgangTabelle{
@@ -141,34 +133,10 @@ QString TitelOhneLeerraum(const QStringList& zeilen) {
     return titel.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-// Opens the context menu and picks `eintrag`; false when no menu opened.
+// The context menu on the dialog's white ground, `eintrag` picked.
 bool KontextmenueWaehlen(CAuswertung& dialog, const QString& eintrag) {
-    QWidget* grund = dialog.Control(CAuswertung::kopfzeile)->parentWidget();
-    const QPoint stelle(2, grund->height() - 2);
-    if (grund->childAt(stelle)) {
-        qWarning("a control lies under the pointer");
-        return false;
-    }
-    bool offen = false;
-    const QObject waehler; // the pick ends with this function
-    QTimer::singleShot(0, &waehler, [&offen, eintrag] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            return;
-        }
-        offen = true;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == eintrag) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        }
-        menu->close();
-    });
-    QContextMenuEvent klick(QContextMenuEvent::Mouse, stelle, grund->mapToGlobal(stelle));
-    QApplication::sendEvent(grund, &klick);
-    return offen;
+    return testsupport::KontextmenueWaehlen(dialog.Control(CAuswertung::kopfzeile)->parentWidget(),
+                                            eintrag);
 }
 
 // Asks the dialog to save (drucken: to print) the report: by the command's
