@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -72,7 +71,7 @@ Dialog::Dialog(DialogTemplate dialogTemplate)
                                 c.kind == ControlKind::GroupBox ||
                                 (c.kind == ControlKind::Edit && (c.styles & style::FitText));
         if (shownWhole) {
-            fitted_.push_back(widget);
+            fullFonts_.emplace(widget, widget->font());
         }
         if (c.id == noId) {
             continue;
@@ -136,7 +135,7 @@ void Dialog::Initialise() {
     }
     initialised_ = true;
     const bool focusFirst = OnInitDialog();
-    for (QWidget* widget : fitted_) {
+    for (const auto& [widget, full] : fullFonts_) {
         FitText(widget); // the template's texts, and what OnInitDialog set
     }
     ApplyColours();
@@ -254,12 +253,13 @@ void Dialog::SetText(int id, QAnyStringView view) {
 }
 
 void Dialog::FitText(QWidget* widget) {
-    if (std::find(fitted_.begin(), fitted_.end(), widget) == fitted_.end()) {
+    const auto found = fullFonts_.find(widget);
+    if (found == fullFonts_.end()) {
         return;
     }
     // A text the pupil cannot scroll is shown smaller rather than cut; the
     // full size comes back with a text that fits.
-    const QFont& full = fullFonts_.try_emplace(widget, widget->font()).first->second;
+    const QFont& full = found->second;
     if (!ShowsWholeText(widget, full)) {
         widget->setFont(FontToShowWholeText(widget, full));
     } else if (widget->font() != full) {
@@ -340,8 +340,10 @@ bool Dialog::HasFocus(int id) const {
 void Dialog::SetControlFont(int id, const QFont& font) {
     if (QWidget* widget = Find(id)) {
         widget->setFont(font);
-        fullFonts_.insert_or_assign(widget, font);
-        FitText(widget);
+        if (const auto found = fullFonts_.find(widget); found != fullFonts_.end()) {
+            found->second = font;
+            FitText(widget);
+        }
     }
 }
 

@@ -31,7 +31,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -163,8 +162,9 @@ private:
     DialogTemplate tmpl_;
     ClientArea area_;
     std::map<int, QWidget*> controls_;
-    std::vector<QWidget*> fitted_;        // controls whose text is shown whole (text_fit.h)
-    std::map<QWidget*, QFont> fullFonts_; // their fonts before any shrinking
+    // The controls whose text is shown whole (text_fit.h), with their fonts
+    // before any shrinking.
+    std::map<QWidget*, QFont> fullFonts_;
     std::map<std::pair<int, int>, PictureView*> drawnPictures_;
     bool initialised_ = false;
     bool graceAfterActivation_ = false;

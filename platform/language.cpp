@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 const QString translationFolder = QStringLiteral(":/i18n");
+const QString translationPrefix = QStringLiteral("quorimo_");
+const QString translationSuffix = QStringLiteral(".qm");
 
 struct Translation {
     QString language = QString::fromUtf16(sourceLanguage);
@@ -54,12 +56,11 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& available) 
 
 QStringList AvailableLanguages() {
     QStringList languages;
-    const QString prefix = QStringLiteral("quorimo_");
-    const QString suffix = QStringLiteral(".qm");
+    const qsizetype around = translationPrefix.size() + translationSuffix.size();
     for (const QString& file : QDir(translationFolder).entryList(QDir::Files)) {
-        if (file.startsWith(prefix) && file.endsWith(suffix) &&
-            file.size() > prefix.size() + suffix.size()) {
-            languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (file.startsWith(translationPrefix) && file.endsWith(translationSuffix) &&
+            file.size() > around) {
+            languages << file.mid(translationPrefix.size(), file.size() - around);
         }
     }
     return languages;
@@ -78,7 +79,7 @@ bool UseLanguage(const QString& language) {
     bool found = language == QString::fromUtf16(sourceLanguage);
     if (!found) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("quorimo_") + language, translationFolder)) {
+        if (translator->load(translationPrefix + language, translationFolder)) {
             current.language = language;
             current.translator = std::move(translator);
             found = true;
@@ -118,7 +119,7 @@ void UseSystemLanguage() {
     QStringList available;
     for (const QString& language : wanted) {
         for (const QString& code : {language, Primary(language)}) {
-            if (QResource(QStringLiteral("%1/quorimo_%2.qm").arg(translationFolder, code))
+            if (QResource(translationFolder + u'/' + translationPrefix + code + translationSuffix)
                     .isValid()) {
                 available << code;
             }
