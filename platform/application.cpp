@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QPixmapCache>
+#include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -163,15 +164,18 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     startup.displayFailedNow = false;
 }
 
-// What Qt takes the platform from: the environment or -platform NAME.
+// What Qt takes the platform or the display from: the environment, -platform
+// NAME or -display :N.
 bool DisplayConfigured(int argc, char** argv) {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            return true;
+        for (const char* option : {"-platform", "--platform", "-display", "--display"}) {
+            if (std::strcmp(argv[i], option) == 0) {
+                return true;
+            }
         }
     }
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
@@ -243,6 +247,12 @@ int Application::Run(int argc, char** argv) {
         PassOn(held);
     }
     PrepareToolkit();
+    // Out of the desktop's session restore: there is nothing to restore (name
+    // and counters end with the run), and a restart would lose --zoom, which
+    // Qt does not know, and greet whoever logs in next with a name prompt.
+    QObject::connect(
+        &application, &QGuiApplication::saveStateRequest, &application,
+        [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
     InstallTranslation();
     if (!InitInstance()) {
         return EXIT_SUCCESS;

@@ -20,6 +20,7 @@ constexpr const char* help = UEBERSETZBAR(
                     "\n"
                     "  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent\n"
                     "                   (für einen Beamer etwa 150)\n"
+                    "  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)\n"
                     "  -h, --help       diese Hilfe zeigen\n"
                     "  -v, --version    die Version zeigen\n");
 

@@ -45,7 +45,7 @@ using UnknownControlHandler = std::function<void(int dialogId, int controlId)>;
 // Returns the handler it replaces.
 UnknownControlHandler SetUnknownControlHandler(UnknownControlHandler handler);
 
-class Dialog : public QDialog {
+class Dialog : public QDialog, public GraceWindow {
     Q_OBJECT
 
 public:
@@ -119,7 +119,7 @@ public:
     // once too often was meant for the window before. For a dialog whose
     // default button or Escape ends the program.
     void GraceAfterActivation(bool grace) { graceAfterActivation_ = grace; }
-    bool InGraceTime() const { return graceAfterActivation_ && grace_.Running(); }
+    bool InGraceTime() const override { return graceAfterActivation_ && grace_.Running(); }
 
     // The command counts once per deliberate act: repeated within the
     // double-click interval with nothing typed in between, it is a bounce and

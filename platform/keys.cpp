@@ -1,7 +1,6 @@
 #include "platform/keys.h"
 
 #include "platform/clock.h"
-#include "platform/dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,6 +13,26 @@ namespace {
 
 int DoubleClickInterval() {
     return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+// `later` within the double-click interval after `earlier`, by the window
+// system's clock. Tests' events may carry no time, or times from two clocks.
+bool WithinInterval(quint64 earlier, quint64 later) {
+    return earlier != 0 && later >= earlier &&
+           later - earlier < static_cast<quint64>(DoubleClickInterval());
+}
+
+// Within the distance in which Qt makes two presses a double click.
+bool Near(QPoint a, QPoint b) {
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    return qAbs(a.x() - b.x()) <= distance && qAbs(a.y() - b.y()) <= distance;
+}
+
+// Windows that open for the pupil to read: not menus, tooltips and the like,
+// which are meant to be used at once.
+bool IsDialogWindow(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && (type == Qt::Dialog || type == Qt::Window);
 }
 
 bool EndsOrConfirms(int key) {
@@ -42,16 +61,54 @@ bool InputGuard::eventFilter(QObject* receiver, QEvent* event) {
         return false;
     }
     switch (event->type()) {
+    case QEvent::Show:
+        // Shown by the program, not uncovered or restored by the desktop.
+        if (IsDialogWindow(target) && !event->spontaneous()) {
+            Opened(target);
+        }
+        return false;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return KeyIsCarriedOver(target, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ignored = KeyIsCarriedOver(target, key);
+        if (key->timestamp() != 0) {
+            lastInput_ = key->timestamp();
+        }
+        if (!ignored && event->type() == QEvent::KeyPress && !key->isAutoRepeat() &&
+            opened_.window == target->window()) {
+            opened_.touched = true;
+        }
+        return ignored;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-        return ClickIsCarriedOver(target, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool ignored = ClickIsCarriedOver(target, mouse);
+        if (mouse->timestamp() != 0) {
+            lastInput_ = mouse->timestamp();
+        }
+        if (!ignored && event->type() == QEvent::MouseButtonPress &&
+            opened_.window == target->window()) {
+            opened_.touched = true;
+        }
+        return ignored;
+    }
     default:
         return false;
     }
+}
+
+void InputGuard::Opened(QWidget* window) {
+    opened_ = Opening{window, lastInput_, false};
+}
+
+bool InputGuard::TooSoonAfterOpening(const QWidget* window, const QKeyEvent* event) const {
+    const int key = event->key();
+    const bool pressesAButton =
+        key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    return pressesAButton && window == opened_.window && !opened_.touched &&
+           WithinInterval(opened_.timestamp, event->timestamp());
 }
 
 bool InputGuard::KeyIsCarriedOver(QWidget* target, const QKeyEvent* event) {
@@ -70,8 +127,9 @@ bool InputGuard::KeyIsCarriedOver(QWidget* target, const QKeyEvent* event) {
         releasedAt_[key] = event->timestamp();
     }
     if (event->type() == QEvent::KeyPress && !repeat) {
-        const auto* dialog = qobject_cast<const Dialog*>(window);
-        const bool early = EndsOrConfirms(key) && dialog && dialog->InGraceTime();
+        const auto* graceful = dynamic_cast<const GraceWindow*>(window);
+        const bool early = (EndsOrConfirms(key) && graceful && graceful->InGraceTime()) ||
+                           TooSoonAfterOpening(window, event);
         pressedIn_[key] = early ? nullptr : window;
         return early;
     }
@@ -90,13 +148,14 @@ bool InputGuard::ClickIsCarriedOver(QWidget* target, const QMouseEvent* event) {
     }
     // Menus open under the pointer and are meant to be clicked at once.
     const bool popup = window->windowType() == Qt::Popup;
-    const bool secondOfDouble =
-        !popup && lastPress_ && lastPress_->button == event->button() &&
-        lastPress_->window != window &&
-        event->timestamp() - lastPress_->timestamp < static_cast<quint64>(DoubleClickInterval());
+    const QPoint position = event->globalPosition().toPoint();
+    const bool secondOfDouble = !popup && lastPress_ && lastPress_->button == event->button() &&
+                                lastPress_->window != window &&
+                                WithinInterval(lastPress_->timestamp, event->timestamp()) &&
+                                Near(lastPress_->position, position);
     ignoringClick_ = secondOfDouble;
     if (!secondOfDouble) {
-        lastPress_ = Press{window, event->button(), event->timestamp()};
+        lastPress_ = Press{window, event->button(), event->timestamp(), position};
     }
     return secondOfDouble;
 }

@@ -9,8 +9,14 @@
 //   its repeats nor its release: the Return or Space that opened a dialog, or
 //   closed one, does not press a button in the next.
 // - The second click of a double click that lands in another window than the
-//   first (the dialog the first click opened) does nothing there.
-// - A dialog that asks for it ignores Return, Enter and Escape for a grace time
+//   first (the dialog the first click opened) does nothing there. It is one
+//   only where Qt would take it for one: the same button, within the
+//   double-click interval and distance of the first press. A quick click
+//   elsewhere acts.
+// - Return, Enter or Space pressed again within the double-click interval of a
+//   window's opening, before anything was typed or clicked in it, does nothing
+//   there: nobody can have read the new window yet.
+// - A window that asks for it ignores Return, Enter and Escape for a grace time
 //   after it becomes active (the main menu, whose Escape ends the program).
 //
 // Commands themselves can be guarded against bounces (BounceGuard): the same
@@ -19,6 +25,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +42,16 @@ namespace platform {
 // and F1, which opens a help page.
 bool IsActingKey(int key);
 
+// A window that keeps a grace time (Grace) for the keys that end it; the guard
+// asks it, through this alone, so that it need know nothing of dialogs.
+class GraceWindow {
+public:
+    virtual bool InGraceTime() const = 0;
+
+protected:
+    ~GraceWindow() = default;
+};
+
 class InputGuard final : public QObject {
     Q_OBJECT
 
@@ -47,6 +64,8 @@ protected:
 private:
     bool KeyIsCarriedOver(QWidget* target, const QKeyEvent* event);
     bool ClickIsCarriedOver(QWidget* target, const QMouseEvent* event);
+    void Opened(QWidget* window);
+    bool TooSoonAfterOpening(const QWidget* window, const QKeyEvent* event) const;
 
     // The window each acting key was last pressed in; none where the press
     // itself was ignored.
@@ -56,9 +75,20 @@ private:
         QPointer<QWidget> window;
         Qt::MouseButton button = Qt::NoButton;
         quint64 timestamp = 0;
+        QPoint position; // global
     };
     std::optional<Press> lastPress_;
     bool ignoringClick_ = false; // the press was ignored: so are its double click and release
+
+    // The window system's time of the last key or click; a window opened now
+    // was opened by it.
+    quint64 lastInput_ = 0;
+    struct Opening {
+        QPointer<QWidget> window;
+        quint64 timestamp = 0;
+        bool touched = false; // something typed or clicked in it since
+    };
+    Opening opened_;
 };
 
 // Installs the InputGuard on the application, once.

@@ -14,7 +14,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -138,13 +137,13 @@ std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
 }
 
 bool SaveAsPdf(const Report& report, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setPageLayout(a4);
-    writer.setTitle(report.title);
-    writer.setCreator(QString::fromUtf8(quorimo::produktUndVersion.data(),
-                                        static_cast<qsizetype>(quorimo::produktUndVersion.size())));
     const std::unique_ptr<QTextDocument> document = MakeDocument(report);
-    return printing::PaintDocument(*document, writer);
+    // QPdfWriter's own resolution, as when it writes the file itself.
+    constexpr int resolution = 1200;
+    return printing::SavePdf(
+        *document, path, a4, resolution, report.title,
+        QString::fromUtf8(quorimo::produktUndVersion.data(),
+                          static_cast<qsizetype>(quorimo::produktUndVersion.size())));
 }
 
 PrintResult Print(QWidget* owner, const Report& report, const QString& title,

@@ -34,8 +34,8 @@ struct Report {
 std::unique_ptr<QTextDocument> MakeDocument(const Report& report);
 
 // Writes the report to `path` as a PDF of one A4 page. False when the file
-// could not be written (a folder that does not exist or is read-only); then
-// nothing was written.
+// could not be written whole (no such folder, no permission, a full disk or
+// quota); then a file that was there keeps its content.
 bool SaveAsPdf(const Report& report, const QString& path);
 
 enum class PrintResult { Printed, Cancelled, Failed, Unavailable };

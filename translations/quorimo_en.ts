@@ -9,6 +9,7 @@ Bruchrechentrainer für Schülerinnen und Schüler.
 
   --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent
                    (für einen Beamer etwa 150)
+  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)
   -h, --help       diese Hilfe zeigen
   -v, --version    die Version zeigen
 </source>
@@ -17,6 +18,7 @@ Fraction arithmetic trainer for pupils.
 
   --zoom PERCENT   show all windows enlarged, from 100 to 300 percent
                    (about 150 for a projector)
+  -display :N      start on X display :N (a Qt option)
   -h, --help       show this help
   -v, --version    show the version
 </translation>

@@ -28,7 +28,19 @@ extern "C" Q_DECL_EXPORT int quorimo_print_document(QWidget* owner, QTextDocumen
     if (dialog.exec() != QDialog::Accepted) {
         return cancelled;
     }
-    return PaintDocument(*document, printer) ? printed : failed;
+    // To a file: as the report is saved, so that a full disk is not "printed".
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return SavePdf(*document, printer.outputFileName(), printer.pageLayout(),
+                       printer.resolution(), printer.docName(), printer.creator())
+                   ? printed
+                   : failed;
+    }
+    // To a printer: Qt tells no more than whether the job could be made; what
+    // CUPS does with it, it does not report.
+    if (!PaintDocument(*document, printer) || printer.printerState() == QPrinter::Error) {
+        return failed;
+    }
+    return printed;
 }
 
 // The function's type is the one the program calls it by.

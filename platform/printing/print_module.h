@@ -9,9 +9,13 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRectF>
+#include <QSaveFile>
 #include <QString>
 #include <QTextDocument>
 
@@ -53,6 +57,35 @@ inline bool PaintDocument(QTextDocument& document, QPagedPaintDevice& device) {
         painter.restore();
     }
     return painter.end();
+}
+
+// Writes `document` to `path` as a PDF. Qt's PDF engine reports success even
+// when the disk is full, so the PDF is made in memory and saved with
+// QSaveFile: on any failure (full disk, quota, a pulled stick, no permission,
+// no folder) false, and a file that was there keeps its content.
+inline bool SavePdf(QTextDocument& document, const QString& path, const QPageLayout& layout,
+                    int resolution, const QString& title, const QString& creator) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(layout);
+        writer.setResolution(resolution);
+        writer.setTitle(title);
+        writer.setCreator(creator);
+        if (!PaintDocument(document, writer)) {
+            return false;
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(pdf.data()) != pdf.data().size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit(); // synced to disk, then renamed over the old file
 }
 
 } // namespace platform::printing

@@ -191,13 +191,35 @@ const Ergebnisse& ErgebnisseVon(const CHauptmenue& menue) {
     return menue.AktuelleSitzung().ergebnisse;
 }
 
-void MouseEvent(QWidget* widget, QEvent::Type type, quint64 timestamp) {
-    const QPointF at = QRectF(widget->rect()).center();
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+// A mouse event at the centre of `widget`, which the window system says the
+// pointer reached at `global` on the screen: where the new window put it.
+void MouseEventAt(QWidget* widget, QEvent::Type type, quint64 timestamp, QPointF global) {
+    QMouseEvent event(type, QRectF(widget->rect()).center(), global, Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                       Qt::NoModifier);
     event.setTimestamp(timestamp);
     QApplication::sendEvent(widget, &event);
+}
+
+QPointF Centre(const QWidget* widget) {
+    return widget->mapToGlobal(QRectF(widget->rect()).center());
+}
+
+void MouseEvent(QWidget* widget, QEvent::Type type, quint64 timestamp) {
+    MouseEventAt(widget, type, timestamp, Centre(widget));
+}
+
+// A moment of the window system's clock well after anything sent before, so
+// that no test's events fall into the double-click interval of another's.
+quint64 FreshTime() {
+    static quint64 time = 20'000'000;
+    return time += 60'000;
+}
+
+// A key as the window system sends it at `timestamp`, to the active window.
+void KeyAt(QEvent::Type type, int key, quint64 timestamp) {
+    keyTime = timestamp;
+    SendKey(type, key, false);
 }
 
 // As the window system sends a double click: press, release, press, double
@@ -369,13 +391,15 @@ private slots:
             const testsupport::OnNextModal uebung([&](QWidget* modal) {
                 auto* dialog = qobject_cast<CUebung*>(modal);
                 QVERIFY(dialog);
-                // The second click lands on whatever the exercise put under the
-                // pointer: "Berechnen", or "Zurück" in another try.
+                // The second click lands where the first did, on whatever the
+                // exercise put under the pointer: "Berechnen", or "Zurück" in
+                // another try.
                 for (const int ziel : {CUebung::berechnen, 2}) {
                     QWidget* unten = dialog->Control(ziel);
-                    MouseEvent(unten, QEvent::MouseButtonPress, t + intervall / 2);
-                    MouseEvent(unten, QEvent::MouseButtonDblClick, t + intervall / 2);
-                    MouseEvent(unten, QEvent::MouseButtonRelease, t + intervall / 2 + 40);
+                    const QPointF zeiger = Centre(menue.Control(1007));
+                    MouseEventAt(unten, QEvent::MouseButtonPress, t + intervall / 2, zeiger);
+                    MouseEventAt(unten, QEvent::MouseButtonDblClick, t + intervall / 2, zeiger);
+                    MouseEventAt(unten, QEvent::MouseButtonRelease, t + intervall / 2 + 40, zeiger);
                 }
                 offen = dialog->isVisible();
                 nachDemDoppelklick = dialog->punkte;
@@ -393,6 +417,115 @@ private slots:
         QVERIFY(offen);
         QCOMPARE(nachDemDoppelklick, Punktestand{});
         QCOMPARE(ErgebnisseVon(menue)[Uebungsart::Kuerzen], (Punktestand{0, 1, 1}));
+    }
+
+    // A quick hand clicks the next thing the moment a window opens. Where
+    // the second press lands elsewhere than the first, it is a click of its
+    // own and acts; at the same place it is the second half of a double click.
+    void aQuickClickElsewhereActsAndOneAtTheSamePlaceDoesNot_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<bool>("woanders");
+        QTest::newRow("Auswertung rücksetzen, elsewhere") << 1032 << true;
+        QTest::newRow("Auswertung rücksetzen, same place") << 1032 << false;
+        QTest::newRow("Rechenregeln, a page, elsewhere") << 1004 << true;
+        QTest::newRow("Rechenregeln, a page, same place") << 1004 << false;
+    }
+    void aQuickClickElsewhereActsAndOneAtTheSamePlaceDoesNot() {
+        QFETCH(int, knopf);
+        QFETCH(bool, woanders);
+        CHauptmenue menue;
+        const quint64 t = FreshTime();
+        const int intervall = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        bool gewirkt = false;
+        QVERIFY(Lauf(menue, [&] {
+            menue.SitzungBearbeiten().ergebnisse[Uebungsart::Kuerzen] = {2, 1, 3};
+            QWidget* oeffner = menue.Control(knopf);
+            const QPointF erster = Centre(oeffner);
+            const testsupport::OnNextModal bildschirm([&](QWidget* modal) {
+                auto* auswertung = qobject_cast<CAuswertung*>(modal);
+                auto* regeln = qobject_cast<CRegeln*>(modal);
+                QVERIFY(auswertung || regeln);
+                QWidget* ziel = auswertung ? auswertung->Control(CAuswertung::ruecksetzen)
+                                           : regeln->Control(1032);
+                const QPointF wo = woanders ? Centre(ziel) : erster;
+                QVERIFY(!woanders || (wo - erster).manhattanLength() > 20);
+                const testsupport::OnNextModal seite([&gewirkt](QWidget* page) {
+                    gewirkt = true;
+                    page->close();
+                });
+                const quint64 schnell = t + intervall * 3 / 4; // a quick hand: about 0.3 s
+                MouseEventAt(ziel, QEvent::MouseButtonPress, schnell, wo);
+                MouseEventAt(ziel, QEvent::MouseButtonRelease, schnell + 50, wo);
+                if (auswertung) {
+                    gewirkt = auswertung->ergebnisse == Ergebnisse{};
+                }
+                Stroke(Qt::Key_Escape);
+            });
+            MouseEvent(oeffner, QEvent::MouseButtonPress, t);
+            MouseEvent(oeffner, QEvent::MouseButtonRelease, t + 60); // opens the screen
+            QVERIFY(bildschirm.ran());
+        }));
+        QCOMPARE(gewirkt, woanders);
+    }
+
+    // Return pressed twice on a picture button, or Space and then Return, 150
+    // ms apart: the first opens the exercise, the second finds a window
+    // nobody has read yet and does nothing there. Once something is typed,
+    // a quick Return judges it.
+    void aSecondKeyRightAfterOpeningJudgesNothing_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<int>("erste");
+        QTest::addColumn<int>("zweite");
+        for (const Uebungsknopf& u : uebungen) {
+            for (const int erste : {Qt::Key_Return, Qt::Key_Space}) {
+                for (const int zweite : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                    const std::string name = std::string(u.name) +
+                                             (erste == Qt::Key_Return ? ", Return" : ", Space") +
+                                             (zweite == Qt::Key_Return  ? " Return"
+                                              : zweite == Qt::Key_Enter ? " Enter"
+                                                                        : " Space");
+                    QTest::newRow(name.c_str()) << u.knopf << erste << zweite;
+                }
+            }
+        }
+    }
+    void aSecondKeyRightAfterOpeningJudgesNothing() {
+        QFETCH(int, knopf);
+        QFETCH(int, erste);
+        QFETCH(int, zweite);
+        CHauptmenue menue;
+        const quint64 t = FreshTime();
+        Punktestand nachDerZweiten{-1, -1, -1};
+        Punktestand nachDerAntwort{-1, -1, -1};
+        bool offen = false;
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal uebung([&](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                if (erste == Qt::Key_Return) {
+                    KeyAt(QEvent::KeyRelease, erste, t + 60); // the first key's release
+                }
+                KeyAt(QEvent::KeyPress, zweite, t + 150);
+                KeyAt(QEvent::KeyRelease, zweite, t + 210);
+                offen = dialog->isVisible();
+                nachDerZweiten = dialog->punkte;
+                // typed at once, and checked at once: the pupil meant it
+                AntwortTippen(*dialog, true);
+                KeyAt(QEvent::KeyPress, Qt::Key_Return, t + 300);
+                KeyAt(QEvent::KeyRelease, Qt::Key_Return, t + 340);
+                nachDerAntwort = dialog->punkte;
+                Stroke(Qt::Key_Escape);
+            });
+            menue.Control(knopf)->setFocus();
+            KeyAt(QEvent::KeyPress, erste, t);
+            if (erste == Qt::Key_Space) {
+                KeyAt(QEvent::KeyRelease, erste, t + 60); // a button is clicked on release
+            }
+            QVERIFY(uebung.ran());
+        }));
+        QVERIFY(offen);
+        QCOMPARE(nachDerZweiten, Punktestand{});
+        QCOMPARE(nachDerAntwort, (Punktestand{1, 0, 1}));
     }
 
     void aHeldReturnAfterAWrongWordProblemMovesOnOnceAndJudgesNothing() {

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,6 +192,45 @@ private slots:
                               QStringLiteral("qt.qpa.plugin: Could not load the Qt platform "
                                              "plugin \"xcb\" in \"\" even though it was found."),
                               QString()}));
+    }
+
+    // Qt's -display names the X display, where no DISPLAY is set (a teacher
+    // starting Quorimo on the projector's screen from a terminal).
+    void displayOptionStartsOnThatDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("-display") << QStringLiteral("-display");
+        QTest::newRow("--display") << QStringLiteral("--display");
+    }
+    void displayOptionStartsOnThatDisplay() {
+        QFETCH(QString, option);
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        QVERIFY2(!xvfb.isEmpty(), "Xvfb is missing (xvfb)");
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(server.waitForReadyRead(10000));
+        const QString display = u':' + QString::fromLatin1(server.readLine()).trimmed();
+        QVERIFY2(display.size() > 1, qPrintable(display));
+
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QuietEnvironment(runtime.path());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        QProcess quorimo;
+        quorimo.setProcessEnvironment(environment);
+        quorimo.start(ProgramPath(), {option, display});
+        QVERIFY(quorimo.waitForStarted());
+        // Without a display it ends at once with its one line; with one, it
+        // waits at the start dialog.
+        const bool ended = quorimo.waitForFinished(2500);
+        const QString said = QString::fromUtf8(quorimo.readAllStandardError());
+        quorimo.terminate();
+        quorimo.waitForFinished(10000);
+        server.terminate();
+        server.waitForFinished(10000);
+        QVERIFY2(!ended, qPrintable(said));
     }
 
     // Run returns the status the run ended with: 0 after the main dialog, the

@@ -38,6 +38,9 @@
 #include <array>
 #include <optional>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 using quorimo::CAuswertung;
@@ -181,6 +184,11 @@ public:
             if (!box || !box->isVisible()) {
                 return;
             }
+            // The file or print dialog asks before it overwrites: yes.
+            if (QAbstractButton* ja = box->button(QMessageBox::Yes)) {
+                ja->click();
+                return;
+            }
             if (beobachtet.art.isEmpty()) { // the first dialog to open
                 beobachtet.geoeffnet = true;
                 beobachtet.art = QString::fromLatin1(box->metaObject()->className());
@@ -227,6 +235,32 @@ Beobachtet Ausfuehren(CAuswertung& dialog, bool drucken, bool kontextmenue, cons
     }
     return beobachtet;
 }
+
+// A disk that fills up after `bytes`, for this process, while it lives: a
+// file may grow no further, as on a full disk or a used-up quota. (The signal
+// the kernel sends on top is ignored, as the write then fails with EFBIG.)
+class VolleDisk {
+public:
+    explicit VolleDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &vorher_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze = vorher_;
+        grenze.rlim_cur = bytes;
+        gesetzt_ = setrlimit(RLIMIT_FSIZE, &grenze) == 0;
+    }
+    ~VolleDisk() {
+        setrlimit(RLIMIT_FSIZE, &vorher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    VolleDisk(const VolleDisk&) = delete;
+    VolleDisk& operator=(const VolleDisk&) = delete;
+    bool gesetzt() const { return gesetzt_; }
+
+private:
+    rlimit vorher_{};
+    void (*signal_)(int) = nullptr;
+    bool gesetzt_ = false;
+};
 
 std::array<QString, 24> Felder(const CAuswertung& dialog) {
     std::array<QString, 24> texte;
@@ -515,6 +549,56 @@ private slots:
         QCOMPARE(zweiter.meldung, QString());
         ErwarteInFolge(PdfZeilen(richtig), durchgangTabelle);
         QVERIFY(menue.AktuelleSitzung().ergebnisse == Durchgang());
+    }
+
+    // The disk fills up while the PDF is written: the message says it was
+    // not saved (or printed), a report of that name keeps its old content,
+    // and the next save, with room again, works.
+    void aFullDiskSaysSoAndKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("drucken");
+        QTest::newRow("Als PDF speichern") << false;
+        QTest::newRow("Drucken in eine PDF-Datei") << true;
+    }
+    void aFullDiskSaysSoAndKeepsTheOldFile() {
+        QFETCH(bool, drucken);
+        const QString pfad = ordner_->filePath(QStringLiteral("bericht.pdf"));
+        const QByteArray alt = "%PDF-1.4 der Bericht der letzten Stunde\n";
+        {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QCOMPARE(datei.write(alt), alt.size());
+        }
+        CAuswertung dialog;
+        dialog.Spielername = "Finn";
+        dialog.ergebnisse = Durchgang();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Beobachtet voll;
+        {
+            const VolleDisk disk(2048); // a report takes several times that
+            QVERIFY(disk.gesetzt());
+            voll = Ausfuehren(dialog, drucken, false, pfad);
+        }
+        QVERIFY(voll.geoeffnet);
+        if (drucken) {
+            QCOMPARE(voll.meldung, Q(texte::druckenFehlgeschlagen));
+        } else {
+            QCOMPARE(voll.meldung,
+                     Q(texte::speichernFehlerVorPfad) + pfad + Q(texte::speichernFehlerNachPfad));
+        }
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), alt);
+        datei.close();
+        // nothing half-written left beside it
+        QCOMPARE(QDir(ordner_->path()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.ergebnisse == Durchgang());
+
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const Beobachtet wieder = Ausfuehren(dialog, drucken, false, pfad);
+        QCOMPARE(wieder.meldung, QString());
+        ErwarteInFolge(PdfZeilen(pfad), durchgangTabelle);
     }
 
     // Printing to a file that cannot be written fails after the dialog: the
