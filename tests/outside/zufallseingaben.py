@@ -90,32 +90,46 @@ def ueberspringen(grund):
     sys.exit(77)
 
 
-def xvfb_starten():
-    """Xvfb on a free display; the display's name, or a skip."""
-    xvfb = shutil.which("Xvfb")
-    if not xvfb:
-        ueberspringen("Xvfb is not installed (package xvfb); ./build.sh test installs it")
+def xvfb_versuchen(xvfb, nummer):
+    """Xvfb on display `nummer`: the process once it takes clients, or None and why not."""
     lesen, schreiben = os.pipe()
     try:
         prozess = subprocess.Popen(
-            [xvfb, "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            [xvfb, f":{nummer}", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE)
     except OSError as fehler:
-        ueberspringen(f"Xvfb cannot start: {fehler}")
+        os.close(lesen)
+        os.close(schreiben)
+        return None, str(fehler)
     os.close(schreiben)
-    nummer = b""
+    # It writes the display's number once it accepts clients, and ends if it cannot.
     with os.fdopen(lesen, "rb") as rohr:
-        ende = time.monotonic() + 20
-        while time.monotonic() < ende and not nummer.endswith(b"\n"):
-            stueck = rohr.read(1)
-            if not stueck:
-                break
-            nummer += stueck
-    if not nummer.strip():
-        prozess.kill()
-        meldung = prozess.stderr.read().decode(errors="replace").strip()
-        ueberspringen(f"Xvfb cannot start: {meldung[-500:]}")
-    return prozess, ":" + nummer.decode().strip()
+        bereit = rohr.readline().strip()
+    if bereit:
+        return prozess, ""
+    prozess.kill()
+    prozess.wait()
+    return None, prozess.stderr.read().decode(errors="replace").strip()[-300:]
+
+
+def xvfb_starten():
+    """Xvfb on a free display; the process and the display's name, or a skip."""
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        ueberspringen("Xvfb is not installed (package xvfb); ./build.sh test installs it")
+    # A high display number drawn afresh, out of the way of servers on the low
+    # ones; taken, another.
+    zufall = random.SystemRandom()
+    warum = ""
+    for _ in range(8):
+        nummer = zufall.randrange(200, 900)
+        if os.path.exists(f"/tmp/.X{nummer}-lock"):
+            continue
+        prozess, warum = xvfb_versuchen(xvfb, nummer)
+        if prozess is not None:
+            return prozess, f":{nummer}"
+    ueberspringen(f"Xvfb cannot start: {warum}")
 
 
 def aussen(argumente):
@@ -325,27 +339,40 @@ def punkt_in(zufall, rechteck):
     return x0 + zufall.randrange(max(1, breite)), y0 + zufall.randrange(max(1, hoehe))
 
 
-def ereignis_ziehen(zufall, programm, oben, bildschirm):
-    """One random event aimed at the topmost window `oben` (None: none shown)."""
-    if oben is not None and programm.art(oben) == "fremd":
+# How often each kind of event comes, by the kind of the topmost window: a
+# pupil types digits and Return in an exercise and clicks in the menus. Every
+# kind stays possible everywhere.
+GEWICHTE = {
+    None: dict(ziffer=10, buchstabe=5, tab=8, taste=18, gehalten=5, klick=46, menue=8),
+    "uebung": dict(ziffer=36, buchstabe=3, tab=10, taste=20, gehalten=5, klick=22, menue=4),
+    "start": dict(ziffer=5, buchstabe=35, tab=5, taste=15, gehalten=5, klick=30, menue=5),
+    "hauptmenue": dict(ziffer=3, buchstabe=2, tab=8, taste=12, gehalten=4, klick=64, menue=7),
+}
+EINZELTASTEN = ["Return", "Return", "KP_Enter", "space", "Escape", "F1"]
+
+
+def ereignis_ziehen(zufall, programm, oben, art, bildschirm):
+    """One random event aimed at the topmost window `oben` of kind `art`."""
+    if art == "fremd":
         return Ereignis("taste", "Escape (Qt's own dialog)", [["key", "Escape"]], 0, True)
-    wahl = zufall.random()
-    if wahl < 0.22:
-        t = zufall.choice(TASTEN[:10]) if zufall.random() < 0.7 else zufall.choice(TASTEN)
-        return Ereignis("taste", t, [["key", t]])
-    if wahl < 0.52:
-        t = zufall.choice(["Tab", "Tab", "Return", "Return", "KP_Enter", "space", "Escape", "F1"])
+    gewichte = GEWICHTE.get(art, GEWICHTE[None])
+    wahl = zufall.choices(list(gewichte), list(gewichte.values()))[0]
+    if wahl in ("ziffer", "buchstabe", "tab", "taste"):
+        t = {"ziffer": lambda: zufall.choice(TASTEN[:10]),
+             "buchstabe": lambda: zufall.choice(TASTEN[10:]),
+             "tab": lambda: "Tab",
+             "taste": lambda: zufall.choice(EINZELTASTEN)}[wahl]()
         return Ereignis("taste", t, [["key", t]], int(t in PRUEFENDE), t in HANDELNDE)
-    if wahl < 0.58:
+    if wahl == "gehalten":
         t = zufall.choice(["Return", "space", "Escape", "F1", "Tab", "5"])
-        dauer = round(zufall.uniform(0.3, 1.3), 3)
+        dauer = round(zufall.uniform(0.3, 1.0), 3)
         return Ereignis("gehalten", f"{t} held {dauer} s",
                         [["keydown", t], ["sleep", dauer], ["keyup", t]], int(t in PRUEFENDE),
                         t in HANDELNDE)
-    if wahl < 0.90:
+    if wahl == "klick":
         if oben is None or zufall.random() < 0.08:
             ziel, wo = (0, 0, bildschirm[0], bildschirm[1]), "screen"
-        elif zufall.random() < 0.5:
+        elif zufall.random() < 0.4:
             ziel, wo = oben.rechteck, f"window {oben.titel!r}"
         else:
             try:
@@ -375,6 +402,15 @@ def ereignis_ziehen(zufall, programm, oben, bildschirm):
     befehle += [["key", "Down"]] * runter + [["key", schluss]]
     return Ereignis("menue", f"right click at {px},{py}, Down x{runter}, {schluss}", befehle,
                     int(schluss == "Return"), True)
+
+
+def auswertung_oeffnen(zufall, programm, menue):
+    for rolle, name, rechteck, _ in programm.steuerelemente(menue):
+        if rolle == "push button" and name == "Auswertung":
+            px, py = punkt_in(zufall, rechteck)
+            return Ereignis("klick", f"click at {px},{py} (push button 'Auswertung', to read it)",
+                            [["mousemove", "--sync", str(px), str(py)], ["click", "1"]], 1, True)
+    raise Fehler("the main menu has no button 'Auswertung'")
 
 
 def pause_ziehen(zufall):
@@ -586,12 +622,17 @@ class Lauf:
         liste = self.blick()
         self.log(f"# burst {self.burst}: {[f.titel for f in liste]}")
         ereignisse = []
-        for _ in range(anzahl):
+        geplant = anzahl
+        while len(ereignisse) < anzahl:
             if not self.programm.laeuft():
                 break
             oben = oberstes(liste)
-            e = ereignis_ziehen(self.zufall, self.programm, oben, self.bildschirm)
-            e.vorher = self.art_von(liste)
+            art = self.art_von(liste)
+            if len(ereignisse) == anzahl - 1 and art == "hauptmenue" and anzahl > geplant:
+                e = auswertung_oeffnen(self.zufall, self.programm, oben)
+            else:
+                e = ereignis_ziehen(self.zufall, self.programm, oben, art, self.bildschirm)
+            e.vorher = art
             pause = pause_ziehen(self.zufall)
             nummer = len(modell.ereignisse)
             self.log(f"{e.als_shell()}; sleep {pause:.3f}   # {self.burst}.{len(ereignisse) + 1} "
@@ -610,6 +651,12 @@ class Lauf:
             if e.nachher == "auswertung" and e.vorher != "auswertung":
                 # A look may lag one event: it might have acted in the evaluation.
                 modell.auswertung_bei.append((nummer, modell.pruefungen - e.pruefungen))
+            if (len(ereignisse) == anzahl and e.nachher == "hauptmenue"
+                    and self.zufall.random() < 0.4):
+                # Random keys close the evaluation at once (its default button
+                # is "Zurück zum Hauptmenü"): now and then a burst ends by
+                # opening it, so that its sums are read.
+                anzahl += 1
         return ereignisse
 
     def ende_pruefen(self, ereignisse):
@@ -626,7 +673,8 @@ class Lauf:
         self.log(f"# the program ended by the main menu after burst {self.burst}")
 
     def ausfuehren(self):
-        print(f"random input: seed {self.arg.seed}, {self.arg.sekunden} s, program "
+        print(f"random input: seed {self.arg.seed}, {self.arg.sekunden} s, display "
+              f"{os.environ.get('DISPLAY')}, program "
               f"{self.arg.programm}, protocol {self.arg.protokoll}", flush=True)
         ende = time.monotonic() + self.arg.sekunden
         ereignisse = []
@@ -642,6 +690,7 @@ class Lauf:
                     continue
                 for s in staende:
                     self.geloesst[s[0]] += 1
+                    self.log(f"# seen: {s}")
                 stand_pruefen(staende, self.modell)
                 for z, s in self.modell.stand.items():
                     self.hoechster[z] = max(self.hoechster[z], s.r + s.f)
