@@ -135,12 +135,12 @@ def xvfb_starten():
 def aussen(argumente):
     # Everything the test needs besides Xvfb: missing, it is a failure (CI
     # installs it), not a skip.
-    fehlend = [p for p in ("xdotool", "dbus-run-session") if not shutil.which(p)]
-    if fehlend:
-        print(f"FAIL: missing {', '.join(fehlend)} (packages xdotool, dbus)", flush=True)
-        return 1
     xvfb, display = xvfb_starten()
     try:
+        fehlend = [p for p in ("xdotool", "dbus-run-session") if not shutil.which(p)]
+        if fehlend:
+            print(f"FAIL: missing {', '.join(fehlend)} (packages xdotool, dbus)", flush=True)
+            return 1
         umgebung = dict(os.environ, DISPLAY=display, **{MARKER: "1"})
         umgebung.pop("DBUS_SESSION_BUS_ADDRESS", None)
         umgebung.pop("WAYLAND_DISPLAY", None)
