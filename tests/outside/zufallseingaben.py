@@ -196,6 +196,7 @@ class Programm:
         self.app = None
         self.art_cache = {}  # window path -> kind
         self.steuer_cache = {}  # window path -> [(role, name, rect, acc)]
+        self.feld_cache = {}  # window path -> {name: text field}
 
     def starten(self):
         self.prozess = subprocess.Popen([self.pfad], env=self.umgebung, stdout=self.protokoll,
@@ -294,14 +295,18 @@ class Programm:
 
     def texte(self, fenster, namen):
         """The texts of the text fields with these names, read live."""
-        gefunden = {}
-        for rolle, name, _, acc in self.steuerelemente(fenster):
-            if rolle == "text" and name in namen:
-                gefunden[name] = acc.get_text(0, -1)
-        fehlend = set(namen) - set(gefunden)
-        if fehlend:
-            raise Fehler(f"window {fenster.titel!r} has no field {sorted(fehlend)}")
-        return gefunden
+        # Found once per window, shown or not: a window looked at while it was
+        # still being built, or covered, is looked at again.
+        for versuch in range(2):
+            felder = self.feld_cache.get(fenster.pfad)
+            if felder is None or versuch:
+                felder = {acc.get_name(): acc for acc in nachfahren(fenster.acc)
+                          if acc.get_role() == Atspi.Role.TEXT}
+                self.feld_cache[fenster.pfad] = felder
+            fehlend = set(namen) - set(felder)
+            if not fehlend:
+                return {name: felder[name].get_text(0, -1) for name in namen}
+        raise Fehler(f"window {fenster.titel!r} has no field {sorted(fehlend)}")
 
 
 # ---------------------------------------------------------------- events
