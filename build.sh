@@ -22,9 +22,12 @@ aufgabe="${1:-run}"
 # the PDFs back with pdftotext and pdfinfo. qt6-tools-dev and qt6-l10n-tools:
 # lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own
 # texts in German. xvfb: the program started on the display -display names.
+# xvfb, xdotool, dbus, at-spi2-core, python3-gi and gir1.2-atspi-2.0: the
+# random-input test drives the real program from outside and reads it through
+# the accessibility bus.
 pakete=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev
         qt6-l10n-tools qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-liberation
-        poppler-utils xvfb)
+        poppler-utils xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 installiere_fehlende() {
     local fehlend=()
