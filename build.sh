@@ -8,6 +8,7 @@
 #   ./build.sh bench       build and run the benchmarks
 #   ./build.sh format      check that the sources follow .clang-format
 #   ./build.sh package     build the Debian source and binary packages (dpkg-buildpackage)
+#   ./build.sh autopkgtest install the built packages and run debian/tests on them
 #
 # With QUORIMO_STRICT=1 (CI sets it) every warning is an error. Sourced, it only
 # defines its functions (tools/check_package.sh uses installiere_fehlende).
@@ -75,6 +76,11 @@ teste() {
     ctest --test-dir "$root/$verzeichnis" --output-on-failure --parallel "$(nproc)"
 }
 
+# The version, set once in CMakeLists.txt.
+projektversion() {
+    sed -n 's/^project(Quorimo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"
+}
+
 # The Debian package from debian/, as Debian builds it (dpkg-buildpackage, the
 # source package and the binary ones), in build-package/: the sources are
 # copied to build-package/quorimo-<version>/ first (what git tracks or would
@@ -83,7 +89,7 @@ teste() {
 paketiere() {
     installiere_fehlende dpkg-dev debhelper
     local version quelle
-    version="$(sed -n 's/^project(Quorimo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+    version="$(projektversion)"
     quelle="$root/build-package/quorimo-$version"
     rm -rf "$root/build-package"
     mkdir -p "$quelle"
@@ -150,8 +156,19 @@ bench)
 package)
     paketiere
     ;;
+autopkgtest)
+    # The packages in build-package/, built first when there are none. The null
+    # runner installs them, and what debian/tests needs, on this machine.
+    installiere_fehlende autopkgtest
+    version="$(projektversion)"
+    changes="$root/build-package/quorimo_${version}_$(dpkg --print-architecture).changes"
+    [ -f "$changes" ] || paketiere
+    als_root=()
+    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+    "${als_root[@]}" autopkgtest "$changes" -- null
+    ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench|format|package" >&2
+    echo "usage: $0 run|test|sanitize|bench|format|package|autopkgtest" >&2
     exit 2
     ;;
 esac

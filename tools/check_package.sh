@@ -17,7 +17,7 @@ installiere_fehlende dpkg-dev file desktop-file-utils appstream groff-base linti
 "$root/build.sh" package
 
 id=org.example.quorimo
-version="$(sed -n 's/^project(Quorimo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+version="$(projektversion)"
 architektur="$(dpkg --print-architecture)"
 deb="$root/build-package/quorimo_${version}_${architektur}.deb"
 changes="$root/build-package/quorimo_${version}_${architektur}.changes"
