@@ -3,6 +3,7 @@
 # `./build.sh package` made (build-package/quorimo_<version>.dsc), in another
 # folder, with another umask and time zone, and compares the .deb files byte
 # for byte with the first build's. Builds the first one when there is none.
+# (--no-check: the source package is our own, just built, and unsigned.)
 set -euo pipefail
 
 start=$SECONDS
@@ -19,7 +20,7 @@ arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
 zweite="$arbeit/anderswo"
 mkdir "$zweite"
-dpkg-source -x "$erste/quorimo_${version}.dsc" "$zweite/quorimo-$version" >/dev/null
+dpkg-source --no-check -x "$erste/quorimo_${version}.dsc" "$zweite/quorimo-$version" >/dev/null
 (cd "$zweite/quorimo-$version" && umask 0002 && TZ=Pacific/Kiritimati \
     dpkg-buildpackage -us -uc -b -J"$(nproc)" >"$arbeit/build.log" 2>&1) ||
     { tail -n 40 "$arbeit/build.log"; exit 1; }
