@@ -7,7 +7,8 @@
 #   ./build.sh sanitize    the same tests built with AddressSanitizer and UBSan
 #   ./build.sh bench       build and run the benchmarks
 #   ./build.sh format      check that the sources follow .clang-format
-#   ./build.sh package     build the Debian package (release build, stripped)
+#   ./build.sh package     build the Debian source and binary packages (dpkg-buildpackage)
+#   ./build.sh autopkgtest install the built packages and run debian/tests on them
 #
 # With QUORIMO_STRICT=1 (CI sets it) every warning is an error. Sourced, it only
 # defines its functions (tools/check_package.sh uses installiere_fehlende).
@@ -78,6 +79,46 @@ teste() {
     ctest --test-dir "$root/$verzeichnis" --output-on-failure --parallel "$(nproc)"
 }
 
+# The version, set once in CMakeLists.txt.
+projektversion() {
+    sed -n 's/^project(Quorimo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"
+}
+
+# The Debian package from debian/, as Debian builds it (dpkg-buildpackage, the
+# source package and the binary ones), in build-package/: the sources are
+# copied to build-package/quorimo-<version>/ first (what git tracks or would
+# add, as they are now), since dpkg-buildpackage writes its results beside the
+# source folder.
+paketiere() {
+    installiere_fehlende dpkg-dev debhelper
+    local version quelle
+    version="$(projektversion)"
+    quelle="$root/build-package/quorimo-$version"
+    rm -rf "$root/build-package"
+    mkdir -p "$quelle"
+    if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        local datei dateien=()
+        while IFS= read -r -d '' datei; do
+            [ -e "$root/$datei" ] && dateien+=("$datei") # not one deleted and not yet committed
+        done < <(git -C "$root" ls-files -z --cached --others --exclude-standard)
+        printf '%s\0' "${dateien[@]}" | tar -C "$root" --null -T - -cf - | tar -C "$quelle" -xf -
+    else
+        tar -C "$root" --exclude=./build --exclude='./build-*' --exclude=./screenshots-out \
+            -cf - . |
+            tar -C "$quelle" -xf -
+    fi
+    # The Build-Depends, when one is missing.
+    if ! (cd "$quelle" && dpkg-checkbuilddeps 2>/dev/null); then
+        local als_root=()
+        [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+        "${als_root[@]}" apt-get update -qq
+        (cd "$quelle" && "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get build-dep -y -qq ./)
+    fi
+    (cd "$quelle" && dpkg-buildpackage -us -uc -J"$(nproc)")
+    ls "$root"/build-package/*.changes "$root"/build-package/*.deb
+}
+
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 
 case "$aufgabe" in
@@ -116,30 +157,21 @@ bench)
     bash "$root/bench/startup.sh" "$root/build"
     ;;
 package)
-    # dpkg-shlibdeps (from dpkg-dev) finds the dependencies; CPack asks `file`
-    # which files are programs.
-    installiere_fehlende dpkg-dev file
-    # The AppStream release date: the last commit's, so that the same sources
-    # give the same package.
-    if [ -z "${SOURCE_DATE_EPOCH:-}" ] &&
-        epoche="$(git -C "$root" log -1 --format=%ct 2>/dev/null)" && [ -n "$epoche" ]; then
-        export SOURCE_DATE_EPOCH="$epoche"
-    fi
-    # Configured every time, so that the date and the version are current.
-    rm -f "$root/build-package/CMakeCache.txt"
-    # Without the tests, and with the test libraries hidden from CMake: the
-    # program must build without them (CI relies on this build for that). The
-    # prefix the package installs to, so that the print module's folder is
-    # Debian's multiarch one (GNUInstallDirs gives it for /usr only).
-    baue build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-        -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON
-    rm -f "$root"/build-package/*.deb
-    (cd "$root/build-package" && cpack -G DEB)
-    ls "$root"/build-package/*.deb
+    paketiere
+    ;;
+autopkgtest)
+    # The packages in build-package/, built first when there are none. The null
+    # runner installs them, and what debian/tests needs, on this machine.
+    installiere_fehlende autopkgtest
+    version="$(projektversion)"
+    changes="$root/build-package/quorimo_${version}_$(dpkg --print-architecture).changes"
+    [ -f "$changes" ] || paketiere
+    als_root=()
+    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+    "${als_root[@]}" autopkgtest "$changes" -- null
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench|format|package" >&2
+    echo "usage: $0 run|test|sanitize|bench|format|package|autopkgtest" >&2
     exit 2
     ;;
 esac

@@ -62,9 +62,11 @@ QString& ModulePathOverride() {
     return path;
 }
 
+#ifdef QUORIMO_BUILD_DIR
 bool Inside(const QString& folder, const QString& parent) {
     return !parent.isEmpty() && (folder == parent || folder.startsWith(parent + QLatin1Char('/')));
 }
+#endif
 
 printing::PrintDocumentFunction LoadPrintFunction() {
     // Loaded once, and never unloaded; a failure is tried again next time.
@@ -192,11 +194,14 @@ QString PrintModulePath() {
     if (QFileInfo::exists(installed)) {
         return installed;
     }
-    // Built, not installed: the module lies in the build folder.
+#ifdef QUORIMO_BUILD_DIR
+    // Built, not installed: the module lies in the build folder. A package's
+    // build leaves this out, so that no build path is compiled in.
     const QString build = QFileInfo(QStringLiteral(QUORIMO_BUILD_DIR)).canonicalFilePath();
     if (Inside(QFileInfo(program).canonicalFilePath(), build)) {
         return build + QStringLiteral("/" QUORIMO_PRINT_MODULE);
     }
+#endif
     return installed;
 }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it without installing it: lintian finds
-# no error or warning, the desktop entry and the AppStream data validate, the
-# package holds exactly the expected files and the dependencies dpkg-shlibdeps
-# found, the changelog is the release's, its stripped program starts
+# Builds the Debian source and binary packages and checks them without
+# installing them: lintian finds no error or warning and no pedantic tag in
+# either, the desktop entry and the AppStream data validate, the package holds
+# exactly the expected files and the dependencies dpkg-shlibdeps found, the
+# changelog is the release's, its stripped program holds no build path, starts
 # offscreen, links no printing and finds the print module where the package
-# puts it. Root is needed only to install missing tools.
+# puts it. Root is needed only to install missing tools. (debian/tests checks
+# the installed package.)
 set -euo pipefail
 
 start=$SECONDS
@@ -15,9 +17,10 @@ installiere_fehlende dpkg-dev file desktop-file-utils appstream groff-base linti
 "$root/build.sh" package
 
 id=org.example.quorimo
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-package/CMakeCache.txt")"
+version="$(projektversion)"
 architektur="$(dpkg --print-architecture)"
 deb="$root/build-package/quorimo_${version}_${architektur}.deb"
+changes="$root/build-package/quorimo_${version}_${architektur}.changes"
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
 baum="$arbeit/paket"
@@ -58,8 +61,10 @@ steuerdaten() {
 }
 
 lintian_pruefung() {
-    # Informational tags are shown, not failed on; overrides are in the package.
-    lintian --fail-on error,warning --display-info "$deb"
+    # The source package and the binary ones. Pedantic tags are fixed or
+    # overridden with a reason (debian/*lintian-overrides), informational ones
+    # shown.
+    lintian --pedantic --display-info --fail-on error,warning,pedantic "$changes"
 }
 
 changelog() {
@@ -116,6 +121,20 @@ man_seiten() {
         if ! warnungen="$(zcat "$seite" | groff -man -ww -z -Tutf8 -K utf8 2>&1)" ||
             [ -n "$warnungen" ]; then
             echo "${seite#"$baum"}: $warnungen"
+            return 1
+        fi
+    done
+}
+
+kein_build_pfad() {
+    # The same sources give the same package wherever they are built: no path
+    # of the build is compiled in (the print module is found relative to the
+    # program), in UTF-8 or, as Qt keeps its string literals, in UTF-16.
+    local datei
+    for datei in /usr/bin/quorimo "$modul"; do
+        if strings -a "$baum$datei" | grep -F -e "$root" -e build-package ||
+            strings -a -el "$baum$datei" | grep -F -e "$root" -e build-package; then
+            echo "$datei holds a build path"
             return 1
         fi
     done
@@ -189,6 +208,7 @@ pruefe "appstreamcli validate-tree" appstream
 pruefe "icon sizes" icons
 pruefe "man pages" man_seiten
 pruefe "program and module stripped" gestrippt
+pruefe "no build path compiled in" kein_build_pfad
 pruefe "printing loaded on first use" drucken_beim_ersten_mal
 pruefe "program starts offscreen" startet_offscreen
 
