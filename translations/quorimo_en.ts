@@ -343,7 +343,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Aufgabe: %1</source>
-        <translation>Question: %1</translation>
+        <translation>Task: %1</translation>
     </message>
     <message>
         <source>Richtig!</source>
@@ -550,7 +550,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Menge</source>
-        <translation>Quantity</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Antwort</source>
@@ -822,7 +822,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Rechenregeln</source>
-        <translation>Rules</translation>
+        <translation>Fraction rules</translation>
     </message>
     <message>
         <source>Hinweise zur Bedienung</source>
@@ -1019,7 +1019,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Bitte erst Deinen Namen eingeben!</source>
-        <translation>Please enter your name first!</translation>
+        <translation>Please type your name first!</translation>
     </message>
 </context>
 <context>
