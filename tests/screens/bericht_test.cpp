@@ -515,6 +515,8 @@ private slots:
         QTest::addColumn<QString>("ordner");
         QTest::newRow("folder that does not exist") << QStringLiteral("fehlt/auch");
         QTest::newRow("a file where the folder should be") << QStringLiteral("datei.txt");
+        // the path is data in the message, filled in once
+        QTest::newRow("a folder named like placeholders") << QStringLiteral("fehlt %2/%1");
     }
     void failedSaveSaysSoAndLosesNothing() {
         QFETCH(QString, ordner);
