@@ -29,7 +29,51 @@ function(row verdict file line)
     set(wrong "${wrong}" PARENT_SCOPE)
 endfunction()
 
+# The check's verdict on the tree as `tree` holds it now; `what` names the case.
+function(judge verdict what named)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${WORK_DIR}/tree" -P "${CHECK}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(FIND "${output}" "${named}" found)
+    if(verdict STREQUAL "rejected" AND (status EQUAL 0 OR found EQUAL -1))
+        string(APPEND wrong "  not rejected: ${what}\n${output}\n")
+    elseif(verdict STREQUAL "allowed" AND NOT status EQUAL 0)
+        string(APPEND wrong "  not allowed: ${what}\n${output}\n")
+    endif()
+    set(wrong "${wrong}" PARENT_SCOPE)
+endfunction()
+
+# A layer's CMakeLists.txt with `line` in it: links come from the table alone.
+function(links verdict layer line)
+    file(REMOVE_RECURSE "${WORK_DIR}/tree")
+    file(WRITE "${WORK_DIR}/tree/engine/a.cpp" "int Wert();\n")
+    file(WRITE "${WORK_DIR}/tree/${layer}/CMakeLists.txt" "${line}\n")
+    judge(${verdict} "${layer}/CMakeLists.txt: ${line}" "${layer}/CMakeLists.txt: ")
+    set(wrong "${wrong}" PARENT_SCOPE)
+endfunction()
+
+# A README whose layout table has a row for every layer with the table's links,
+# except that `layer`'s row names `named` in its links column.
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/layers.cmake")
+function(readme verdict layer named)
+    file(REMOVE_RECURSE "${WORK_DIR}/tree")
+    file(WRITE "${WORK_DIR}/tree/engine/a.cpp" "int Wert();\n")
+    set(text "| folder | target | what it holds | links | Qt? |\n|---|---|---|---|---|\n")
+    foreach(each IN LISTS QUORIMO_LAYERS)
+        set(column "${QUORIMO_LINKS_${each}}")
+        list(TRANSFORM column REPLACE "(.+)" "`\\1/`")
+        list(JOIN column ", " column)
+        if(each STREQUAL layer)
+            set(column "${named}")
+        endif()
+        string(APPEND text "| `${each}/` | `quorimo_${each}` | things; more things | ${column} | yes |\n")
+    endforeach()
+    file(WRITE "${WORK_DIR}/tree/README.md" "${text}")
+    judge(${verdict} "README.md row ${layer}/: ${named}" "README.md: ")
+    set(wrong "${wrong}" PARENT_SCOPE)
+endfunction()
+
 # Up or sideways.
+row(rejected platform/a.cpp [[#include "exercises/kuerzen.h"]])
 row(rejected platform/a.cpp [[#include "dialogs/uebung_dialog.h"]])
 row(rejected platform/a.cpp [[#include "screens/info_dialog.h"]])
 row(rejected platform/a.h [[#include "app/hauptmenue_dialog.h"]])
@@ -80,6 +124,16 @@ row(allowed engine/teil/a.cpp [[#include "../zahlen.h"]] engine/zahlen.h)
 # Not a directive.
 row(allowed engine/a.cpp [[// #include "app/hauptmenue_dialog.h"]])
 row(allowed platform/a.cpp [[const char* text = "#include \"app/x.h\"";]])
+
+# Links past the table, and a README that names other links than it.
+links(rejected screens [[target_link_libraries(quorimo_screens PUBLIC quorimo_dialogs)]])
+links(rejected platform [[target_link_libraries(quorimo_platform PUBLIC quorimo_exercises)]])
+links(allowed platform [[target_link_libraries(quorimo_platform PUBLIC Qt6::Widgets)]])
+links(allowed platform [[quorimo_link_layers(platform) # not quorimo_exercises]])
+readme(allowed app "`dialogs/`, `screens/`")
+readme(rejected app "`dialogs/`")
+readme(rejected platform "`engine/`, `exercises/`")
+readme(rejected engine "`platform/`")
 
 if(wrong)
     message(FATAL_ERROR "The layers check judged these rows wrongly:\n${wrong}")
