@@ -4,13 +4,14 @@
 # include its own folder, what it links, and what those link in turn; the
 # README's layout table names the same links, which the check compares.
 # Included by the build and, with no project, by the check's script.
-set(QUORIMO_LAYERS engine exercises platform dialogs screens app)
+set(QUORIMO_LAYERS engine exercises platform dialogs screens startup app)
 set(QUORIMO_LINKS_engine)
 set(QUORIMO_LINKS_exercises engine)
 set(QUORIMO_LINKS_platform engine)
 set(QUORIMO_LINKS_dialogs platform exercises)
 set(QUORIMO_LINKS_screens platform exercises)
-set(QUORIMO_LINKS_app dialogs screens)
+set(QUORIMO_LINKS_startup platform)
+set(QUORIMO_LINKS_app dialogs screens startup)
 # Plain C++: no Qt header, and their targets have no Qt include path.
 set(QUORIMO_LAYERS_WITHOUT_QT engine exercises)
 # Above every layer: no layer includes them.

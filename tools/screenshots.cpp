@@ -12,7 +12,7 @@
 #include "dialogs/kehrbruch_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
-#include "platform/application.h"
+#include "platform/toolkit.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/report.h"

@@ -3,6 +3,7 @@
 // text, and the English one no German.
 #include "dialogs/uebung_dialog.h"
 #include "platform/language.h"
+#include "startup/language_choice.h"
 #include "platform/pictures.h"
 #include "platform/report.h"
 #include "platform/text_fit.h"
@@ -140,7 +141,7 @@ private slots:
     void theFirstLanguageTheProgramHasWins() {
         QFETCH(QStringList, gewuenscht);
         QFETCH(QString, sprache);
-        QCOMPARE(platform::ChooseLanguage(gewuenscht, {QStringLiteral("en")}), sprache);
+        QCOMPARE(startup::ChooseLanguage(gewuenscht, {QStringLiteral("en")}), sprache);
     }
 
     void englishIsCompiledIn() {
