@@ -4,16 +4,20 @@
 # include its own folder, what it links, and what those link in turn; the
 # README's layout table names the same links, which the check compares.
 # Included by the build and, with no project, by the check's script.
-set(QUORIMO_LAYERS engine exercises platform dialogs screens startup app)
+set(QUORIMO_LAYERS engine exercises platform report dialogs screens startup app)
 set(QUORIMO_LINKS_engine)
 set(QUORIMO_LINKS_exercises engine)
 set(QUORIMO_LINKS_platform engine)
 set(QUORIMO_LINKS_dialogs platform exercises)
-set(QUORIMO_LINKS_screens platform exercises)
+set(QUORIMO_LINKS_report platform)
+set(QUORIMO_LINKS_screens report exercises)
 set(QUORIMO_LINKS_startup platform)
 set(QUORIMO_LINKS_app dialogs screens startup)
 # Plain C++: no Qt header, and their targets have no Qt include path.
 set(QUORIMO_LAYERS_WITHOUT_QT engine exercises)
+# Qt Print Support (and the CUPS client behind it) is the print module's
+# alone: the program links none of it.
+set(QUORIMO_PRINT_SUPPORT_ONLY report/printing)
 # Above every layer: no layer includes them.
 set(QUORIMO_ABOVE_LAYERS tests bench tools)
 

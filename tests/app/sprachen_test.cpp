@@ -3,11 +3,11 @@
 // text, and the English one no German.
 #include "dialogs/uebung_dialog.h"
 #include "platform/language.h"
-#include "startup/language_choice.h"
 #include "platform/pictures.h"
-#include "platform/report.h"
 #include "platform/text_fit.h"
+#include "report/report.h"
 #include "screens/auswertung_dialog.h"
+#include "startup/language_choice.h"
 
 #include "../support/dialoge.h"
 #include "../support/modal.h"
@@ -258,7 +258,7 @@ private slots:
         CAuswertung auswertung;
         auswertung.Spielername = "Anna";
         auswertung.ergebnisse[Uebungsart::Kuerzen] = {3, 1, 4};
-        const platform::Report bericht = auswertung.Bericht();
+        const report::Report bericht = auswertung.Bericht();
         QCOMPARE(bericht.title, QStringLiteral("Quorimo – results of Anna"));
         QStringList texte{bericht.title, bericht.subtitle, bericht.footer};
         texte << bericht.header;

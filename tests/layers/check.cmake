@@ -7,7 +7,7 @@
 # The layers and what each links come from cmake/layers.cmake, the table the
 # build links by: a file may include its own layer and every layer its layer
 # reaches through the links; engine and exercises include no Qt header
-# either. tests/, bench/ and tools/ sit above every layer. Includes are read as
+# either, and only report/printing/ a header of Qt Print Support. tests/, bench/ and tools/ sit above every layer. Includes are read as
 # the compiler finds them: beside the file first, then from the project root.
 cmake_minimum_required(VERSION 3.25)
 
@@ -57,6 +57,10 @@ foreach(layer IN LISTS layers)
             elseif(target_folder IN_LIST layers AND NOT target_folder STREQUAL layer
                    AND NOT target_folder IN_LIST may_include_${layer})
                 set(why "${layer}/ may not include ${target_folder}/")
+            elseif((name MATCHES "^QtPrintSupport/" OR name MATCHES "^Q(Abstract)?Print"
+                    OR name MATCHES "^qprint")
+                   AND NOT source MATCHES "^${QUORIMO_PRINT_SUPPORT_ONLY}/")
+                set(why "only ${QUORIMO_PRINT_SUPPORT_ONLY}/ may include Qt Print Support")
             elseif(layer IN_LIST without_qt
                    AND (name MATCHES "^Q[A-Za-z]" OR name MATCHES "^q[a-z0-9_]*\\.h$"))
                 set(why "${layer}/ is plain C++ and may not include Qt")
