@@ -135,7 +135,7 @@ void CHauptmenue::Durchfuehren(Uebungsart art, CUebung& dialog) {
     // The dialog works on copies; its counters come back however it was closed.
     dialog.Spielername = sitzung_.Spielername;
     dialog.punkte = sitzung_.ergebnisse[art];
-    dialog.regelseiteZeigen = RegelseiteZeigen;
+    dialog.regelseiteZeigen = RegelseiteZurAufgabeZeigen;
     dialog.DoModal();
     sitzung_.Zuruecknehmen(art, dialog.punkte);
 }

@@ -19,7 +19,7 @@ CBruchteil::CBruchteil(Zufallsgenerator& generator)
                .loesungsbilder = bruchteil::Loesungsbilder,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = {}},
+               .zeichen = nullptr},
               generator) {}
 
 Feldtexte CBruchteil::Musterantwort() const {

@@ -18,7 +18,7 @@ CErweitern::CErweitern(Zufallsgenerator& generator)
                .loesungsbilder = erweitern::Loesungsbilder,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = "="},
+               .zeichen = zeichen::gleich},
               generator) {}
 
 Feldtexte CErweitern::Musterantwort() const {

@@ -12,7 +12,7 @@ CGrund1::CGrund1(Zufallsgenerator& generator)
                .loesungsbilder = grund1::Loesungsbilder,
                .aufgabenfont = grundrechenarten::Aufgabenfont,
                .loesungsfont = grundrechenarten::Loesungsfont,
-               .zeichen = "="},
+               .zeichen = zeichen::gleich},
               generator) {}
 
 Feldtexte CGrund1::Musterantwort() const {

@@ -12,7 +12,7 @@ CGrund2::CGrund2(Zufallsgenerator& generator)
                .loesungsbilder = grund2::Loesungsbilder,
                .aufgabenfont = grundrechenarten::Aufgabenfont,
                .loesungsfont = grundrechenarten::Loesungsfont,
-               .zeichen = "="},
+               .zeichen = zeichen::gleich},
               generator) {}
 
 Feldtexte CGrund2::Musterantwort() const {

@@ -18,7 +18,7 @@ CKehrbruch::CKehrbruch(Zufallsgenerator& generator)
                .loesungsbilder = kehrbruch::Loesungsbilder,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = "=>"},
+               .zeichen = zeichen::pfeil},
               generator) {}
 
 Feldtexte CKehrbruch::Musterantwort() const {

@@ -18,7 +18,7 @@ CKuerzen::CKuerzen(Zufallsgenerator& generator)
                .loesungsbilder = kuerzen::Loesungsbilder,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = "="},
+               .zeichen = zeichen::gleich},
               generator) {}
 
 Feldtexte CKuerzen::Musterantwort() const {

@@ -1,6 +1,7 @@
 #include "dialogs/textaufgaben_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/zeichen.h"
 
 namespace quorimo {
 
@@ -21,7 +22,7 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
                .auswertungsfeld = {1030, 1031, 1032},
-               .zeichen = {},
+               .zeichen = nullptr,
                .falschText = QT_TRANSLATE_NOOP("quorimo::CUebung", "Falsch, richtig ist:")},
               generator) {
     // Moving on is guarded with the check: a Return pressed twice after a wrong
@@ -32,8 +33,8 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
 bool CTextaufgaben::OnInitDialog() {
     SetText(1025, tr("Gegeben sind die beiden folgenden Brüche:"));
     SetText(1026, tr("und"));
-    SetText(1027, ".");
-    SetText(1029, "=");
+    SetText(1027, zeichen::Gezeigt(zeichen::punkt));
+    SetText(1029, zeichen::Gezeigt(zeichen::gleich));
     return CUebung::OnInitDialog();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/uebung_dialog.h"
 
 #include "engine/zahlen.h"
+#include "exercises/zeichen.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -46,8 +47,8 @@ bool CUebung::OnInitDialog() {
     antwortRichtig = false;
     AuswertungZeigen();
     AufgabeZeigen();
-    if (!aufbau_.zeichen.empty()) {
-        SetText(zeichenfeld, aufbau_.zeichen);
+    if (aufbau_.zeichen) {
+        SetText(zeichenfeld, zeichen::Gezeigt(aufbau_.zeichen));
     }
     for (const int feld : aufbau_.aufgabenfont) {
         SetControlFont(feld, aufgabenfont_);

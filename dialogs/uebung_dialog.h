@@ -16,6 +16,7 @@
 #include "exercises/feldtexte.h"
 #include "exercises/regelseite.h"
 #include "exercises/vorlesen.h"
+#include "exercises/zeichen.h"
 #include "platform/dialog.h"
 
 #include <QFont>
@@ -25,7 +26,6 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace quorimo {
 
@@ -68,7 +68,7 @@ protected:
         std::span<const int> aufgabenfont;                    // Arial, cell height 26
         std::span<const int> loesungsfont;                    // Arial, cell height 16
         std::array<int, 3> auswertungsfeld{1025, 1026, 1027}; // right, wrong, percentage
-        std::string_view zeichen;                             // the sign in 1011, if any
+        const char* zeichen = nullptr; // the sign in 1011, if any: one of exercises/zeichen.h
         const char* falschText = QT_TRANSLATE_NOOP("quorimo::CUebung", "Falsch:");
     };
 

@@ -455,7 +455,7 @@ const DialogTemplate grund1{
     window::None, grund1Elemente};
 const DialogTemplate grund2{
     132,
-    QT_TRANSLATE_NOOP("Vorlagen", "Grundrechenarten bei Brüchen mit unterschiedlichen Nenner"),
+    QT_TRANSLATE_NOOP("Vorlagen", "Grundrechenarten bei Brüchen mit unterschiedlichen Nennern"),
     452,
     209,
     window::None,

@@ -14,8 +14,8 @@ Berichtszeile Zeile(std::string_view bezeichnung, const Punktestand& stand) {
     // "all wrong".
     std::string prozent = stand.gesamt == 0
                               ? std::string(berichtstexte::keinProzent)
-                              : GerundetText(Prozent(stand.richtig, stand.gesamt)) +
-                                    Uebersetzt("Bericht", berichtstexte::prozentZeichen);
+                              : Ausgefuellt(Uebersetzt("Bericht", berichtstexte::prozent),
+                                            {GerundetText(Prozent(stand.richtig, stand.gesamt))});
     return {std::string(bezeichnung), GerundetText(stand.richtig), GerundetText(stand.falsch),
             GerundetText(stand.gesamt), std::move(prozent)};
 }
@@ -26,13 +26,27 @@ std::string ZweiStellen(int zahl) {
     return puffer;
 }
 
-std::string Datum(const Zeitpunkt& zeit, char trenner, bool jahrZuerst) {
+std::string Jahr(const Zeitpunkt& zeit) {
     char jahr[16];
     std::snprintf(jahr, sizeof jahr, "%04d", zeit.jahr);
-    const std::string monat = ZweiStellen(zeit.monat);
-    const std::string tag = ZweiStellen(zeit.tag);
-    return jahrZuerst ? jahr + (trenner + monat) + trenner + tag
-                      : tag + trenner + monat + trenner + jahr;
+    return jahr;
+}
+
+// As the file name needs it, the same in every language: 2026-12-17.
+std::string IsoDatum(const Zeitpunkt& zeit) {
+    return Jahr(zeit) + '-' + ZweiStellen(zeit.monat) + '-' + ZweiStellen(zeit.tag);
+}
+
+// As the pupil's language writes it: 17.12.2026, 17 December 2026.
+std::string Datum(const Zeitpunkt& zeit) {
+    const bool monatGibtEs = zeit.monat >= 1 && zeit.monat <= 12;
+    const std::string monatsname =
+        monatGibtEs
+            ? Uebersetzt("Bericht", berichtstexte::monate[static_cast<std::size_t>(zeit.monat - 1)])
+            : ZweiStellen(zeit.monat);
+    return Ausgefuellt(Uebersetzt("Bericht", berichtstexte::datum),
+                       {ZweiStellen(zeit.tag), ZweiStellen(zeit.monat), Jahr(zeit), monatsname,
+                        GanzzahlText(zeit.tag)});
 }
 
 // The next code point of valid UTF-8, advancing `i`; nullopt for a byte that
@@ -147,20 +161,20 @@ std::array<Berichtszeile, 8> Berichtszeilen(const Ergebnisse& ergebnisse) {
 }
 
 std::string Berichtstitel(std::string_view name) {
-    std::string titel = Uebersetzt("Bericht", berichtstexte::titelVorName);
+    std::string sichtbar;
     for (std::size_t i = 0; i < name.size();) {
         const std::optional<char32_t> c = NaechsterCodepunkt(name, i);
         if (c && !IstUnsichtbar(*c)) {
-            AlsUtf8Anhaengen(titel, *c);
+            AlsUtf8Anhaengen(sichtbar, *c);
         }
     }
-    return titel;
+    // Filled in one pass: a "%1" in the name stays as typed.
+    return Ausgefuellt(Uebersetzt("Bericht", berichtstexte::titel), {sichtbar});
 }
 
 std::string Erstellungszeile(const Zeitpunkt& zeit) {
-    return Ausgefuellt(
-        Uebersetzt("Bericht", berichtstexte::erstelltAm),
-        {Datum(zeit, '.', false), ZweiStellen(zeit.stunde) + ":" + ZweiStellen(zeit.minute)});
+    return Ausgefuellt(Uebersetzt("Bericht", berichtstexte::erstelltAm),
+                       {Datum(zeit), ZweiStellen(zeit.stunde) + ":" + ZweiStellen(zeit.minute)});
 }
 
 std::string SichererNamensteil(std::string_view name) {
@@ -206,7 +220,7 @@ std::string SichererNamensteil(std::string_view name) {
 }
 
 std::string Berichtsdateiname(std::string_view name, const Zeitpunkt& zeit) {
-    return "Quorimo-" + SichererNamensteil(name) + "-" + Datum(zeit, '-', true) + ".pdf";
+    return "Quorimo-" + SichererNamensteil(name) + "-" + IsoDatum(zeit) + ".pdf";
 }
 
 } // namespace quorimo

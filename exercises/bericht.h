@@ -1,7 +1,7 @@
 // The lesson report that the evaluation prints or saves as PDF: its texts, its
 // table rows and the file name it suggests. Plain C++; the platform layer lays
 // the rows out on a page and writes it. The pupil's name is always data that
-// is joined to the texts, never part of a format.
+// is filled into the texts, never part of a format.
 #pragma once
 
 #include "engine/sitzung.h"
@@ -18,9 +18,24 @@ namespace quorimo {
 // context they are marked with ("Vorlagen" where the evaluation shows the same
 // words).
 namespace berichtstexte {
-inline constexpr const char* titelVorName = UEBERSETZBAR("Bericht", "Quorimo – Ergebnisse von ");
-// %1 the date (17.12.2026), %2 the time (14:05)
+//: The report's title. %1 is the pupil's name.
+inline constexpr const char* titel = UEBERSETZBAR("Bericht", "Quorimo – Ergebnisse von %1");
+//: %1 the date (as the next entry writes it), %2 the time (14:05)
 inline constexpr const char* erstelltAm = UEBERSETZBAR("Bericht", "Erstellt am %1, %2 Uhr");
+//: The report's date. %1 the day and %2 the month with two digits (07, 03),
+//: %3 the year (2026), %4 the month's name (as translated below), %5 the day
+//: without a leading zero (7). English: "%5 %4 %3" gives "7 March 2026".
+inline constexpr const char* datum = UEBERSETZBAR("Bericht", "%1.%2.%3");
+// For %4 of the date.
+inline constexpr std::array<const char*, 12> monate{
+    //: A month's name, for the report's date where the language writes it out.
+    UEBERSETZBAR("Bericht", "Januar"),    UEBERSETZBAR("Bericht", "Februar"),
+    UEBERSETZBAR("Bericht", "März"),      UEBERSETZBAR("Bericht", "April"),
+    UEBERSETZBAR("Bericht", "Mai"),       UEBERSETZBAR("Bericht", "Juni"),
+    UEBERSETZBAR("Bericht", "Juli"),      UEBERSETZBAR("Bericht", "August"),
+    UEBERSETZBAR("Bericht", "September"), UEBERSETZBAR("Bericht", "Oktober"),
+    UEBERSETZBAR("Bericht", "November"),  UEBERSETZBAR("Bericht", "Dezember"),
+};
 inline constexpr const char* spalteUebung = UEBERSETZBAR("Bericht", "Übung");
 inline constexpr const char* spalteRichtig = UEBERSETZBAR("Vorlagen", "Richtig");
 inline constexpr const char* spalteFalsch = UEBERSETZBAR("Vorlagen", "Falsch");
@@ -28,7 +43,9 @@ inline constexpr const char* spalteGesamt = UEBERSETZBAR("Vorlagen", "Gesamt");
 inline constexpr const char* spalteProzent = UEBERSETZBAR("Bericht", "Prozent richtig");
 // Where nothing was answered there is no share to show.
 inline constexpr const char* keinProzent = "–";
-inline constexpr const char* prozentZeichen = UEBERSETZBAR("Bericht", " %");
+//: A share of right answers, %1 the number (78). German sets a space before
+//: the sign; English writes "%1%".
+inline constexpr const char* prozent = UEBERSETZBAR("Bericht", "%1 %");
 // The labels of the evaluation's groups, in its order; the total last.
 inline constexpr std::array<const char*, 8> zeilen{
     UEBERSETZBAR("Vorlagen", "Kürzen"),
@@ -49,11 +66,10 @@ inline constexpr const char* pdfFilter = UEBERSETZBAR("Bericht", "PDF-Dokumente 
 inline constexpr const char* druckTitel = UEBERSETZBAR("Bericht", "Ergebnisse drucken");
 inline constexpr const char* speichernFehlerTitel =
     UEBERSETZBAR("Bericht", "Speichern nicht möglich");
-// Before and after the path that could not be written.
-inline constexpr const char* speichernFehlerVorPfad =
-    UEBERSETZBAR("Bericht", "Die Ergebnisse konnten nicht gespeichert werden:\n");
-inline constexpr const char* speichernFehlerNachPfad = UEBERSETZBAR(
-    "Bericht", "\n\nIn diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. "
+//: %1 the file that could not be written, a full path.
+inline constexpr const char* speichernFehler = UEBERSETZBAR(
+    "Bericht", "Die Ergebnisse konnten nicht gespeichert werden:\n%1\n\n"
+               "In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. "
                "Bitte einen anderen Ordner wählen.");
 inline constexpr const char* druckenFehlerTitel = UEBERSETZBAR("Bericht", "Drucken nicht möglich");
 inline constexpr const char* druckenFehlgeschlagen = UEBERSETZBAR(
@@ -83,10 +99,10 @@ struct Berichtszeile {
 // round it, "–" where nothing was answered.
 std::array<Berichtszeile, 8> Berichtszeilen(const Ergebnisse& ergebnisse);
 
-// "Quorimo – Ergebnisse von <name>", the name as given, less what the start
-// dialog takes from a typed one: control and invisible format characters (a
-// bidirectional override would print it, and what follows, reversed) and
-// bytes that are no UTF-8.
+// "Quorimo – Ergebnisse von <name>" in the pupil's language, the name filled
+// in as given, less what the start dialog takes from a typed one: control and invisible format
+// characters (a bidirectional override would print it, and what follows, reversed) and bytes that
+// are no UTF-8.
 std::string Berichtstitel(std::string_view name);
 
 // A moment in local time, as the report shows it.
@@ -98,7 +114,8 @@ struct Zeitpunkt {
     int minute = 0;
 };
 
-// "Erstellt am 17.12.2026, 14:05 Uhr".
+// "Erstellt am 17.12.2026, 14:05 Uhr"; in English "Created on 17 December
+// 2026 at 14:05".
 std::string Erstellungszeile(const Zeitpunkt& zeit);
 
 // The name as a part of a file name: no path separators or characters that

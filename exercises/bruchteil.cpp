@@ -21,7 +21,7 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1060, Uebersetzt("Uebungen", "Wieviel sind")},
+    return {{1060, Uebersetzt("Uebungen", "Wie viel sind")},
             {1009, GanzzahlText(aufgabe.zaehler)},
             {1010, GanzzahlText(aufgabe.nenner)},
             {1061, Ausgefuellt(Uebersetzt("Uebungen", "von %1?"), {GerundetText(aufgabe.menge)})}};

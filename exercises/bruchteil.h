@@ -25,7 +25,7 @@ std::string Kopfzeile(std::string_view spielername);
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 
-// Texts of the task: 1060 "Wieviel sind", 1009, 1010, 1061 "von …?".
+// Texts of the task: 1060 "Wie viel sind", 1009, 1010, 1061 "von …?".
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
 // `eingabeAnteil` is the answer field read as a decimal number; only the exact

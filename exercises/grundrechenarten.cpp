@@ -2,24 +2,25 @@
 
 #include "engine/bruch.h"
 #include "engine/zahlen.h"
+#include "exercises/zeichen.h"
 
 namespace quorimo::grundrechenarten {
 
 const char* Rechenzeichen(int rechenart) {
     switch (rechenart) {
     case minus:
-        return "-";
+        return zeichen::minus;
     case mal:
-        return "*";
+        return zeichen::mal;
     case geteilt:
-        return "/";
+        return zeichen::geteilt;
     default:
-        return "+";
+        return zeichen::plus;
     }
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1030, Rechenzeichen(aufgabe.rechenart)},
+    return {{1030, zeichen::Gezeigt(Rechenzeichen(aufgabe.rechenart))},
             {1009, GanzzahlText(aufgabe.zaehler1)},
             {1028, GanzzahlText(aufgabe.zaehler2)},
             {1010, GanzzahlText(aufgabe.nenner1)},
@@ -30,20 +31,22 @@ Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int
     const int ez = ergebnis.zaehler;
     const int en = ergebnis.nenner;
     const Bruch g = Primkuerzung(ez, en).ergebnis();
+    const std::string gleich = zeichen::Gezeigt(zeichen::gleich);
     const bool richtig = BruchStimmt(ez, en, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig, {{1019, GanzzahlText(aufgabe.zaehler1)},
-                              {1020, GanzzahlText(aufgabe.nenner1)},
-                              {1034, Rechenzeichen(aufgabe.rechenart)},
-                              {1031, GanzzahlText(aufgabe.zaehler2)},
-                              {1032, GanzzahlText(aufgabe.nenner2)},
-                              {1021, "="},
-                              {1014, GanzzahlText(ez)},
-                              {1015, GanzzahlText(en)},
-                              {1037, "="},
-                              {1035, GanzzahlText(g.zaehler)},
-                              {1036, GanzzahlText(g.nenner)},
-                              {1039, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+    return Bewertet(richtig,
+                    {{1019, GanzzahlText(aufgabe.zaehler1)},
+                     {1020, GanzzahlText(aufgabe.nenner1)},
+                     {1034, zeichen::Gezeigt(Rechenzeichen(aufgabe.rechenart))},
+                     {1031, GanzzahlText(aufgabe.zaehler2)},
+                     {1032, GanzzahlText(aufgabe.nenner2)},
+                     {1021, gleich},
+                     {1014, GanzzahlText(ez)},
+                     {1015, GanzzahlText(en)},
+                     {1037, gleich},
+                     {1035, GanzzahlText(g.zaehler)},
+                     {1036, GanzzahlText(g.nenner)},
+                     {1039, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
 }
 
 Feldtexte Musterantwort(Bruch ergebnis) {

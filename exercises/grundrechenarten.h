@@ -25,6 +25,8 @@ struct Aufgabe {
 inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 4> Loesungsbilder{1022, 1023, 1033, 1038};
 
+// The operator as marked for translation (zeichen::plus …); shown through
+// zeichen::Gezeigt.
 const char* Rechenzeichen(int rechenart);
 
 // Texts of the task: the operator 1030, 1009, 1028, 1010, 1029.

@@ -3,6 +3,7 @@
 #include "engine/bruch.h"
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
+#include "exercises/zeichen.h"
 
 namespace quorimo::kuerzen {
 
@@ -38,16 +39,18 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
         faktoren += "  " + GanzzahlText(p);
     }
     const Bruch g = kuerzung.ergebnis();
+    const std::string gleich = zeichen::Gezeigt(zeichen::gleich);
 
     const bool richtig = (eingabeZaehler == g.zaehler && eingabeNenner == g.nenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig, {{1014, GanzzahlText(g.zaehler)},
-                              {1015, GanzzahlText(g.nenner)},
-                              {1019, GanzzahlText(aufgabe.zaehler)},
-                              {1021, "="},
-                              {1020, GanzzahlText(aufgabe.nenner)},
-                              {1012, faktoren},
-                              {1028, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+    return Bewertet(richtig,
+                    {{1014, GanzzahlText(g.zaehler)},
+                     {1015, GanzzahlText(g.nenner)},
+                     {1019, GanzzahlText(aufgabe.zaehler)},
+                     {1021, gleich},
+                     {1020, GanzzahlText(aufgabe.nenner)},
+                     {1012, faktoren},
+                     {1028, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

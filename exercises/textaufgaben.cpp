@@ -3,6 +3,7 @@
 #include "engine/bruch.h"
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
+#include "exercises/zeichen.h"
 
 namespace quorimo::textaufgaben {
 
@@ -11,25 +12,25 @@ namespace {
 // Row s at index s - 1. "%1" marks where k goes.
 constexpr std::array<const char*, anzahlSaetze> saetze{
     UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
+                 "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch."),
     UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+                 "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch."),
     UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
+                 "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch."),
     UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+                 "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch."),
     UEBERSETZBAR(
         "Textaufgaben",
-        "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch."),
+        "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch."),
     UEBERSETZBAR(
         "Textaufgaben",
-        "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+        "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch."),
     UEBERSETZBAR(
         "Textaufgaben",
-        "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch."),
+        "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch."),
     UEBERSETZBAR(
         "Textaufgaben",
-        "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch."),
+        "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch."),
     UEBERSETZBAR(
         "Textaufgaben",
         "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander."),
@@ -147,14 +148,16 @@ Bruch Ergebnis(const Aufgabe& aufgabe) {
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
     const Bruch pq = Ergebnis(aufgabe);
     const Bruch g = Primkuerzung(pq.zaehler, pq.nenner).ergebnis();
+    const std::string gleich = zeichen::Gezeigt(zeichen::gleich);
     const bool richtig = BruchStimmt(pq.zaehler, pq.nenner, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig, {{1014, GanzzahlText(pq.zaehler)},
-                              {1015, GanzzahlText(pq.nenner)},
-                              {1037, "="},
-                              {1035, GanzzahlText(g.zaehler)},
-                              {1036, GanzzahlText(g.nenner)},
-                              {1040, g.nenner == 1 ? "=   " + GanzzahlText(g.zaehler) : ""}});
+    return Bewertet(richtig,
+                    {{1014, GanzzahlText(pq.zaehler)},
+                     {1015, GanzzahlText(pq.nenner)},
+                     {1037, gleich},
+                     {1035, GanzzahlText(g.zaehler)},
+                     {1036, GanzzahlText(g.nenner)},
+                     {1040, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

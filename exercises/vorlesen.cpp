@@ -1,6 +1,7 @@
 #include "exercises/vorlesen.h"
 
 #include "engine/uebersetzung.h"
+#include "exercises/zeichen.h"
 
 #include <algorithm>
 #include <array>
@@ -11,17 +12,18 @@ namespace quorimo {
 
 namespace {
 
-// A screen reader says "*" as a star: signs are said as words.
+// A screen reader says "*" as "star" and "/" as "slash": signs are said as
+// words, whether shown in the pupil's language or as German writes them.
 std::string ZeichenAlsWort(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, const char*>, 5> woerter{{
-        {"+", UEBERSETZBAR("Uebungen", "plus")},
-        {"-", UEBERSETZBAR("Uebungen", "minus")},
-        {"*", UEBERSETZBAR("Uebungen", "mal")},
-        {"/", UEBERSETZBAR("Uebungen", "geteilt durch")},
+    static constexpr std::array<std::pair<const char*, const char*>, 5> woerter{{
+        {zeichen::plus, UEBERSETZBAR("Uebungen", "plus")},
+        {zeichen::minus, UEBERSETZBAR("Uebungen", "minus")},
+        {zeichen::mal, UEBERSETZBAR("Uebungen", "mal")},
+        {zeichen::geteilt, UEBERSETZBAR("Uebungen", "geteilt durch")},
         {":", UEBERSETZBAR("Uebungen", "geteilt durch")},
     }};
-    for (const auto& [zeichen, wort] : woerter) {
-        if (text == zeichen) {
+    for (const auto& [quelle, wort] : woerter) {
+        if (text == quelle || text == zeichen::Gezeigt(quelle)) {
             return Uebersetzt("Uebungen", wort);
         }
     }

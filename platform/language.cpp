@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QResource>
 #include <QTranslator>
 
@@ -29,6 +31,37 @@ struct Translation {
 Translation& Current() {
     static Translation current;
     return current;
+}
+
+// Loads Qt's own texts before the first context menu opens: a text field's
+// (Undo, Cut, Copy, Paste, Select All) is Qt's, built when it opens. Loading
+// them at start would cost every start for a menu most runs never open.
+class ToolkitTextsBeforeFirstMenu : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ContextMenu) {
+            UseToolkitTranslation();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Watches for the first context menu while Qt's texts are not loaded.
+void LoadToolkitTextsBeforeFirstMenu() {
+    static QPointer<ToolkitTextsBeforeFirstMenu> watching;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || Current().toolkit || watching) {
+        return;
+    }
+    watching = new ToolkitTextsBeforeFirstMenu(application);
+    application->installEventFilter(watching);
 }
 
 } // namespace
@@ -105,6 +138,7 @@ void InstallTranslation() {
             QCoreApplication::installTranslator(translator);
         }
     }
+    LoadToolkitTextsBeforeFirstMenu();
 }
 
 QString Translated(const char* context, const char* source) {
@@ -117,3 +151,5 @@ QString Translated(const char* context, const char* source) {
 }
 
 } // namespace platform
+
+#include "language.moc"

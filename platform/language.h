@@ -25,9 +25,10 @@ bool HasTranslation(const QString& language);
 // when there is no such translation.
 bool UseLanguage(const QString& language);
 
-// Qt's own texts (the desktop's file and print dialogs) in the language in
-// use, where the system has them: loaded before the first such dialog opens,
-// not at start.
+// Qt's own texts (a text field's context menu, the desktop's file and print
+// dialogs) in the language in use, where the system has them: loaded before
+// the first such menu or dialog opens, not at start. InstallTranslation
+// watches for the first context menu.
 void UseToolkitTranslation();
 
 // The language in use: "de" or one of AvailableLanguages().

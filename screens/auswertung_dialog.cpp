@@ -138,12 +138,10 @@ void CAuswertung::AlsPdfSpeichern() {
     }
     // The time of writing, not of asking for the name.
     if (!report::SaveAsPdf(Bericht(), pfad)) {
-        // The path is joined to the text: it holds the name.
-        platform::ErrorMessage(this,
-                               Berichtstext(berichtstexte::speichernFehlerVorPfad) +
-                                   QDir::toNativeSeparators(pfad) +
-                                   Berichtstext(berichtstexte::speichernFehlerNachPfad),
-                               Berichtstext(berichtstexte::speichernFehlerTitel));
+        // Filled in one pass: the path holds the name, whose "%2" stays as typed.
+        platform::ErrorMessage(
+            this, Berichtstext(berichtstexte::speichernFehler).arg(QDir::toNativeSeparators(pfad)),
+            Berichtstext(berichtstexte::speichernFehlerTitel));
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/template.h"
 
+#include <QtGlobal>
+
 namespace quorimo::bildschirmvorlagen {
 
 extern const platform::DialogTemplate info;         // 100
@@ -12,5 +14,9 @@ extern const platform::DialogTemplate regeln;       // 141
 extern const platform::DialogTemplate regelnDetail; // 142
 extern const platform::DialogTemplate auswertung;   // 149
 extern const platform::DialogTemplate hinweis;      // 155
+
+// A rule page's button 2 when F1 opened the page from an exercise.
+inline constexpr const char* zurueckZurAufgabe =
+    QT_TRANSLATE_NOOP("Vorlagen", "Zurück zur Aufgabe");
 
 } // namespace quorimo::bildschirmvorlagen

@@ -1,5 +1,6 @@
 #include "screens/regeln_detail_dialog.h"
 
+#include "platform/controls.h"
 #include "screens/bildschirmvorlagen.h"
 
 #include <array>
@@ -41,12 +42,22 @@ bool CRegeln_Detail::OnInitDialog() {
         const Regelseite& seite = regelseiten[static_cast<std::size_t>(Seite - 1)];
         DrawPicture(seite.bild, bildPosition, tr(seite.ueberschrift));
     }
+    if (ausAufgabe) {
+        SetText(zurueck, platform::TemplateText(bildschirmvorlagen::zurueckZurAufgabe));
+    }
     return true;
 }
 
 void RegelseiteZeigen(int seite) {
     CRegeln_Detail detail;
     detail.Seite = seite;
+    detail.DoModal();
+}
+
+void RegelseiteZurAufgabeZeigen(int seite) {
+    CRegeln_Detail detail;
+    detail.Seite = seite;
+    detail.ausAufgabe = true;
     detail.DoModal();
 }
 

@@ -47,12 +47,9 @@ Fraction arithmetic trainer for pupils.
 <context>
     <name>Bericht</name>
     <message>
-        <source>Quorimo – Ergebnisse von </source>
-        <translation>Quorimo – results of </translation>
-    </message>
-    <message>
         <source>Erstellt am %1, %2 Uhr</source>
-        <translation>Made on %1 at %2</translation>
+        <extracomment>%1 the date (as the next entry writes it), %2 the time (14:05)</extracomment>
+        <translation>Created on %1 at %2</translation>
     </message>
     <message>
         <source>Übung</source>
@@ -60,11 +57,7 @@ Fraction arithmetic trainer for pupils.
     </message>
     <message>
         <source>Prozent richtig</source>
-        <translation>Percent right</translation>
-    </message>
-    <message>
-        <source> %</source>
-        <translation> %</translation>
+        <translation>% right</translation>
     </message>
     <message>
         <source>Ergebnisse drucken…	Strg+P</source>
@@ -91,20 +84,6 @@ Fraction arithmetic trainer for pupils.
         <translation>Cannot save</translation>
     </message>
     <message>
-        <source>Die Ergebnisse konnten nicht gespeichert werden:
-</source>
-        <translation>The results could not be saved:
-</translation>
-    </message>
-    <message>
-        <source>
-
-In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte einen anderen Ordner wählen.</source>
-        <translation>
-
-This folder cannot be written to, or it does not exist. Please choose another folder.</translation>
-    </message>
-    <message>
         <source>Drucken nicht möglich</source>
         <translation>Cannot print</translation>
     </message>
@@ -123,6 +102,81 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
         <translation>Printing is not available on this computer: Quorimo&apos;s print module is missing.
 
 “Save as PDF…” (Ctrl+S) works all the same; the PDF file can be printed on another computer.</translation>
+    </message>
+    <message>
+        <source>Quorimo – Ergebnisse von %1</source>
+        <extracomment>The report&apos;s title. %1 is the pupil&apos;s name.</extracomment>
+        <translation>Quorimo – results for %1</translation>
+    </message>
+    <message>
+        <source>%1.%2.%3</source>
+        <extracomment>The report&apos;s date. %1 the day and %2 the month with two digits (07, 03), %3 the year (2026), %4 the month&apos;s name (as translated below), %5 the day without a leading zero (7). English: &quot;%5 %4 %3&quot; gives &quot;7 March 2026&quot;.</extracomment>
+        <translation>%5 %4 %3</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <extracomment>A month&apos;s name, for the report&apos;s date where the language writes it out.</extracomment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februar</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>März</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share of right answers, %1 the number (78). German sets a space before the sign; English writes &quot;%1%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse konnten nicht gespeichert werden:
+%1
+
+In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte einen anderen Ordner wählen.</source>
+        <extracomment>%1 the file that could not be written, a full path.</extracomment>
+        <translation>The results could not be saved:
+%1
+
+This folder cannot be written to, or it does not exist. Please choose another folder.</translation>
     </message>
 </context>
 <context>
@@ -146,38 +200,6 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
 </context>
 <context>
     <name>Textaufgaben</name>
-    <message>
-        <source>Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation>Add the two denominators and multiply the result by the first fraction.</translation>
-    </message>
-    <message>
-        <source>Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation>Add the two denominators and multiply the result by the second fraction.</translation>
-    </message>
-    <message>
-        <source>Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation>Add the two numerators and multiply the result by the first fraction.</translation>
-    </message>
-    <message>
-        <source>Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation>Add the two numerators and multiply the result by the second fraction.</translation>
-    </message>
-    <message>
-        <source>Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation>Multiply the two denominators and multiply the result by the first fraction.</translation>
-    </message>
-    <message>
-        <source>Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation>Multiply the two denominators and multiply the result by the second fraction.</translation>
-    </message>
-    <message>
-        <source>Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten Bruch.</source>
-        <translation>Multiply the two numerators and multiply the result by the first fraction.</translation>
-    </message>
-    <message>
-        <source>Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten Bruch.</source>
-        <translation>Multiply the two numerators and multiply the result by the second fraction.</translation>
-    </message>
     <message>
         <source>Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander.</source>
         <translation>Find the reciprocal of each fraction, then add the two (new) fractions together.</translation>
@@ -222,20 +244,48 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
         <source>Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch.</source>
         <translation>Add %1 to the second fraction, then multiply the result by the first fraction.</translation>
     </message>
+    <message>
+        <source>Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch.</source>
+        <translation>Add the two denominators, then multiply the result by the first fraction.</translation>
+    </message>
+    <message>
+        <source>Addiere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch.</source>
+        <translation>Add the two denominators, then multiply the result by the second fraction.</translation>
+    </message>
+    <message>
+        <source>Addiere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch.</source>
+        <translation>Add the two numerators, then multiply the result by the first fraction.</translation>
+    </message>
+    <message>
+        <source>Addiere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch.</source>
+        <translation>Add the two numerators, then multiply the result by the second fraction.</translation>
+    </message>
+    <message>
+        <source>Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch.</source>
+        <translation>Multiply the two denominators, then multiply the result by the first fraction.</translation>
+    </message>
+    <message>
+        <source>Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch.</source>
+        <translation>Multiply the two denominators, then multiply the result by the second fraction.</translation>
+    </message>
+    <message>
+        <source>Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch.</source>
+        <translation>Multiply the two numerators, then multiply the result by the first fraction.</translation>
+    </message>
+    <message>
+        <source>Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch.</source>
+        <translation>Multiply the two numerators, then multiply the result by the second fraction.</translation>
+    </message>
 </context>
 <context>
     <name>Uebungen</name>
     <message>
         <source>%1 Prozent richtig</source>
-        <translation>%1 percent correct</translation>
+        <translation>%1% right</translation>
     </message>
     <message>
         <source>%1, berechne folgende Bruchteile!</source>
-        <translation>%1, calculate these fractions of quantities!</translation>
-    </message>
-    <message>
-        <source>Wieviel sind</source>
-        <translation>What is</translation>
+        <translation>%1, work out these fractions of amounts!</translation>
     </message>
     <message>
         <source>von %1?</source>
@@ -247,19 +297,19 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>%1, erweitere die Brüche passend!</source>
-        <translation>%1, expand the fractions to match!</translation>
+        <translation>%1, fill in the missing number to make equivalent fractions!</translation>
     </message>
     <message>
         <source>Faktor: %1</source>
-        <translation>Factor: %1</translation>
+        <translation>Multiply by: %1</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen.</source>
-        <translation>%1, calculate the results of the equations! Don&apos;t simplify the results.</translation>
+        <translation>%1, work out the answers! You don&apos;t need to simplify them.</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Gleichungen!</source>
-        <translation>%1, calculate the results of the equations!</translation>
+        <translation>%1, work out the answers!</translation>
     </message>
     <message>
         <source>%1, bilde den Kehrbruch!</source>
@@ -267,15 +317,15 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>%1, kürze die Brüche so weit wie möglich!</source>
-        <translation>%1, simplify the fractions as far as you can!</translation>
+        <translation>%1, write each fraction in its simplest form!</translation>
     </message>
     <message>
         <source>Faktor(en):</source>
-        <translation>Factor(s):</translation>
+        <translation>Common factors:</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Aufgaben!</source>
-        <translation>%1, calculate the results of the tasks!</translation>
+        <translation>%1, follow the steps and work out the answer!</translation>
     </message>
     <message>
         <source>plus</source>
@@ -303,7 +353,11 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Falsch. Richtig wäre: %1.</source>
-        <translation>Wrong. The right answer is %1.</translation>
+        <translation>Wrong – the answer is %1.</translation>
+    </message>
+    <message>
+        <source>Wie viel sind</source>
+        <translation>What is</translation>
     </message>
 </context>
 <context>
@@ -330,7 +384,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Prozentuale Auswertung</source>
-        <translation>Results in percent</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>OK</source>
@@ -354,11 +408,11 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Lösung: Kürzungsfaktoren</source>
-        <translation>Solution: simplifying factors</translation>
+        <translation>Solution: common factors</translation>
     </message>
     <message>
         <source>Bewertung</source>
-        <translation>Verdict</translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Lösung: gekürzter Zähler</source>
@@ -378,7 +432,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Berechnen</source>
-        <translation>Calculate</translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Lösung: Zähler der Aufgabe</source>
@@ -410,15 +464,15 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Lösung: Erweiterungsfaktor</source>
-        <translation>Solution: expansion factor</translation>
+        <translation>Solution: multiplier</translation>
     </message>
     <message>
         <source>Lösung: erweiterter Zähler</source>
-        <translation>Solution: expanded numerator</translation>
+        <translation>Solution: numerator of the equivalent fraction</translation>
     </message>
     <message>
         <source>Lösung: erweiterter Nenner</source>
-        <translation>Solution: expanded denominator</translation>
+        <translation>Solution: denominator of the equivalent fraction</translation>
     </message>
     <message>
         <source>Pfeil</source>
@@ -434,7 +488,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Lösung: unechter Zähler</source>
-        <translation>Solution: improper numerator</translation>
+        <translation>Solution: numerator of the improper fraction</translation>
     </message>
     <message>
         <source>Lösung: Pfeil</source>
@@ -454,11 +508,11 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Lösung: ungekürzter Zähler</source>
-        <translation>Solution: unsimplified numerator</translation>
+        <translation>Solution: numerator before simplifying</translation>
     </message>
     <message>
         <source>Lösung: ungekürzter Nenner</source>
-        <translation>Solution: unsimplified denominator</translation>
+        <translation>Solution: denominator before simplifying</translation>
     </message>
     <message>
         <source>Lösung: erster Zähler</source>
@@ -498,7 +552,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Menge</source>
-        <translation>Quantity</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Antwort</source>
@@ -534,7 +588,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Erweitern von Brüchen</source>
-        <translation>Expanding fractions</translation>
+        <translation>Equivalent fractions</translation>
     </message>
     <message>
         <source>Kehrbruch bilden</source>
@@ -545,12 +599,8 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
         <translation>Four operations on fractions with the same denominator</translation>
     </message>
     <message>
-        <source>Grundrechenarten bei Brüchen mit unterschiedlichen Nenner</source>
-        <translation>Four operations on fractions with different denominators</translation>
-    </message>
-    <message>
         <source>Bruchteilrechnung</source>
-        <translation>Fractions of a quantity</translation>
+        <translation>Fractions of amounts</translation>
     </message>
     <message>
         <source>Textaufgaben zum Bruchrechnen</source>
@@ -578,19 +628,19 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Erweitern richtig</source>
-        <translation>Expanding right</translation>
+        <translation>Equivalent fractions right</translation>
     </message>
     <message>
         <source>Erweitern falsch</source>
-        <translation>Expanding wrong</translation>
+        <translation>Equivalent fractions wrong</translation>
     </message>
     <message>
         <source>Erweitern gesamt</source>
-        <translation>Expanding total</translation>
+        <translation>Equivalent fractions total</translation>
     </message>
     <message>
         <source>Erweitern</source>
-        <translation>Expanding</translation>
+        <translation>Equivalent fractions</translation>
     </message>
     <message>
         <source>Kehrbruch richtig</source>
@@ -650,15 +700,15 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Bruchteilrechnung richtig</source>
-        <translation>Fractions of a quantity right</translation>
+        <translation>Fractions of amounts right</translation>
     </message>
     <message>
         <source>Bruchteilrechnung falsch</source>
-        <translation>Fractions of a quantity wrong</translation>
+        <translation>Fractions of amounts wrong</translation>
     </message>
     <message>
         <source>Bruchteilrechnung gesamt</source>
-        <translation>Fractions of a quantity total</translation>
+        <translation>Fractions of amounts total</translation>
     </message>
     <message>
         <source>Textaufgaben richtig</source>
@@ -678,19 +728,19 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Gesamtauswertung richtig</source>
-        <translation>Overall results right</translation>
+        <translation>Total right</translation>
     </message>
     <message>
         <source>Gesamtauswertung falsch</source>
-        <translation>Overall results wrong</translation>
+        <translation>Total wrong</translation>
     </message>
     <message>
         <source>Gesamtauswertung gesamt</source>
-        <translation>Overall results total</translation>
+        <translation>Total answered</translation>
     </message>
     <message>
         <source>GESAMTAUSWERTUNG</source>
-        <translation>OVERALL RESULTS</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Gesamtauswertung</source>
@@ -706,7 +756,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Grundlagen des Bruchrechnens</source>
-        <translation>Basics of fraction arithmetic</translation>
+        <translation>Fraction basics</translation>
     </message>
     <message>
         <source>Addition und Subtraktion von Brüchen</source>
@@ -722,11 +772,11 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Kürzen / Erweitern von Brüchen</source>
-        <translation>Simplifying / expanding fractions</translation>
+        <translation>Simplifying and equivalent fractions</translation>
     </message>
     <message>
         <source>Kürzen und Erweitern von Brüchen</source>
-        <translation>Simplifying and expanding fractions</translation>
+        <translation>Simplifying and equivalent fractions</translation>
     </message>
     <message>
         <source>Zurück zu den Rechenregeln</source>
@@ -770,11 +820,11 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Rechenregeln für das Bruchrechnen</source>
-        <translation>Rules of fraction arithmetic</translation>
+        <translation>Fraction rules</translation>
     </message>
     <message>
         <source>Rechenregeln</source>
-        <translation>Rules</translation>
+        <translation>Fraction rules</translation>
     </message>
     <message>
         <source>Hinweise zur Bedienung</source>
@@ -809,10 +859,6 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
         <translation>Simplify fractions</translation>
     </message>
     <message>
-        <source>Kehrbruch  bilden</source>
-        <translation>Find the reciprocal</translation>
-    </message>
-    <message>
         <source>Begrüßung</source>
         <translation>Welcome</translation>
     </message>
@@ -834,11 +880,11 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Brüche erweitern</source>
-        <translation>Expand fractions</translation>
+        <translation>Equivalent fractions</translation>
     </message>
     <message>
         <source>Bruchteil- rechnung</source>
-        <translation>Fractions of a quantity</translation>
+        <translation>Fractions of amounts</translation>
     </message>
     <message>
         <source>Bedienungshinweise</source>
@@ -856,6 +902,52 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
         <source>Aufforderung</source>
         <translation>Prompt</translation>
     </message>
+    <message>
+        <source>Grundrechenarten bei Brüchen mit unterschiedlichen Nennern</source>
+        <translation>Four operations on fractions with different denominators</translation>
+    </message>
+    <message>
+        <source>Zurück zur Aufgabe</source>
+        <translation>Back to the task</translation>
+    </message>
+</context>
+<context>
+    <name>Zeichen</name>
+    <message>
+        <source>+</source>
+        <extracomment>The plus sign between two fractions.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The minus sign between two fractions. German types a hyphen; a language that writes the true minus sign uses U+2212.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×). Never a dot where the dot reads as a decimal point.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <extracomment>The division sign between two fractions, as the pupils write it (English: ÷).</extracomment>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <extracomment>The equals sign before the answer and in the worked solution.</extracomment>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>=&gt;</source>
+        <extracomment>The arrow from a fraction to its reciprocal (&quot;turns into&quot;; English: →).</extracomment>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop after the two fractions of a word problem.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>quorimo::CAuswertung</name>
@@ -872,7 +964,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>&amp;Info über Quorimo...</source>
-        <translation>&amp;About Quorimo...</translation>
+        <translation>&amp;About Quorimo…</translation>
     </message>
 </context>
 <context>
@@ -883,15 +975,15 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des Mausklicks auf Berechnen</source>
-        <translation>- After typing the digits, you can simply press RETURN instead of clicking Calculate</translation>
+        <translation>- After typing the digits, you can simply press RETURN instead of clicking Check</translation>
     </message>
     <message>
         <source>- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption Kürzen)</source>
-        <translation>- Answers can be entered simplified or unsimplified (except in the Simplifying exercise)</translation>
+        <translation>- Answers may be simplified or not (except in Simplify fractions)</translation>
     </message>
     <message>
         <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig</source>
-        <translation>- If the result is a whole number, you do not need to enter the 1 as the denominator</translation>
+        <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator</translation>
     </message>
     <message>
         <source>Bedienungshinweise zu Quorimo:</source>
@@ -902,11 +994,11 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     <name>quorimo::CRegeln_Detail</name>
     <message>
         <source>Grundlagen des Bruchrechnens</source>
-        <translation>Basics of fraction arithmetic</translation>
+        <translation>Fraction basics</translation>
     </message>
     <message>
         <source>Kürzen / Erweitern von Brüchen</source>
-        <translation>Simplifying / expanding fractions</translation>
+        <translation>Simplifying and equivalent fractions</translation>
     </message>
     <message>
         <source>Addition / Subtraktion von Brüchen</source>
@@ -929,7 +1021,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Bitte erst Deinen Namen eingeben!</source>
-        <translation>Please enter your name first!</translation>
+        <translation>Please type your name first!</translation>
     </message>
 </context>
 <context>
@@ -947,7 +1039,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     <name>quorimo::CUebung</name>
     <message>
         <source>Falsch, richtig ist:</source>
-        <translation>Wrong. Answer:</translation>
+        <translation>Wrong – answer:</translation>
     </message>
     <message>
         <source>Rechenregel zu dieser Aufgabe	F1</source>

@@ -6,6 +6,7 @@
 #include "exercises/grund1.h"
 #include "exercises/grund2.h"
 #include "exercises/textaufgaben.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/regeln_detail_dialog.h"
@@ -276,6 +277,7 @@ class RegelhilfeTest : public QObject {
 
 private slots:
     void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+    void cleanup() { testsupport::UseTestLanguage(); }
 
     void f1ShowsTheRuleOfTheTaskAndLeavesTheExerciseAsItWas_data() {
         QTest::addColumn<int>("index");
@@ -312,6 +314,58 @@ private slots:
             QCOMPARE(vorher.punkte, (Punktestand{0, 1, 1}));
         }
         VergleicheZustand(vorher, nachher);
+    }
+
+    // The page's button says where it leads: from an exercise back to the
+    // task, from the rules menu back to the rules. It leads there too.
+    void theButtonBackSaysWhereItLeads_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("zurAufgabe");
+        QTest::addColumn<QString>("zuDenRegeln");
+        QTest::newRow("de") << "de"
+                            << "Zurück zur Aufgabe"
+                            << "Zurück zu den Rechenregeln";
+        QTest::newRow("en") << "en"
+                            << "Back to the task"
+                            << "Back to the rules";
+    }
+    void theButtonBackSaysWhereItLeads() {
+        QFETCH(QString, sprache);
+        QFETCH(QString, zurAufgabe);
+        QFETCH(QString, zuDenRegeln);
+        QVERIFY(platform::UseLanguage(sprache));
+        CHauptmenue menue;
+        QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Eva")));
+        QString ausDenRegeln;
+        bool zurueckInDenRegeln = false;
+        QVERIFY(testhilfen::Oeffnen<CRegeln>(menue, 1004, [&](CRegeln& regeln) {
+            QVERIFY(testhilfen::Oeffnen<CRegeln_Detail>(
+                regeln, seitenknopf.at(4), [&ausDenRegeln](CRegeln_Detail& detail) {
+                    ausDenRegeln = detail.Text(CRegeln_Detail::zurueck);
+                    QTest::mouseClick(detail.Control(CRegeln_Detail::zurueck), Qt::LeftButton);
+                }));
+            zurueckInDenRegeln = QApplication::activeModalWidget() == &regeln;
+            QTest::keyClick(&regeln, Qt::Key_Escape);
+        }));
+        QCOMPARE(ausDenRegeln, zuDenRegeln);
+        QVERIFY(zurueckInDenRegeln);
+
+        QString ausDerAufgabe;
+        bool zurueckInDerAufgabe = false;
+        QVERIFY(InUebung(menue, 1005, [&](CUebung& dialog) {
+            const testsupport::OnNextModal seite([&ausDerAufgabe](QWidget* modal) {
+                auto* detail = qobject_cast<CRegeln_Detail*>(modal);
+                QVERIFY(detail);
+                ausDerAufgabe = detail->Text(CRegeln_Detail::zurueck);
+                QTest::mouseClick(detail->Control(CRegeln_Detail::zurueck), Qt::LeftButton);
+            });
+            F1(dialog);
+            QVERIFY(seite.ran());
+            zurueckInDerAufgabe = QTest::qWaitForWindowActive(&dialog);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }));
+        QCOMPARE(ausDerAufgabe, zurAufgabe);
+        QVERIFY(zurueckInDerAufgabe);
     }
 
     void theContextMenuEntryDoesWhatF1Does_data() {

@@ -18,14 +18,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -252,6 +255,121 @@ private slots:
         QCOMPARE(std::count(deutsch.punkte.begin(), deutsch.punkte.end(), 3.0), 14);
     }
 
+    // The signs between the numbers, after right and after wrong answers:
+    // English writes × ÷ − →, never the typed * / - =>, and a screen reader
+    // says the sign shown; German shows the signs it always has.
+    void theSignsAreTheLanguages_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<bool>("richtig");
+        QTest::addColumn<QStringList>("zeichen"); // every sign shown, sorted
+        struct Zeile {
+            const char* dialog;
+            bool richtig;
+            QStringList deutsch;
+            QStringList englisch;
+        };
+        const QStringList grund{"*", "+", "-", "/", "="};
+        const QStringList grundEnglisch{"+", "=", "×", "÷", "−"};
+        const Zeile zeilen[] = {
+            {"CKuerzen", true, {"="}, {"="}},
+            {"CKuerzen", false, {"="}, {"="}},
+            {"CErweitern", true, {"="}, {"="}},
+            {"CErweitern", false, {"="}, {"="}},
+            {"CKehrbruch", true, {"=>"}, {"→"}},
+            {"CKehrbruch", false, {"=", "=>"}, {"=", "→"}},
+            {"CGrund1", true, grund, grundEnglisch},
+            {"CGrund1", false, grund, grundEnglisch},
+            {"CGrund2", true, grund, grundEnglisch},
+            {"CGrund2", false, grund, grundEnglisch},
+            {"CBruchteil", true, {}, {}},
+            {"CBruchteil", false, {}, {}},
+            {"CTextaufgaben", true, {".", "="}, {".", "="}},
+            {"CTextaufgaben", false, {".", "="}, {".", "="}},
+        };
+        for (const Zeile& z : zeilen) {
+            const auto& alle = testsupport::AlleDialoge();
+            const auto plan = std::find_if(alle.begin(), alle.end(), [&z](const auto& p) {
+                return QLatin1String(p.name) == QLatin1String(z.dialog);
+            });
+            const int index = int(plan - alle.begin());
+            const char* antwort = z.richtig ? "right" : "wrong";
+            QTest::addRow("de %s %s", z.dialog, antwort) << "de" << index << z.richtig << z.deutsch;
+            QTest::addRow("en %s %s", z.dialog, antwort)
+                << "en" << index << z.richtig << z.englisch;
+        }
+    }
+    void theSignsAreTheLanguages() {
+        QFETCH(QString, sprache);
+        QFETCH(int, dialog);
+        QFETCH(bool, richtig);
+        QFETCH(QStringList, zeichen);
+        QVERIFY(platform::UseLanguage(sprache));
+        const bool englisch = sprache == QLatin1String("en");
+        const QMap<QString, QString> gesprochen{{QStringLiteral("×"), QStringLiteral("times")},
+                                                {QStringLiteral("÷"), QStringLiteral("divided by")},
+                                                {QStringLiteral("−"), QStringLiteral("minus")},
+                                                {QStringLiteral("+"), QStringLiteral("plus")}};
+        Laufgenerator().Saeen(20261217);
+        std::unique_ptr<platform::Dialog> d = testsupport::AlleDialoge()[dialog].bauen();
+        auto* uebung = dynamic_cast<CUebung*>(d.get());
+        QVERIFY(uebung);
+        uebung->Spielername = "Anna";
+        testsupport::Zeigen(*uebung);
+        QSet<QString> gesehen;
+        // enough tasks to draw each of the four operations
+        for (int runde = 0; runde < 40; ++runde) {
+            // right, or one more in the first field: wrong (an empty field
+            // would be right where the result is 0)
+            Feldtexte antwort = uebung->Musterantwort();
+            if (!richtig) {
+                antwort.front().text = std::to_string(std::stoi(antwort.front().text) + 1);
+            }
+            for (const Feldtext& t : antwort) {
+                uebung->SetText(t.feld, QString::fromStdString(t.text));
+            }
+            QTest::mouseClick(uebung->Control(CUebung::berechnen), Qt::LeftButton);
+            QCOMPARE(uebung->antwortRichtig, richtig);
+            for (const QLineEdit* feld : uebung->findChildren<QLineEdit*>()) {
+                // a sign stands alone or before a whole number ("=   4")
+                QString text = feld->text();
+                if (!feld->isVisibleTo(uebung) ||
+                    std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) {
+                    continue;
+                }
+                text.remove(QRegularExpression(QStringLiteral("[\\d\\s]")));
+                if (!text.isEmpty()) {
+                    gesehen.insert(text);
+                }
+            }
+            for (const QString& text : Pruefen(*d).texte) {
+                if (englisch) {
+                    for (const char* getippt : {"*", "/", "=>", " - "}) {
+                        QVERIFY2(!text.contains(QLatin1String(getippt)), qPrintable(text));
+                    }
+                }
+            }
+            // after the check the focus field says the verdict and the next task
+            const QString zeichenfeld = uebung->findChild<QWidget*>(QStringLiteral("1030"))
+                                            ? uebung->Text(1030)
+                                            : QString();
+            if (englisch && gesprochen.contains(zeichenfeld)) {
+                const QString beschreibung = uebung->Control(1016)->accessibleDescription();
+                QVERIFY2(
+                    beschreibung.contains(QStringLiteral(", %1, ").arg(gesprochen[zeichenfeld])),
+                    qPrintable(beschreibung));
+            }
+            if (auto* text = dynamic_cast<CTextaufgaben*>(uebung);
+                text && uebung->IsEnabled(CTextaufgaben::naechsteAufgabe)) {
+                QTest::mouseClick(uebung->Control(CTextaufgaben::naechsteAufgabe), Qt::LeftButton);
+            }
+        }
+        QStringList alle(gesehen.begin(), gesehen.end());
+        alle.sort();
+        QCOMPARE(alle, zeichen);
+        d->close();
+    }
+
     // The lesson report in English: every line of the page, no German.
     void theReportSpeaksTheLanguage() {
         QVERIFY(platform::UseLanguage(QStringLiteral("en")));
@@ -259,14 +377,16 @@ private slots:
         auswertung.Spielername = "Anna";
         auswertung.ergebnisse[Uebungsart::Kuerzen] = {3, 1, 4};
         const report::Report bericht = auswertung.Bericht();
-        QCOMPARE(bericht.title, QStringLiteral("Quorimo – results of Anna"));
+        QCOMPARE(bericht.title, QStringLiteral("Quorimo – results for Anna"));
         QStringList texte{bericht.title, bericht.subtitle, bericht.footer};
         texte << bericht.header;
         for (const QStringList& zeile : bericht.rows) {
             texte << zeile;
         }
         QCOMPARE(bericht.rows.size(), std::size_t(8));
-        QCOMPARE(bericht.rows.front().value(4), QStringLiteral("75 %"));
+        QCOMPARE(bericht.rows.front().value(4), QStringLiteral("75%"));
+        QVERIFY2(bericht.subtitle.startsWith(QStringLiteral("Created on ")),
+                 qPrintable(bericht.subtitle));
         for (const QString& text : texte) {
             QVERIFY2(Deutsch(text).isEmpty(), qPrintable(text));
         }

@@ -4,13 +4,21 @@
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
+#include "platform/language.h"
 #include "platform/pictures.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -173,6 +181,40 @@ private slots:
         QCOMPARE(start.DoModal(), platform::idCancel);
         QVERIFY(pupil.ran());
         QCOMPARE(start.Spielername, std::string());
+    }
+
+    // The name field's context menu is Qt's own: German from the first time
+    // it opens, though Qt's texts are not loaded at start.
+    void theNameFieldsContextMenuIsGermanAtFirstUse() {
+        QVERIFY2(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                   QStringLiteral("/qtbase_de.qm")),
+                 "Qt's German texts are missing (qt6-translations-l10n)");
+        QVERIFY(platform::UseLanguage(QStringLiteral("de"))); // as the program starts
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+        CStart start;
+        start.show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QLineEdit* feld = NameField(start);
+        QStringList eintraege;
+        const QObject leser; // reads and closes the menu once it is open
+        QTimer::singleShot(0, &leser, [&eintraege] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                return;
+            }
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    eintraege << action->text().section(QLatin1Char('\t'), 0, 0);
+                }
+            }
+            menu->close();
+        });
+        const QPoint stelle(5, feld->height() / 2);
+        QContextMenuEvent klick(QContextMenuEvent::Mouse, stelle, feld->mapToGlobal(stelle));
+        QApplication::sendEvent(feld, &klick);
+        QTRY_VERIFY(!eintraege.isEmpty()); // a text field's menu pops up without waiting
+        QCOMPARE(eintraege, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                         "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
     }
 
     void nameFieldTakesAtMost189Characters() {

@@ -117,7 +117,7 @@ const Tabelle hauptmenueNamen{
     {ohne, "Grundrechenarten für komplexere Brüche mit unterschiedlichen Nennern", Text,
      "Grundrechenarten für komplexere Brüche mit unterschiedlichen Nennern"},
     {ohne, "Brüche kürzen", Text, "Brüche kürzen"},
-    {ohne, "Kehrbruch  bilden", Text, "Kehrbruch bilden"},
+    {ohne, "Kehrbruch bilden", Text, "Kehrbruch bilden"},
     {ohne,
      "Bitte auf einen Button klicken, um eine Übung zu starten, bzw. um sich die Rechenregeln "
      "anzusehen.",

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace quorimo {
 namespace {
@@ -93,6 +95,50 @@ TEST(Erstellungszeile, GermanDateAndTime) {
     EXPECT_EQ(Erstellungszeile({2026, 12, 17, 14, 5}), "Erstellt am 17.12.2026, 14:05 Uhr");
     EXPECT_EQ(Erstellungszeile({2027, 1, 2, 0, 0}), "Erstellt am 02.01.2027, 00:00 Uhr");
     EXPECT_EQ(Erstellungszeile({2030, 10, 31, 23, 59}), "Erstellt am 31.10.2030, 23:59 Uhr");
+}
+
+// A language that puts the name first, writes the month out and sets no space
+// before the percent sign: every part of the report follows it, and the file
+// name does not.
+class InAndererSprache : public testing::Test {
+protected:
+    void SetUp() override {
+        UebersetzerSetzen([](const char* kontext, const char* quelle) -> std::string {
+            static const std::map<std::pair<std::string, std::string>, std::string> tabelle{
+                {{"Bericht", berichtstexte::titel}, "%1 – Quorimo results"},
+                {{"Bericht", berichtstexte::erstelltAm}, "Created on %1 at %2"},
+                {{"Bericht", berichtstexte::datum}, "%5 %4 %3"},
+                {{"Bericht", "März"}, "March"},
+                {{"Bericht", "Dezember"}, "December"},
+                {{"Bericht", berichtstexte::prozent}, "%1%"},
+                {{"Vorlagen", "Kürzen"}, "Simplifying"},
+            };
+            const auto gefunden = tabelle.find({kontext, quelle});
+            return gefunden == tabelle.end() ? quelle : gefunden->second;
+        });
+    }
+    void TearDown() override { UebersetzerSetzen({}); }
+};
+
+TEST_F(InAndererSprache, TheDateIsWrittenAsTheLanguageWritesIt) {
+    EXPECT_EQ(Erstellungszeile({2026, 12, 17, 14, 5}), "Created on 17 December 2026 at 14:05");
+    EXPECT_EQ(Erstellungszeile({2026, 3, 7, 9, 0}), "Created on 7 March 2026 at 09:00");
+    // a month without a name in this language keeps the German one
+    EXPECT_EQ(Erstellungszeile({2026, 5, 1, 8, 30}), "Created on 1 Mai 2026 at 08:30");
+}
+
+TEST_F(InAndererSprache, TheNameGoesWhereTheLanguagePutsItAndStaysData) {
+    EXPECT_EQ(Berichtstitel("Ada"), "Ada – Quorimo results");
+    EXPECT_EQ(Berichtstitel("%2 %1 Ada\u202E"), "%2 %1 Ada – Quorimo results");
+}
+
+TEST_F(InAndererSprache, SharesAndLabelsInTheLanguageTheFileNameNot) {
+    Ergebnisse e;
+    e[Uebungsart::Kuerzen] = {3, 1, 4};
+    const std::array<Berichtszeile, 8> zeilen = Berichtszeilen(e);
+    EXPECT_EQ(zeilen[0], (Berichtszeile{"Simplifying", "3", "1", "4", "75%"}));
+    EXPECT_EQ(zeilen[1].prozent, "–");
+    EXPECT_EQ(Berichtsdateiname("Ada", {2026, 12, 17, 14, 5}), "Quorimo-Ada-2026-12-17.pdf");
 }
 
 // Valid UTF-8 (no overlong form, no surrogate), as a count of code points;

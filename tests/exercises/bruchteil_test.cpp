@@ -19,7 +19,7 @@ Aufgabe AufgabeVon(int zaehler, int nenner, int vielfaches) {
 TEST(Bruchteil, ThreeQuartersOfTwenty) {
     const Aufgabe a = AufgabeVon(3, 4, 5);
     const Feldtexte texte = Aufgabentexte(a);
-    EXPECT_EQ(Text(texte, 1060), "Wieviel sind");
+    EXPECT_EQ(Text(texte, 1060), "Wie viel sind");
     EXPECT_EQ(Text(texte, 1009), "3");
     EXPECT_EQ(Text(texte, 1010), "4");
     EXPECT_EQ(Text(texte, 1061), "von 20?");

@@ -140,10 +140,8 @@ Regelseite SeiteDesLetztenVerbs(const std::string& satz) {
         const char* wort;
         Regelseite seite;
     };
-    // "mulipliziere" is how the sentences spell it
     const Verb verben[] = {{"ddiere", additionSubtraktionSeite},
                            {"ultipliziere", multiplikationSeite},
-                           {"ulipliziere", multiplikationSeite},
                            {"ividiere", divisionSeite}};
     std::size_t letzteStelle = 0;
     Regelseite seite = grundlagenSeite;

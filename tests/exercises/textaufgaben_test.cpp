@@ -50,35 +50,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Zeilenfall{1,
                    {6, 2},
-                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten "
                    "Bruch."},
         Zeilenfall{2,
                    {18, 4},
-                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem zweiten "
+                   "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten "
                    "Bruch."},
         Zeilenfall{3,
                    {4, 2},
-                   "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem ersten "
+                   "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem ersten "
                    "Bruch."},
         Zeilenfall{4,
                    {12, 4},
-                   "Addiere die beiden Zähler und mulipliziere das Ergebnis mit dem zweiten "
+                   "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten "
                    "Bruch."},
         Zeilenfall{5,
                    {8, 2},
-                   "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem "
+                   "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem "
                    "ersten Bruch."},
         Zeilenfall{6,
                    {24, 4},
-                   "Multipliziere die beiden Nenner und mulipliziere das Ergebnis mit dem "
+                   "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem "
                    "zweiten Bruch."},
         Zeilenfall{7,
                    {3, 2},
-                   "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem "
+                   "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem "
                    "ersten Bruch."},
         Zeilenfall{8,
                    {9, 4},
-                   "Multipliziere die beiden Zähler und mulipliziere das Ergebnis mit dem "
+                   "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem "
                    "zweiten Bruch."},
         Zeilenfall{9,
                    {10, 3},
@@ -126,15 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         // numbers outside 1 to 19 select row 1, text and arithmetic
         Zeilenfall{20,
                    {6, 2},
-                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten "
                    "Bruch."},
         Zeilenfall{0,
                    {6, 2},
-                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten "
                    "Bruch."},
         Zeilenfall{INT_MIN,
                    {6, 2},
-                   "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten "
+                   "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten "
                    "Bruch."}),
     [](const testing::TestParamInfo<Zeilenfall>& info) {
         const int satz = info.param.satz;
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Textaufgaben, SentencesInsertKOnlyWhereTheyHaveOne) {
     EXPECT_EQ(Satz(1, 4),
-              "Addiere die beiden Nenner und mulipliziere das Ergebnis mit dem ersten Bruch.");
+              "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch.");
     EXPECT_EQ(Satz(12, 3), "Multipliziere den ersten Bruch mit 3 und addiere dann das Ergebnis "
                            "zum zweiten Bruch.");
     EXPECT_EQ(Satz(19, 5), "Addiere zum zweiten Bruch 5 und multipliziere dann das Ergebnis mit "

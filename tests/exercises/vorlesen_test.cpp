@@ -2,6 +2,7 @@
 // of every kind laid out as their dialogs lay them out.
 #include "exercises/vorlesen.h"
 
+#include "engine/uebersetzung.h"
 #include "exercises/bruchteil.h"
 #include "exercises/erweitern.h"
 #include "exercises/grund1.h"
@@ -126,7 +127,7 @@ TEST(Vorlesen, TheTaskOfEveryKindInReadingOrder) {
          "Zweiter Nenner 4."},
         // a question ends in its own mark, without a full stop after it
         {"Bruchteil", AufgabeVorgelesen(bruchteil::Aufgabentexte({3, 4, 30, 120}), bruchteilLagen),
-         "Aufgabe: Wieviel sind, Zähler der Aufgabe 3, Nenner der Aufgabe 4, von 120?"},
+         "Aufgabe: Wie viel sind, Zähler der Aufgabe 3, Nenner der Aufgabe 4, von 120?"},
         // the sentence at the left comes first and ends in its own full stop
         {"Textaufgaben", AufgabeVorgelesen(textaufgaben::Aufgabentexte(text), textaufgabenLagen),
          "Aufgabe: Multipliziere den ersten Bruch mit 5 und addiere dann das Ergebnis zum "
@@ -179,6 +180,29 @@ TEST(Vorlesen, FieldTexts) {
          "Rechne: Zähler der Aufgabe 3"},
         {"nothing to read", Vorgelesen({}, kuerzenLagen), ""},
     });
+}
+
+// In a language that writes its own signs the word follows the sign shown,
+// and a German sign is still a sign.
+TEST(Vorlesen, SignsOfTheLanguage) {
+    UebersetzerSetzen([](const char* kontext, const char* quelle) -> std::string {
+        const std::string k = kontext;
+        const std::string q = quelle;
+        if (k == "Zeichen") {
+            return q == "*" ? "×" : q == "/" ? "÷" : q == "-" ? "−" : q;
+        }
+        return q == "mal" ? "times" : q == "geteilt durch" ? "divided by" : q;
+    });
+    ErwarteFaelle({
+        {"times", Vorgelesen({{1030, "×"}}, grundLagen), "times"},
+        {"divided by", Vorgelesen({{1030, "÷"}}, grundLagen), "divided by"},
+        {"the minus sign", Vorgelesen({{1030, "−"}}, grundLagen), "minus"},
+        {"a German sign all the same", Vorgelesen({{1030, "*"}}, grundLagen), "times"},
+        {"the task in words",
+         AufgabeVorgelesen(grund2::Aufgabentexte({grundrechenarten::mal, 1, 2, 3, 4}), grundLagen),
+         "Aufgabe: Erster Zähler 1, Erster Nenner 2, times, Zweiter Zähler 3, Zweiter Nenner 4."},
+    });
+    UebersetzerSetzen({});
 }
 
 } // namespace

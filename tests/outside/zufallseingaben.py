@@ -61,7 +61,7 @@ UEBUNGEN = {
     "Erweitern von Brüchen": "Erweitern",
     "Kehrbruch bilden": "Kehrbruch",
     "Grundrechenarten bei Brüchen mit gleichem Nenner": "Gleiche Nenner",
-    "Grundrechenarten bei Brüchen mit unterschiedlichen Nenner": "Verschiedene Nenner",
+    "Grundrechenarten bei Brüchen mit unterschiedlichen Nennern": "Verschiedene Nenner",
     "Bruchteilrechnung": "Bruchteilrechnung",
     "Textaufgaben zum Bruchrechnen": "Textaufgaben",
 }

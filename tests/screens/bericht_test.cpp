@@ -6,6 +6,7 @@
 
 #include "exercises/bericht.h"
 #include "hilfen.h"
+#include "platform/language.h"
 #include "report/report.h"
 #include "version.h"
 
@@ -24,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -290,7 +292,10 @@ private slots:
         ordner_.emplace();
         QVERIFY(ordner_->isValid());
     }
-    void cleanup() { ordner_.reset(); }
+    void cleanup() {
+        ordner_.reset();
+        testsupport::UseTestLanguage();
+    }
 
     // The report's rows are labelled as the evaluation's groups are.
     void rowsAreLabelledAsTheEvaluationsGroups() {
@@ -324,7 +329,7 @@ private slots:
                 (QStringLiteral("a") + QString::fromUcs4(&c, 1) + QStringLiteral("b"))
                     .toStdString();
             const QByteArray zeichen = QByteArray::number(static_cast<uint>(c), 16);
-            QVERIFY2(quorimo::Berichtstitel(name) == std::string(texte::titelVorName) + "ab",
+            QVERIFY2(quorimo::Berichtstitel(name) == "Quorimo – Ergebnisse von ab",
                      zeichen.constData());
             QVERIFY2(quorimo::SichererNamensteil(name) == "ab", zeichen.constData());
         }
@@ -422,6 +427,42 @@ private slots:
         QVERIFY(dialog.ergebnisse == Durchgang());
     }
 
+    // In English the page is English throughout: the title with the name where
+    // English puts it, the date written out, a share without a blank before "%".
+    void englishReportReadsBackInEnglish() {
+        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        CAuswertung dialog;
+        dialog.Spielername = "Ada";
+        dialog.ergebnisse[Uebungsart::Kuerzen] = {7, 2, 9}; // 77.8 %
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString pfad = ordner_->filePath(QStringLiteral("report.pdf"));
+        const QDate vorher = QDate::currentDate();
+        const Beobachtet b = Ausfuehren(dialog, false, false, pfad);
+        const QDate nachher = QDate::currentDate();
+        QCOMPARE(b.meldung, QString());
+        QCOMPARE(PdfSeiten(pfad), 1);
+
+        const QStringList zeilen = PdfZeilen(pfad);
+        QCOMPARE(zeilen.value(0), QStringLiteral("Quorimo – results for Ada"));
+        const QRegularExpression zeit(
+            QStringLiteral("^Created on (\\d{1,2} [A-Z][a-z]+ \\d{4}) at \\d\\d:\\d\\d$"));
+        const QRegularExpressionMatch treffer = zeit.match(zeilen.value(1));
+        QVERIFY2(treffer.hasMatch(), qPrintable(zeilen.value(1)));
+        const QLocale englisch(QLocale::English, QLocale::UnitedKingdom);
+        const QString format = QStringLiteral("d MMMM yyyy");
+        QVERIFY2(treffer.captured(1) == englisch.toString(vorher, format) ||
+                     treffer.captured(1) == englisch.toString(nachher, format),
+                 qPrintable(treffer.captured(1)));
+        ErwarteInFolge(zeilen, {QStringLiteral("Exercise Right Wrong Total % right"),
+                                QStringLiteral("Simplifying 7 2 9 78%"),
+                                QStringLiteral("Equivalent fractions 0 0 0 –"),
+                                QStringLiteral("Total 7 2 9 78%")});
+        // as read, not only as compared
+        QVERIFY2(zeilen.contains(QStringLiteral("Simplifying 7 2 9 78%")),
+                 qPrintable(zeilen.join(u'\n')));
+    }
+
     // Printed through the desktop's print dialog, to its PDF file: the same page.
     void printedReportReadsBackAlike_data() {
         QTest::addColumn<bool>("kontextmenue");
@@ -493,11 +534,11 @@ private slots:
 
         QCOMPARE(PdfSeiten(pfad), 1);
         const QStringList zeilen = PdfZeilen(pfad);
-        QString titel = Q(texte::titelVorName) + gedruckt;
+        QString titel = QStringLiteral("Quorimo – Ergebnisse von ") + gedruckt;
         QCOMPARE(TitelOhneLeerraum(zeilen),
                  titel.remove(QRegularExpression(QStringLiteral("\\s"))));
         if (gedruckt.size() < 40) {
-            QCOMPARE(zeilen.value(0), Q(texte::titelVorName) + gedruckt);
+            QCOMPARE(zeilen.value(0), QStringLiteral("Quorimo – Ergebnisse von ") + gedruckt);
         }
         ErwarteInFolge(zeilen, durchgangTabelle);
     }
@@ -508,6 +549,8 @@ private slots:
         QTest::addColumn<QString>("ordner");
         QTest::newRow("folder that does not exist") << QStringLiteral("fehlt/auch");
         QTest::newRow("a file where the folder should be") << QStringLiteral("datei.txt");
+        // the path is data in the message, filled in once
+        QTest::newRow("a folder named like placeholders") << QStringLiteral("fehlt %2/%1");
     }
     void failedSaveSaysSoAndLosesNothing() {
         QFETCH(QString, ordner);
@@ -540,8 +583,11 @@ private slots:
         // below the folder it shows: the message names the file it tried
         QVERIFY2(fehlschlag.gewaehlt.endsWith(ordner + QStringLiteral("/bericht.pdf")),
                  qPrintable(fehlschlag.gewaehlt));
-        QCOMPARE(fehlschlag.meldung, Q(texte::speichernFehlerVorPfad) + fehlschlag.gewaehlt +
-                                         Q(texte::speichernFehlerNachPfad));
+        QCOMPARE(fehlschlag.meldung,
+                 QStringLiteral("Die Ergebnisse konnten nicht gespeichert werden:\n") +
+                     fehlschlag.gewaehlt +
+                     QStringLiteral("\n\nIn diesen Ordner kann nicht geschrieben werden, oder es "
+                                    "gibt ihn nicht. Bitte einen anderen Ordner wählen."));
         QVERIFY(fehlschlag.meldung.contains(QStringLiteral("konnten nicht gespeichert werden")));
         QCOMPARE(fehlschlag.meldungTitel, QStringLiteral("Speichern nicht möglich"));
         QVERIFY(!QFileInfo::exists(fehlschlag.gewaehlt));
