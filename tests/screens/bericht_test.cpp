@@ -629,8 +629,7 @@ private slots:
         if (drucken) {
             QCOMPARE(voll.meldung, Q(texte::druckenFehlgeschlagen));
         } else {
-            QCOMPARE(voll.meldung,
-                     Q(texte::speichernFehlerVorPfad) + pfad + Q(texte::speichernFehlerNachPfad));
+            QCOMPARE(voll.meldung, Q(texte::speichernFehler).arg(pfad));
         }
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::ReadOnly));
