@@ -2,11 +2,11 @@
 // menu closes, the program ends.
 #pragma once
 
-#include "platform/application.h"
+#include "startup/application.h"
 
 namespace quorimo {
 
-class CAnwendung : public platform::Application {
+class CAnwendung : public startup::Application {
 protected:
     bool InitInstance() override;
 };

@@ -2,7 +2,7 @@
 // type the answer into the fields, press "Berechnen", and let the dialog
 // repaint. Right answers, and wrong ones, which also show the solution.
 #include "dialogs/kuerzen_dialog.h"
-#include "platform/application.h"
+#include "platform/toolkit.h"
 
 #include <QApplication>
 #include <QDir>

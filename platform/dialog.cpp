@@ -1,10 +1,10 @@
 #include "platform/dialog.h"
 
-#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
+#include "platform/toolkit.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -89,9 +89,9 @@ void CAuswertung::OnSysCommand(int befehl) {
     }
 }
 
-platform::Report CAuswertung::Bericht() const {
+report::Report CAuswertung::Bericht() const {
     // Every text, the name included, is handed on as it stands.
-    platform::Report bericht;
+    report::Report bericht;
     bericht.title = QString::fromStdString(Berichtstitel(Spielername));
     bericht.subtitle = QString::fromStdString(Erstellungszeile(Jetzt()));
     bericht.header = {Berichtstext(berichtstexte::spalteUebung),
@@ -112,15 +112,15 @@ platform::Report CAuswertung::Bericht() const {
 
 void CAuswertung::Drucken() {
     const QString dateiname = QString::fromStdString(Berichtsdateiname(Spielername, Jetzt()));
-    switch (platform::Print(this, Bericht(), Berichtstext(berichtstexte::druckTitel), dateiname)) {
-    case platform::PrintResult::Printed:
-    case platform::PrintResult::Cancelled:
+    switch (report::Print(this, Bericht(), Berichtstext(berichtstexte::druckTitel), dateiname)) {
+    case report::PrintResult::Printed:
+    case report::PrintResult::Cancelled:
         break;
-    case platform::PrintResult::Failed:
+    case report::PrintResult::Failed:
         platform::ErrorMessage(this, Berichtstext(berichtstexte::druckenFehlgeschlagen),
                                Berichtstext(berichtstexte::druckenFehlerTitel));
         break;
-    case platform::PrintResult::Unavailable:
+    case report::PrintResult::Unavailable:
         platform::ErrorMessage(this, Berichtstext(berichtstexte::druckenNichtVerfuegbar),
                                Berichtstext(berichtstexte::druckenFehlerTitel));
         break;
@@ -137,7 +137,7 @@ void CAuswertung::AlsPdfSpeichern() {
         return; // cancelled: nothing written
     }
     // The time of writing, not of asking for the name.
-    if (!platform::SaveAsPdf(Bericht(), pfad)) {
+    if (!report::SaveAsPdf(Bericht(), pfad)) {
         // Filled in one pass: the path holds the name, whose "%2" stays as typed.
         platform::ErrorMessage(
             this, Berichtstext(berichtstexte::speichernFehler).arg(QDir::toNativeSeparators(pfad)),

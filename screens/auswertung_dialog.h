@@ -7,7 +7,7 @@
 
 #include "engine/sitzung.h"
 #include "platform/dialog.h"
-#include "platform/report.h"
+#include "report/report.h"
 
 #include <string>
 
@@ -44,7 +44,7 @@ protected:
 
 public:
     // The report of the counters as they stand, printed now.
-    platform::Report Bericht() const;
+    report::Report Bericht() const;
 
 private:
     void Drucken();

@@ -12,10 +12,10 @@
 #include "dialogs/kehrbruch_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
-#include "platform/application.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
-#include "platform/report.h"
+#include "platform/toolkit.h"
+#include "report/report.h"
 #include "screens/auswertung_dialog.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/info_dialog.h"
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         Save(auswertung, out.filePath(QStringLiteral("auswertung.png")));
         // Its report as it prints; `pdftoppm -png -r 60` shows the page.
         const QString bericht = out.filePath(QStringLiteral("bericht.pdf"));
-        if (!platform::SaveAsPdf(auswertung.Bericht(), bericht)) {
+        if (!report::SaveAsPdf(auswertung.Bericht(), bericht)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(bericht));
         }
     }

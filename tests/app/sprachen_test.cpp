@@ -4,9 +4,10 @@
 #include "dialogs/uebung_dialog.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
-#include "platform/report.h"
 #include "platform/text_fit.h"
+#include "report/report.h"
 #include "screens/auswertung_dialog.h"
+#include "startup/language_choice.h"
 
 #include "../support/dialoge.h"
 #include "../support/modal.h"
@@ -143,7 +144,7 @@ private slots:
     void theFirstLanguageTheProgramHasWins() {
         QFETCH(QStringList, gewuenscht);
         QFETCH(QString, sprache);
-        QCOMPARE(platform::ChooseLanguage(gewuenscht, {QStringLiteral("en")}), sprache);
+        QCOMPARE(startup::ChooseLanguage(gewuenscht, {QStringLiteral("en")}), sprache);
     }
 
     void englishIsCompiledIn() {
@@ -375,7 +376,7 @@ private slots:
         CAuswertung auswertung;
         auswertung.Spielername = "Anna";
         auswertung.ergebnisse[Uebungsart::Kuerzen] = {3, 1, 4};
-        const platform::Report bericht = auswertung.Bericht();
+        const report::Report bericht = auswertung.Bericht();
         QCOMPARE(bericht.title, QStringLiteral("Quorimo – results for Anna"));
         QStringList texte{bericht.title, bericht.subtitle, bericht.footer};
         texte << bericht.header;

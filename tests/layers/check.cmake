@@ -1,11 +1,13 @@
-# Fails on any include in a layer folder that points up or sideways.
+# Fails on any include in a layer folder that points up or sideways, on a
+# layer's CMakeLists.txt that links another layer past the table, and on a
+# README layout row that names other links than the table.
 #
 #   cmake -D SOURCE_DIR=<project root> -P check.cmake
 #
-# The layers, bottom up: engine, exercises (plain C++), platform, then dialogs
-# and screens beside each other, then app. A file may include its own layer and
-# the ones its row below names; engine and exercises include no Qt header
-# either. tests/, bench/ and tools/ sit above every layer. Includes are read as
+# The layers and what each links come from cmake/layers.cmake, the table the
+# build links by: a file may include its own layer and every layer its layer
+# reaches through the links; engine and exercises include no Qt header
+# either, and only report/printing/ a header of Qt Print Support. tests/, bench/ and tools/ sit above every layer. Includes are read as
 # the compiler finds them: beside the file first, then from the project root.
 cmake_minimum_required(VERSION 3.25)
 
@@ -13,15 +15,13 @@ if(NOT IS_DIRECTORY "${SOURCE_DIR}")
     message(FATAL_ERROR "SOURCE_DIR is not a folder: '${SOURCE_DIR}'")
 endif()
 
-set(layers engine exercises platform dialogs screens app)
-set(above_every_layer tests bench tools)
-set(may_include_engine)
-set(may_include_exercises engine)
-set(may_include_platform engine exercises)
-set(may_include_dialogs engine exercises platform)
-set(may_include_screens engine exercises platform)
-set(may_include_app engine exercises platform dialogs screens)
-set(without_qt engine exercises)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/layers.cmake")
+set(layers ${QUORIMO_LAYERS})
+set(above_every_layer ${QUORIMO_ABOVE_LAYERS})
+set(without_qt ${QUORIMO_LAYERS_WITHOUT_QT})
+foreach(layer IN LISTS layers)
+    quorimo_layer_reach(${layer} may_include_${layer})
+endforeach()
 
 # Only what the preprocessor reads as a directive; "# include" counts too.
 set(directive "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
@@ -57,6 +57,10 @@ foreach(layer IN LISTS layers)
             elseif(target_folder IN_LIST layers AND NOT target_folder STREQUAL layer
                    AND NOT target_folder IN_LIST may_include_${layer})
                 set(why "${layer}/ may not include ${target_folder}/")
+            elseif((name MATCHES "^QtPrintSupport/" OR name MATCHES "^Q(Abstract)?Print"
+                    OR name MATCHES "^qprint")
+                   AND NOT source MATCHES "^${QUORIMO_PRINT_SUPPORT_ONLY}/")
+                set(why "only ${QUORIMO_PRINT_SUPPORT_ONLY}/ may include Qt Print Support")
             elseif(layer IN_LIST without_qt
                    AND (name MATCHES "^Q[A-Za-z]" OR name MATCHES "^q[a-z0-9_]*\\.h$"))
                 set(why "${layer}/ is plain C++ and may not include Qt")
@@ -69,11 +73,64 @@ foreach(layer IN LISTS layers)
     endforeach()
 endforeach()
 
+# The links are the table's alone: a layer's CMakeLists.txt names no other
+# layer's target (quorimo_link_layers links them).
+foreach(layer IN LISTS layers)
+    set(lists "${SOURCE_DIR}/${layer}/CMakeLists.txt")
+    if(NOT EXISTS "${lists}")
+        continue()
+    endif()
+    file(STRINGS "${lists}" lines)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "#.*" "" code "${line}")
+        foreach(other IN LISTS layers)
+            if(NOT other STREQUAL layer AND code MATCHES "quorimo_${other}([^A-Za-z0-9_]|$)")
+                string(STRIP "${line}" shown)
+                string(APPEND violations "  ${layer}/CMakeLists.txt: ${shown}: "
+                       "links ${other}/ past cmake/layers.cmake\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+# The README's layout table: each layer's row names in its links column
+# (the fourth) the layers the table links it to, no more and no fewer.
+if(EXISTS "${SOURCE_DIR}/README.md")
+    # Read whole: a semicolon or a bracket in the text would split or join list items.
+    file(READ "${SOURCE_DIR}/README.md" readme)
+    string(REGEX REPLACE "[][;\\]" " " readme "${readme}")
+    string(REPLACE "\n" ";" readme "${readme}")
+    list(FILTER readme INCLUDE REGEX "^\\| `[a-z]+/` \\|")
+    foreach(layer IN LISTS layers)
+        set(row "")
+        foreach(line IN LISTS readme)
+            if(line MATCHES "^\\| `${layer}/` \\|")
+                set(row "${line}")
+            endif()
+        endforeach()
+        if(NOT row)
+            string(APPEND violations "  README.md: no row for ${layer}/ in the layout table\n")
+            continue()
+        endif()
+        string(REPLACE "|" ";" columns "${row}")
+        list(GET columns 4 named_column)
+        string(REGEX MATCHALL "`[a-z]+/`" named "${named_column}")
+        list(TRANSFORM named REPLACE "`([a-z]+)/`" "\\1")
+        set(linked ${QUORIMO_LINKS_${layer}})
+        list(SORT named)
+        list(SORT linked)
+        if(NOT "${named}" STREQUAL "${linked}")
+            string(APPEND violations "  README.md: the row of ${layer}/ names (${named}) "
+                   "where cmake/layers.cmake links (${linked})\n")
+        endif()
+    endforeach()
+endif()
+
 if(files EQUAL 0)
     message(FATAL_ERROR "no sources found in the layer folders under ${SOURCE_DIR}")
 endif()
 if(violations)
-    message(FATAL_ERROR "Includes that point up or sideways:\n${violations}"
-            "The layers, bottom up: engine, exercises, platform, dialogs | screens, app.")
+    message(FATAL_ERROR "Includes or links that point up or sideways:\n${violations}"
+            "The layers and their links: cmake/layers.cmake.")
 endif()
 message(STATUS "layers: ${files} files, every include points down")

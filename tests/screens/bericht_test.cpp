@@ -7,7 +7,7 @@
 #include "exercises/bericht.h"
 #include "hilfen.h"
 #include "platform/language.h"
-#include "platform/report.h"
+#include "report/report.h"
 #include "version.h"
 
 #include "../support/durchgang.h"
@@ -665,7 +665,7 @@ private slots:
     }
 
     void printModuleIsFoundInTheBuildFolder() {
-        const QString modul = platform::PrintModulePath();
+        const QString modul = report::PrintModulePath();
         QVERIFY2(QFileInfo(modul).isFile(), qPrintable(modul));
         // the tests run from build/tests, the module lies in build/
         QCOMPARE(QFileInfo(modul).dir(),
@@ -675,7 +675,7 @@ private slots:
     // Without the module there is no print dialog: a German message says so
     // and points to saving as PDF; nothing else happens.
     void withoutThePrintModuleAMessagePointsToThePdf() {
-        const QString frueher = platform::SetPrintModulePath(
+        const QString frueher = report::SetPrintModulePath(
             ordner_->filePath(QStringLiteral("fehlt/libquorimo_print.so")));
         CAuswertung dialog;
         dialog.Spielername = "Eli";
@@ -685,7 +685,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Quorimo: no printing: ")));
         const Beobachtet b = Ausfuehren(dialog, true, false, QString());
-        platform::SetPrintModulePath(frueher);
+        report::SetPrintModulePath(frueher);
         QCOMPARE(b.art, QStringLiteral("QMessageBox")); // no print dialog
         QCOMPARE(b.meldung, Q(texte::druckenNichtVerfuegbar));
         QVERIFY(b.meldung.contains(QStringLiteral("„Als PDF speichern…“")));

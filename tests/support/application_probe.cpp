@@ -2,7 +2,7 @@
 // to see what Run returns. Its argument says how InitInstance runs:
 //   dialog   runs a dialog that closes itself and returns false
 //   loop N   returns true; the event loop is then ended with status N
-#include "platform/application.h"
+#include "startup/application.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -14,7 +14,7 @@
 
 namespace {
 
-class Probe : public platform::Application {
+class Probe : public startup::Application {
 public:
     Probe(std::string how, int status) : how_(std::move(how)), status_(status) {}
 

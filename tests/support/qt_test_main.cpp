@@ -3,10 +3,10 @@
 #include "clock.h"
 
 #include "engine/uebersetzung.h"
-#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/language.h"
-#include "platform/zoom.h"
+#include "platform/toolkit.h"
+#include "startup/zoom.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -115,11 +115,11 @@ int main(int argc, char** argv) {
 #ifdef QUORIMO_TEST_ZOOM
     // as `quorimo --zoom`, over no scale factor of the developer's
     qunsetenv("QT_SCALE_FACTOR");
-    platform::RequestZoom(QUORIMO_TEST_ZOOM);
+    startup::RequestZoom(QUORIMO_TEST_ZOOM);
 #endif
     QApplication application(applicationArgc, argv);
 #ifdef QUORIMO_TEST_ZOOM
-    platform::ZoomTaken();
+    startup::ZoomTaken();
 #endif
     platform::PrepareToolkit();
     // German, whatever the developer's desktop speaks (the tests that want

@@ -1,8 +1,9 @@
-// The application object: prepares the toolkit once and hands over to
-// InitInstance, which runs the program's first dialog.
+// The application object: starts the process (command line, display, runtime
+// directory, zoom, language, toolkit) and hands over to InitInstance, which
+// runs the program's first dialog.
 #pragma once
 
-namespace platform {
+namespace startup {
 
 class Application {
 public:
@@ -24,14 +25,4 @@ protected:
     virtual bool InitInstance() = 0;
 };
 
-// What every run of the toolkit needs, the tests' too: style and fonts.
-// Call after the QApplication exists.
-void PrepareToolkit();
-
-// Gives every window the program icon once the drawing under way is done,
-// whenever the application has none; the dialogs call it when they are drawn.
-// Rendering the sizes the window system takes would hold the first window
-// back, and the icon shows only in the task bar and the window list.
-void ProvideWindowIcon();
-
-} // namespace platform
+} // namespace startup

@@ -1,13 +1,12 @@
-#include "platform/report.h"
+#include "report/report.h"
 
 #include "platform/language.h"
-#include "platform/printing/print_module.h"
+#include "report/printing/print_module.h"
 #include "version.h"
 
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QLibrary>
@@ -24,7 +23,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace report {
 
 namespace {
 
@@ -154,7 +153,7 @@ PrintResult Print(QWidget* owner, const Report& report, const QString& title,
     if (!print) {
         return PrintResult::Unavailable;
     }
-    UseToolkitTranslation();
+    platform::UseToolkitTranslation();
     const std::unique_ptr<QTextDocument> document = MakeDocument(report);
     switch (print(owner, document.get(), &title, &documentName)) {
     case printing::printed:
@@ -164,22 +163,6 @@ PrintResult Print(QWidget* owner, const Report& report, const QString& title,
     default:
         return PrintResult::Failed;
     }
-}
-
-QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& suggestion,
-                        const QString& filter, const QString& suffix) {
-    // The static getSaveFileName's dialog, with a default suffix: a name typed
-    // without ".pdf" still gives a file that opens as a PDF.
-    UseToolkitTranslation();
-    QFileDialog dialog(owner, caption, QFileInfo(suggestion).path(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(suggestion);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
 }
 
 QString PrintModulePath() {
@@ -209,4 +192,4 @@ QString SetPrintModulePath(const QString& path) {
     return std::exchange(ModulePathOverride(), path);
 }
 
-} // namespace platform
+} // namespace report

@@ -19,7 +19,7 @@
 class QTextDocument;
 class QWidget;
 
-namespace platform {
+namespace report {
 
 struct Report {
     QString title;
@@ -47,15 +47,10 @@ enum class PrintResult { Printed, Cancelled, Failed, Unavailable };
 PrintResult Print(QWidget* owner, const Report& report, const QString& title,
                   const QString& documentName);
 
-// The desktop's file dialog for saving, starting at `suggestion` (a full
-// path); a name typed without a suffix gets `suffix`. Empty when cancelled.
-QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& suggestion,
-                        const QString& filter, const QString& suffix);
-
 // The file the print module is loaded from.
 QString PrintModulePath();
 // Tests: load the module from `path` instead; empty returns to the usual
 // place. Returns the path it replaces.
 QString SetPrintModulePath(const QString& path);
 
-} // namespace platform
+} // namespace report

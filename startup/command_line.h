@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace startup {
 
 inline constexpr int smallestZoom = 100; // percent
 inline constexpr int largestZoom = 300;
@@ -27,4 +27,4 @@ struct CommandLine {
 // `version` is what --version prints.
 CommandLine ReadCommandLine(int argc, char** argv, std::string_view version);
 
-} // namespace platform
+} // namespace startup

@@ -1,10 +1,10 @@
-#include "platform/zoom.h"
+#include "startup/zoom.h"
 
 #include <QtGlobal>
 
 #include <cmath>
 
-namespace platform {
+namespace startup {
 
 namespace {
 
@@ -60,4 +60,4 @@ void ZoomTaken() {
     before = {};
 }
 
-} // namespace platform
+} // namespace startup

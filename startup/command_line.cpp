@@ -1,11 +1,11 @@
-#include "platform/command_line.h"
+#include "startup/command_line.h"
 
 #include "engine/uebersetzung.h"
 
 #include <algorithm>
 #include <array>
 
-namespace platform {
+namespace startup {
 
 using quorimo::Ausgefuellt;
 using quorimo::Uebersetzt;
@@ -156,4 +156,4 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
     return line;
 }
 
-} // namespace platform
+} // namespace startup

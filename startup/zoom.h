@@ -7,7 +7,7 @@
 
 #include <QByteArray>
 
-namespace platform {
+namespace startup {
 
 // The toolkit's scale factor for `percent` on top of `given`, the one the
 // environment sets (may be empty or no number); empty where nothing changes.
@@ -19,4 +19,4 @@ void RequestZoom(int percent);
 // started from here (a browser for a link) are not enlarged too.
 void ZoomTaken();
 
-} // namespace platform
+} // namespace startup

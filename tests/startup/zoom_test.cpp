@@ -1,6 +1,6 @@
 // The projector mode's factor for the toolkit: on top of a scale factor the
 // desktop sets, and the environment given back once the toolkit has read it.
-#include "platform/zoom.h"
+#include "startup/zoom.h"
 
 #include "../support/qt_test_main.h"
 
@@ -35,7 +35,7 @@ private slots:
         QFETCH(int, prozent);
         QFETCH(QByteArray, gegeben);
         QFETCH(QByteArray, faktor);
-        QCOMPARE(platform::ScaleFactorFor(prozent, gegeben), faktor);
+        QCOMPARE(startup::ScaleFactorFor(prozent, gegeben), faktor);
     }
 
     void theEnvironmentIsGivenBack_data() {
@@ -58,9 +58,9 @@ private slots:
         } else {
             qunsetenv(variable);
         }
-        platform::RequestZoom(150);
+        startup::RequestZoom(150);
         const QByteArray waehrend = qgetenv(variable);
-        platform::ZoomTaken();
+        startup::ZoomTaken();
         const bool nachherGesetzt = qEnvironmentVariableIsSet(variable);
         const QByteArray nachher = qgetenv(variable);
         if (warGesetzt) {
