@@ -20,7 +20,9 @@ long long Teile(const Abschnitt& a, int teile) {
 int Hoehe(const Element& element) {
     struct Hoehen {
         int operator()(const Text&) const { return textHoehe; }
-        int operator()(const Streifen&) const { return streifenHoehe; }
+        int operator()(const Streifen& s) const {
+            return streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe);
+        }
         int operator()(const Boegen&) const { return boegenHoehe; }
         int operator()(const Flaeche& f) const {
             return flaechenNameHoehe + f.ganzeHoch * f.seite + 4;
@@ -71,9 +73,11 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich) {
         const std::string alle = GanzzahlText(s.ganze * s.teile);
         const std::string zahl = GanzzahlText(static_cast<int>(gefaerbt));
         if (s.ganze == 1) {
-            text = Ausgefuellt(darunter ? Uebersetzt("Bilder", "darunter %1 von %2 Teilen")
-                                        : Uebersetzt("Bilder", "%1 von %2 Teilen sind gefärbt"),
-                               {zahl, alle});
+            text =
+                Ausgefuellt(darunter        ? Uebersetzt("Bilder", "darunter %1 von %2 Teilen")
+                            : gefaerbt == 1 ? Uebersetzt("Bilder", "%1 von %2 Teilen ist gefärbt")
+                                            : Uebersetzt("Bilder", "%1 von %2 Teilen sind gefärbt"),
+                            {zahl, alle});
         } else {
             text = Ausgefuellt(
                 darunter ? Uebersetzt("Bilder", "darunter %1 Ganze zu je %2 Teilen, %3 gefärbt")
@@ -145,18 +149,18 @@ bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile)
 }
 
 void Anordnen(Bild& bild) {
-    int y = rand + ueberschriftHoehe + abstand;
+    int y = bildrand + ueberschriftHoehe + abstand;
     int breite = bildbreite;
     for (Element& e : bild.elemente) {
         e.y = y;
         e.hoehe = Hoehe(e);
         y += e.hoehe + abstand;
         if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
-            breite = std::max(breite, streifenX + f->ganzeBreit * f->seite + 2 * rand);
+            breite = std::max(breite, streifenX + f->ganzeBreit * f->seite + 2 * bildrand);
         }
     }
     bild.breite = breite;
-    bild.hoehe = y - abstand + rand;
+    bild.hoehe = y - abstand + bildrand;
 }
 
 Stueck BruchStueck(Bruch bruch) {

@@ -50,6 +50,9 @@ struct Streifen {
     int ganze = 1;
     int teile = 1;
     std::vector<Abschnitt> abschnitte;
+    // Under each whole what it is ("1 Ganzes", "3/4"), where the strip is a
+    // mixed number; empty for none.
+    std::vector<Zeile> ganzeNamen;
 };
 
 // The divisor's length laid along the strip above, from its left end, as
@@ -131,14 +134,15 @@ struct Bild {
 };
 
 // The layout, in pixels at 100 %.
-inline constexpr int rand = 16;
-inline constexpr int namensbreite = 120;              // the strips' names
-inline constexpr int streifenX = rand + namensbreite; // where 0 is
-inline constexpr int streifenlaenge = 560;            // at most, for all wholes together
-inline constexpr int bildbreite = streifenX + streifenlaenge + 2 * rand;
+inline constexpr int bildrand = 16;
+inline constexpr int namensbreite = 120;                  // the strips' names
+inline constexpr int streifenX = bildrand + namensbreite; // where 0 is
+inline constexpr int streifenlaenge = 560;                // at most, for all wholes together
+inline constexpr int bildbreite = streifenX + streifenlaenge + 2 * bildrand;
 inline constexpr int ueberschriftHoehe = 48;
 inline constexpr int textHoehe = 44;
 inline constexpr int streifenHoehe = 44;
+inline constexpr int ganzeNamenHoehe = 40; // under a strip that names its wholes
 inline constexpr int abstand = 12;
 inline constexpr int boegenHoehe = 44;
 inline constexpr int streckenHoehe = 44;

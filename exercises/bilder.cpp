@@ -207,6 +207,10 @@ Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand) {
     if (stand == Stand::aufgabe) {
         bild.ueberschrift = Aufgabe(Gleichung({B(gegeben), Gefragt("?", "?")}));
         ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}});
+        // how, without how many
+        TextEinfuegen(bild,
+                      W(Uebersetzt("Bilder", "Kürzen: je gleich viele Teile zu einem größeren "
+                                             "zusammenfassen. Die Länge bleibt gleich.")));
         return Fertig(std::move(bild), stand);
     }
     const Bruch g = kuerzen::Ergebnis(aufgabe);
@@ -261,6 +265,22 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand) {
     return Fertig(std::move(bild), stand);
 }
 
+// Each whole of a mixed number's strip named: the full ones "1 Ganzes", the
+// last one the part of it that is shaded.
+void GanzeBenennen(Bild& bild, Bruch wert) {
+    for (Element& e : bild.elemente) {
+        auto* s = std::get_if<Streifen>(&e.inhalt);
+        if (!s || s->ganze < 2) {
+            continue;
+        }
+        for (int w = 0; w < s->ganze; ++w) {
+            const int rest = wert.zaehler - w * wert.nenner;
+            s->ganzeNamen.push_back(rest >= wert.nenner ? W(Uebersetzt("Bilder", "1 Ganzes"))
+                                                        : B({rest, wert.nenner}));
+        }
+    }
+}
+
 Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
     const int n = aufgabe.nenner;
     const Bruch unecht{aufgabe.zaehler + aufgabe.ganzes * n, n};
@@ -271,6 +291,7 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
     if (stand == Stand::aufgabe) {
         bild.ueberschrift = Satz(Uebersetzt("Bilder", "Aufgabe: der Kehrbruch von %1"), {gegeben});
         ReihenEinfuegen(bild, {{gegeben, unecht, n}});
+        GanzeBenennen(bild, unecht);
         if (aufgabe.ganzes > 0) {
             TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Jedes Ganze hat %1 Teile."), {Zahl(n)}));
         }
@@ -283,6 +304,7 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
                                    : Satz(Uebersetzt("Bilder", "der Kehrbruch von %1 ist %2"),
                                           {gegeben, B(kehr)}));
     ReihenEinfuegen(bild, {{gegeben, unecht, n}});
+    GanzeBenennen(bild, unecht);
     if (aufgabe.ganzes > 0) {
         TextEinfuegen(bild,
                       Satz(Uebersetzt("Bilder", "%1 Ganze sind %2 Teile, dazu %3: zusammen %4."),
@@ -461,7 +483,7 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
     s.spaltenJeGruppe = (s.jeGruppe + steinreihen - 1) / steinreihen;
     const int gruppenbreite = s.spaltenJeGruppe * steinSchritt + 2 * gruppenRand;
     const int hoechstensGruppen =
-        std::max(1, (bildbreite - 2 * rand + abstand) / (gruppenbreite + abstand));
+        std::max(1, (bildbreite - 2 * bildrand + abstand) / (gruppenbreite + abstand));
     const int reihen = (s.gruppen + hoechstensGruppen - 1) / hoechstensGruppen;
     s.gruppenJeReihe = (s.gruppen + reihen - 1) / reihen;
     // the counters' own sentence says it to a screen reader

@@ -54,6 +54,9 @@ std::string Kurz(const Bild& bild) {
             for (const Abschnitt& a : st->abschnitte) {
                 t += std::string(" ") + Buchstabe(a.farbe) + T(a.von) + "-" + T(a.bis);
             }
+            for (std::size_t i = 0; i < st->ganzeNamen.size(); ++i) {
+                t += (i == 0 ? " wholes " : ", ") + AlsText(st->ganzeNamen[i]);
+            }
             weiter(t);
         } else if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
             weiter("Boegen " + T(b->laenge) + " x" + std::to_string(b->anzahl) + " +" + T(b->rest));
@@ -103,7 +106,7 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          [] {
              return BildZu(kuerzen::Aufgabe{12, 18}, Stand::aufgabe);
          },
-         "Aufgabe: 12/18 = ?/?", "Streifen 12/18 1x18 e0/1-12/18"},
+         "Aufgabe: 12/18 = ?/?", "Streifen 12/18 1x18 e0/1-12/18 | Text"},
         {"Kuerzen 12/18, solution: 2/3 below, the same length",
          [] {
              return BildZu(kuerzen::Aufgabe{12, 18}, Stand::loesung);
@@ -119,7 +122,7 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          [] {
              return BildZu(kuerzen::Aufgabe{12, 3}, Stand::aufgabe);
          },
-         "Aufgabe: 12/3 = ?/?", "Streifen 12/3 4x3 e0/1-12/3"},
+         "Aufgabe: 12/3 = ?/?", "Streifen 12/3 4x3 e0/1-12/3 | Text"},
         {"Erweitern 3/4 to ?/12: the same length in 12 parts, nothing shaded",
          [] {
              return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 1}, Stand::aufgabe);
@@ -141,13 +144,14 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          [] {
              return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::aufgabe);
          },
-         "Aufgabe: der Kehrbruch von 2 1/3", "Streifen 2 1/3 3x3 e0/1-7/3 | Text"},
+         "Aufgabe: der Kehrbruch von 2 1/3",
+         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text"},
         {"Kehrbruch 2 1/3, solution: 7/3 and 3/7 in words",
          [] {
              return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::loesung);
          },
          "Lösung: 2 1/3 = 7/3, der Kehrbruch ist 3/7",
-         "Streifen 2 1/3 3x3 e0/1-7/3 | Text | Text | Text"},
+         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text | Text | Text"},
         {"Kehrbruch 3/5",
          [] {
              return BildZu(kehrbruch::Aufgabe{3, 5, 0}, Stand::loesung);
@@ -439,7 +443,7 @@ TEST(Bild, EveryPictureIsLaidOutInsideItsFrame) {
             bilder.push_back(BildZu(textaufgaben::NeueAufgabe(g), stand));
         }
         for (const Bild& bild : bilder) {
-            int unten = rand + ueberschriftHoehe;
+            int unten = bildrand + ueberschriftHoehe;
             for (const Element& e : bild.elemente) {
                 ASSERT_GE(e.y, unten) << Kurz(bild);
                 ASSERT_GT(e.hoehe, 0);
@@ -448,7 +452,7 @@ TEST(Bild, EveryPictureIsLaidOutInsideItsFrame) {
                     // no part narrower than 4 px, no strip past the frame
                     ASSERT_LE(s->ganze, hoechstensGanze) << Kurz(bild);
                     ASSERT_GE(bild.ganzes, s->teile * mindestensTeilbreite) << Kurz(bild);
-                    ASSERT_LE(X(bild, {s->ganze, 1}), bild.breite - rand) << Kurz(bild);
+                    ASSERT_LE(X(bild, {s->ganze, 1}), bild.breite - bildrand) << Kurz(bild);
                     for (const Abschnitt& a : s->abschnitte) {
                         ASSERT_LE(X(bild, a.bis), X(bild, {s->ganze, 1})) << Kurz(bild);
                     }
@@ -459,7 +463,7 @@ TEST(Bild, EveryPictureIsLaidOutInsideItsFrame) {
                     }
                 }
             }
-            ASSERT_LE(unten + rand, bild.hoehe);
+            ASSERT_LE(unten + bildrand, bild.hoehe);
             for (const Gleichlinie& l : bild.linien) {
                 for (const std::size_t i : {l.von, l.bis}) {
                     const auto* s = std::get_if<Streifen>(&bild.elemente.at(i).inhalt);
