@@ -1,6 +1,7 @@
 #include "dialogs/textaufgaben_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/bilder.h"
 
 namespace quorimo {
 
@@ -103,6 +104,14 @@ void CTextaufgaben::Sperren(bool gesperrt) {
 
 Regelseite CTextaufgaben::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CTextaufgaben::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::aufgabe);
+}
+
+bild::Bild CTextaufgaben::Loesungsbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::loesung);
 }
 
 } // namespace quorimo
