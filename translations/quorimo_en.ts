@@ -215,7 +215,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Dieser Bruch lässt sich nicht kürzen.</source>
-        <translation>This fraction cannot be reduced.</translation>
+        <translation>This fraction cannot be simplified any further.</translation>
     </message>
     <message>
         <source>Je %1 Teile oben sind ein Teil unten: gleich lang, gleich viel.</source>
@@ -319,7 +319,7 @@ Please check the printer, or keep the results with “Save as PDF…” (Ctrl+S)
     </message>
     <message>
         <source>Kürzen: je gleich viele Teile zu einem größeren zusammenfassen. Die Länge bleibt gleich.</source>
-        <translation>Reducing: join the same number of parts into one larger part each time. The length stays the same.</translation>
+        <translation>Simplifying: join the same number of parts into one larger part each time. The length stays the same.</translation>
     </message>
     <message>
         <source>1 Ganzes</source>
