@@ -234,8 +234,12 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
     const auto mal = [&b](long long k) {
         return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
     };
+    // narrow arcs: every fifth counted, and the last, so that the numbers do not run together
+    constexpr int breitGenug = 30;
+    const bool alle = X(bild, mal(1)) - X(bild, mal(0)) >= breitGenug;
     for (int k = 0; k < b.anzahl; ++k) {
-        bogen(mal(k), mal(k + 1), QString::number(k + 1), true);
+        const bool zaehlen = alle || (k + 1) % 5 == 0 || k + 1 == b.anzahl;
+        bogen(mal(k), mal(k + 1), zaehlen ? QString::number(k + 1) : QString(), true);
     }
     if (b.rest.zaehler > 0) {
         // the rest of one more: laenge × rest
