@@ -7,7 +7,7 @@
 set(QUORIMO_LAYERS engine exercises platform report dialogs screens startup app)
 set(QUORIMO_LINKS_engine)
 set(QUORIMO_LINKS_exercises engine)
-set(QUORIMO_LINKS_platform engine)
+set(QUORIMO_LINKS_platform engine exercises)
 set(QUORIMO_LINKS_dialogs platform exercises)
 set(QUORIMO_LINKS_report platform)
 set(QUORIMO_LINKS_screens report exercises)

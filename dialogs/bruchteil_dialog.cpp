@@ -2,6 +2,7 @@
 
 #include "dialogs/uebungsvorlagen.h"
 #include "engine/zahlen.h"
+#include "exercises/bilder.h"
 
 namespace quorimo {
 
@@ -43,6 +44,14 @@ Pruefung CBruchteil::AntwortPruefen() {
 
 Regelseite CBruchteil::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CBruchteil::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::aufgabe);
+}
+
+bild::Bild CBruchteil::Loesungsbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::loesung);
 }
 
 } // namespace quorimo

@@ -1,6 +1,7 @@
 #include "dialogs/erweitern_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/bilder.h"
 
 namespace quorimo {
 
@@ -47,6 +48,14 @@ int CErweitern::Antwortfeld() const {
 
 Regelseite CErweitern::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CErweitern::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::aufgabe);
+}
+
+bild::Bild CErweitern::Loesungsbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::loesung);
 }
 
 } // namespace quorimo

@@ -2,6 +2,7 @@
 
 #include "dialogs/grundrechenarten_dialog.h"
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/bilder.h"
 
 namespace quorimo {
 
@@ -37,6 +38,14 @@ Pruefung CGrund1::AntwortPruefen() {
 
 Regelseite CGrund1::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CGrund1::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, false, bild::Stand::aufgabe);
+}
+
+bild::Bild CGrund1::Loesungsbild() const {
+    return bild::BildZu(aufgabe, false, bild::Stand::loesung);
 }
 
 } // namespace quorimo

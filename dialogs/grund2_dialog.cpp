@@ -2,6 +2,7 @@
 
 #include "dialogs/grundrechenarten_dialog.h"
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/bilder.h"
 
 namespace quorimo {
 
@@ -37,6 +38,14 @@ Pruefung CGrund2::AntwortPruefen() {
 
 Regelseite CGrund2::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CGrund2::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, true, bild::Stand::aufgabe);
+}
+
+bild::Bild CGrund2::Loesungsbild() const {
+    return bild::BildZu(aufgabe, true, bild::Stand::loesung);
 }
 
 } // namespace quorimo

@@ -1,6 +1,7 @@
 #include "dialogs/kehrbruch_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/bilder.h"
 
 namespace quorimo {
 
@@ -42,6 +43,14 @@ Pruefung CKehrbruch::AntwortPruefen() {
 
 Regelseite CKehrbruch::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CKehrbruch::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::aufgabe);
+}
+
+bild::Bild CKehrbruch::Loesungsbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::loesung);
 }
 
 } // namespace quorimo

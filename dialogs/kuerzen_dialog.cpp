@@ -1,6 +1,7 @@
 #include "dialogs/kuerzen_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/bilder.h"
 
 namespace quorimo {
 
@@ -44,6 +45,14 @@ Pruefung CKuerzen::AntwortPruefen() {
 
 Regelseite CKuerzen::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CKuerzen::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::aufgabe);
+}
+
+bild::Bild CKuerzen::Loesungsbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::loesung);
 }
 
 } // namespace quorimo

@@ -24,6 +24,8 @@ protected:
     Feldtexte NeueAufgabe() override;
     Pruefung AntwortPruefen() override;
     Regelseite Rechenregel() const override;
+    bild::Bild Aufgabenbild() const override;
+    bild::Bild Loesungsbild() const override;
 };
 
 } // namespace quorimo

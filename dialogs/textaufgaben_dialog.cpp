@@ -1,6 +1,7 @@
 #include "dialogs/textaufgaben_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
+#include "exercises/bilder.h"
 #include "exercises/zeichen.h"
 
 namespace quorimo {
@@ -104,6 +105,14 @@ void CTextaufgaben::Sperren(bool gesperrt) {
 
 Regelseite CTextaufgaben::Rechenregel() const {
     return RegelseiteFuer(aufgabe);
+}
+
+bild::Bild CTextaufgaben::Aufgabenbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::aufgabe);
+}
+
+bild::Bild CTextaufgaben::Loesungsbild() const {
+    return bild::BildZu(aufgabe, bild::Stand::loesung);
 }
 
 } // namespace quorimo

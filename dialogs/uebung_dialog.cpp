@@ -1,5 +1,6 @@
 #include "dialogs/uebung_dialog.h"
 
+#include "dialogs/bild_dialog.h"
 #include "engine/zahlen.h"
 #include "exercises/zeichen.h"
 #include "platform/colours.h"
@@ -39,6 +40,7 @@ CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     // emptied fields after it.
     GuardAgainstBounce(berechnen);
     AddHelpMenuItem(tr("Rechenregel zu dieser Aufgabe\tF1"));
+    AddPictureMenuItem(tr("Bild zur Aufgabe\tF2"));
 }
 
 bool CUebung::OnInitDialog() {
@@ -81,6 +83,9 @@ void CUebung::Berechnen() {
     } else {
         DrawPicture(traurigesGesicht, aufbau_.gesicht, tr("Trauriges Gesicht: falsch"));
         SetText(ergebniszeile, tr(aufbau_.falschText));
+    }
+    if (!pruefung.richtig) {
+        loesungsbild_ = Loesungsbild(); // while the task is still the one judged
     }
     // Filled after a wrong answer, emptied after a right one.
     for (const Feldtext& t : pruefung.loesung) {
@@ -147,6 +152,9 @@ void CUebung::LoesungsbilderZeigen(bool zeigen) {
     for (const int bild : aufbau_.loesungsbilder) {
         Show(bild, zeigen);
     }
+    if (!zeigen) {
+        loesungsbild_.reset();
+    }
 }
 
 std::string CUebung::Antworttext(int feld) const {
@@ -167,6 +175,15 @@ platform::Colours CUebung::OnCtlColor(int id, platform::ColourRequest request) c
 
 void CUebung::OnActivate() {
     SetFocusTo(Fokusfeld());
+}
+
+bild::Bild CUebung::BildZurAufgabe() const {
+    return loesungsbild_ ? *loesungsbild_ : Aufgabenbild();
+}
+
+void CUebung::OnPicture() {
+    CBild fenster(BildZurAufgabe());
+    fenster.DoModal();
 }
 
 void CUebung::OnHelp() {

@@ -13,6 +13,7 @@
 
 #include "engine/sitzung.h"
 #include "engine/zufall.h"
+#include "exercises/bild.h"
 #include "exercises/feldtexte.h"
 #include "exercises/regelseite.h"
 #include "exercises/vorlesen.h"
@@ -24,6 +25,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -55,6 +57,10 @@ public:
     // (for tools and tests that work through tasks).
     virtual Feldtexte Musterantwort() const = 0;
 
+    // What F2 shows: while the worked solution of a wrong answer is on screen,
+    // that solution as a picture; otherwise the task on screen, without its answer.
+    bild::Bild BildZurAufgabe() const;
+
     // Where the face is drawn, in pixels of the client area.
     QPoint Gesichtsposition() const { return aufbau_.gesicht; }
 
@@ -81,6 +87,10 @@ protected:
     virtual Pruefung AntwortPruefen() = 0;
     // The rule page that explains the task on screen.
     virtual Regelseite Rechenregel() const = 0;
+    // The picture of the task on screen, and of the task just judged with its
+    // solution (asked for right after a wrong answer, before the next task).
+    virtual bild::Bild Aufgabenbild() const = 0;
+    virtual bild::Bild Loesungsbild() const = 0;
     // The field the pupil types the answer into.
     virtual int Antwortfeld() const { return aufbau_.antwortfelder.front(); }
     // The control that has the focus while the dialog waits for the pupil.
@@ -102,6 +112,7 @@ protected:
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
     void OnActivate() override;
     void OnHelp() override;
+    void OnPicture() override;
 
 private:
     void Berechnen();
@@ -117,6 +128,8 @@ private:
     std::string aufgabeVorgelesen_; // the task on screen, in words
     int aufgabenZaehler_ = 0;       // tasks shown so far
     bool imPruefen_ = false;        // inside the check cycle, which speaks once at its end
+    // The solution's picture while the solution is on screen.
+    std::optional<bild::Bild> loesungsbild_;
 };
 
 } // namespace quorimo

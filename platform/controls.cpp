@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/drawing.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/text_input.h"
@@ -186,6 +187,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         behind = true;
         break;
     }
+    case ControlKind::Drawing:
+        widget = new DrawingView(parent);
+        break;
     }
     widget->setGeometry(geometry);
     if (c.id != noId) {

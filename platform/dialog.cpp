@@ -194,10 +194,30 @@ QAction* Dialog::HelpMenuItem() const {
     return findChild<QAction*>(QStringLiteral("help"), Qt::FindDirectChildrenOnly);
 }
 
+void Dialog::AddPictureMenuItem(QAnyStringView text) {
+    auto* action = new QAction(text.toString(), this);
+    action->setObjectName(QStringLiteral("picture"));
+    connect(action, &QAction::triggered, this, [this] { Picture(); });
+    addAction(action);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QAction* Dialog::PictureMenuItem() const {
+    return findChild<QAction*>(QStringLiteral("picture"), Qt::FindDirectChildrenOnly);
+}
+
 void Dialog::Help() {
+    Aside(&Dialog::OnHelp);
+}
+
+void Dialog::Picture() {
+    Aside(&Dialog::OnPicture);
+}
+
+void Dialog::Aside(void (Dialog::*open)()) {
     focusBeforeHelp_ = focusWidget();
     backFromHelp_ = true;
-    OnHelp();
+    (this->*open)();
     ApplyColours();
     // The help has closed. Not every desktop hands the activation back (one
     // without a window manager does not): ask for it.
@@ -413,6 +433,10 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     // Held, it opens one page: keys.h drops its repeats.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         Help();
+        return;
+    }
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        Picture();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -7,8 +7,8 @@
 // on the way to being shown, whichever call shows it: DoModal, exec, show, open.
 // Button commands, Return, Escape and the close box reach OnCommand through one
 // route, Command, which also applies the colours afresh. F1 and the help entry
-// of the context menu reach OnHelp; the dialog comes back from its help as it
-// was.
+// of the context menu reach OnHelp, F2 and the picture entry OnPicture; the
+// dialog comes back from either as it was.
 //
 // Its jobs it hands on: the controls are built by controls.h, sit in the
 // scrolling client area of client_area.h, take their colours through
@@ -65,6 +65,9 @@ public:
     // An entry of the context menu that does what F1 does.
     void AddHelpMenuItem(QAnyStringView text);
     QAction* HelpMenuItem() const;
+    // An entry of the context menu that does what F2 does.
+    void AddPictureMenuItem(QAnyStringView text);
+    QAction* PictureMenuItem() const;
 
     const DialogTemplate& Template() const { return tmpl_; }
 
@@ -140,6 +143,9 @@ protected:
     // closes, this one is active again with the focus where it was, and
     // OnActivate is not called for it. The default has no help.
     virtual void OnHelp() {}
+    // F2: a picture of what the dialog shows, in a dialog of its own; back
+    // from it as from the help. The default has none.
+    virtual void OnPicture() {}
 
     // Runs a command as the platform would: the handler, then fresh colours.
     void Command(int id);
@@ -154,6 +160,9 @@ protected:
 private:
     void Initialise();
     void Help();
+    void Picture();
+    // Runs a dialog of this one (help, picture) and comes back as it was.
+    void Aside(void (Dialog::*open)());
     void BackFromHelp();
     QWidget* Find(int id) const; // reports an unknown number
     void FitText(QWidget* widget);

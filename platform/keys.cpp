@@ -42,7 +42,7 @@ bool EndsOrConfirms(int key) {
 } // namespace
 
 bool IsActingKey(int key) {
-    return EndsOrConfirms(key) || key == Qt::Key_Space || key == Qt::Key_F1;
+    return EndsOrConfirms(key) || key == Qt::Key_Space || key == Qt::Key_F1 || key == Qt::Key_F2;
 }
 
 void GuardInput() {

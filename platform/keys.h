@@ -3,8 +3,8 @@
 // for it. Every key and click of the program passes one filter on the
 // application before any window sees it:
 //
-// - An auto-repeated Return, Enter, Escape, Space or F1 never acts: a held key
-//   acts once.
+// - An auto-repeated Return, Enter, Escape, Space, F1 or F2 never acts: a held
+//   key acts once.
 // - A key pressed while another window was active does nothing here, neither
 //   its repeats nor its release: the Return or Space that opened a dialog, or
 //   closed one, does not press a button in the next.
@@ -39,7 +39,7 @@ class QMouseEvent;
 namespace platform {
 
 // Return, Enter, Escape and Space, the keys that press buttons or end dialogs,
-// and F1, which opens a help page.
+// and F1 and F2, which open a help page and a task's picture.
 bool IsActingKey(int key);
 
 // A window that keeps a grace time (Grace) for the keys that end it; the guard

@@ -5,6 +5,7 @@
 //                                           screen; LANGUAGE "en" in English
 #include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
+#include "dialogs/bild_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
 #include "dialogs/grund1_dialog.h"
@@ -12,6 +13,13 @@
 #include "dialogs/kehrbruch_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
+#include "exercises/bilder.h"
+#include "exercises/bruchteil.h"
+#include "exercises/erweitern.h"
+#include "exercises/grundrechenarten.h"
+#include "exercises/kehrbruch.h"
+#include "exercises/kuerzen.h"
+#include "exercises/textaufgaben.h"
 #include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
@@ -42,8 +50,16 @@ void Save(QWidget& widget, const QString& path) {
     }
 }
 
+// The picture window (F2) showing `bild`.
+void Bildfenster(const quorimo::bild::Bild& bild, const QString& path) {
+    quorimo::CBild fenster(bild);
+    fenster.show();
+    Save(fenster, path);
+}
+
 // An exercise fresh, after a right answer and after a wrong one (an empty
-// answer), each from the same seeded task.
+// answer), each from the same seeded task; fresh and after the wrong answer
+// also its picture window.
 template <typename Uebung> void Uebungsbilder(const QDir& out, const QString& name) {
     const char* zustaende[] = {"", "_richtig", "_falsch"};
     for (int zustand = 0; zustand < 3; ++zustand) {
@@ -61,7 +77,52 @@ template <typename Uebung> void Uebungsbilder(const QDir& out, const QString& na
             qobject_cast<QPushButton*>(uebung.Control(quorimo::CUebung::berechnen))->click();
         }
         Save(uebung, out.filePath(name + QString::fromLatin1(zustaende[zustand]) + ".png"));
+        if (zustand != 1) {
+            Bildfenster(uebung.BildZurAufgabe(),
+                        out.filePath(name + QString::fromLatin1(zustaende[zustand]) + "_bild.png"));
+        }
     }
+}
+
+// The picture window for tasks of every kind of picture: strips, the area
+// model, the divisor laid along, cutting into common parts, counters, the
+// number line; the task and its solution.
+void Bilder(const QDir& out) {
+    using namespace quorimo;
+    using bild::Stand;
+    using grundrechenarten::Aufgabe;
+    const auto beide = [&out](const QString& name, const auto& bildVon) {
+        Bildfenster(bildVon(Stand::aufgabe), out.filePath(QStringLiteral("bild_%1.png").arg(name)));
+        Bildfenster(bildVon(Stand::loesung),
+                    out.filePath(QStringLiteral("bild_%1_loesung.png").arg(name)));
+    };
+    beide(QStringLiteral("kuerzen"), [](Stand s) {
+        return bild::BildZu(kuerzen::Aufgabe{6, 8}, s);
+    });
+    beide(QStringLiteral("erweitern"), [](Stand s) {
+        return bild::BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 1}, s);
+    });
+    beide(QStringLiteral("kehrbruch"), [](Stand s) {
+        return bild::BildZu(kehrbruch::Aufgabe{3, 4, 2}, s);
+    });
+    beide(QStringLiteral("plus"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::plus, 5, 9, 7, 9}, false, s);
+    });
+    beide(QStringLiteral("minus"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::minus, 3, 4, 1, 2}, true, s);
+    });
+    beide(QStringLiteral("mal"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::mal, 2, 3, 3, 4}, true, s);
+    });
+    beide(QStringLiteral("geteilt"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::geteilt, 7, 9, 4, 9}, false, s);
+    });
+    beide(QStringLiteral("bruchteil"), [](Stand s) {
+        return bild::BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, s);
+    });
+    beide(QStringLiteral("zahlenstrahl"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, s);
+    });
 }
 
 } // namespace
@@ -101,6 +162,7 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
 
+    Bilder(out);
     {
         quorimo::CStart start;
         start.show();

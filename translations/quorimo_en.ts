@@ -180,6 +180,209 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
 </context>
 <context>
+    <name>Bilder</name>
+    <message>
+        <source>darunter ein Streifen, noch nicht in Teile geteilt</source>
+        <translation>below it a strip not yet cut into parts</translation>
+    </message>
+    <message>
+        <source>ein Streifen, noch nicht in Teile geteilt</source>
+        <translation>a strip not yet cut into parts</translation>
+    </message>
+    <message>
+        <source>darunter %1 von %2 Teilen</source>
+        <translation>below it %1 of %2 parts</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen sind gefärbt</source>
+        <translation>%1 of %2 parts are shaded</translation>
+    </message>
+    <message>
+        <source>darunter %1 Ganze zu je %2 Teilen, %3 gefärbt</source>
+        <translation>below it %1 wholes of %2 parts each, %3 shaded</translation>
+    </message>
+    <message>
+        <source>%1 Ganze zu je %2 Teilen, %3 Teile sind gefärbt</source>
+        <translation>%1 wholes of %2 parts each, %3 parts are shaded</translation>
+    </message>
+    <message>
+        <source>, dazu %1 weggenommene, durchgestrichen</source>
+        <translation>, and %1 taken away, crossed out</translation>
+    </message>
+    <message>
+        <source>, gleich lang</source>
+        <translation>, the same length</translation>
+    </message>
+    <message>
+        <source>%1 reicht von 0 bis %2</source>
+        <translation>%1 reaches from 0 to %2</translation>
+    </message>
+    <message>
+        <source>%1 reicht von 0 bis zwischen %2 und %3</source>
+        <translation>%1 reaches from 0 to between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 passt einmal hinein</source>
+        <translation>%1 fits in once</translation>
+    </message>
+    <message>
+        <source>%1 passt %2-mal hinein</source>
+        <translation>%1 fits in %2 times</translation>
+    </message>
+    <message>
+        <source>, dazu noch %1 davon</source>
+        <translation>, and %1 of it once more</translation>
+    </message>
+    <message>
+        <source>Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind gefärbt, %4 Zeilen andersfarbig</source>
+        <translation>A rectangle of %1 by %2 squares; %3 columns are shaded, %4 rows in another colour</translation>
+    </message>
+    <message>
+        <source>; %1 Felder sind doppelt gefärbt</source>
+        <translation>; %1 squares are shaded twice</translation>
+    </message>
+    <message>
+        <source>%1 Steine in %2 Gruppen zu je %3; %4 Gruppen sind markiert</source>
+        <translation>%1 counters in %2 groups of %3; %4 groups are marked</translation>
+    </message>
+    <message>
+        <source>Ein Zahlenstrahl von 0 bis %1</source>
+        <translation>A number line from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe: %1</source>
+        <translation>Task: %1</translation>
+    </message>
+    <message>
+        <source>Lösung: %1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>Dieser Bruch lässt sich nicht kürzen.</source>
+        <translation>This fraction cannot be simplified any further.</translation>
+    </message>
+    <message>
+        <source>Je %1 Teile oben sind ein Teil unten: gleich lang, gleich viel.</source>
+        <translation>Every %1 parts above make one part below: the same length, the same amount.</translation>
+    </message>
+    <message>
+        <source>Unten ist jedes Ganze in %1 Teile geteilt.</source>
+        <translation>Below, every whole is cut into %1 parts.</translation>
+    </message>
+    <message>
+        <source>Unten sollen %1 Teile so lang sein wie oben gefärbt ist.</source>
+        <translation>Below, %1 parts are to be as long as the shading above.</translation>
+    </message>
+    <message>
+        <source>Jeder Teil ist in %1 Teile geschnitten: Faktor %1, gleich lang, gleich viel.</source>
+        <translation>Every part is cut into %1 parts: factor %1, the same length, the same amount.</translation>
+    </message>
+    <message>
+        <source>Aufgabe: der Kehrbruch von %1</source>
+        <translation>Task: the reciprocal of %1</translation>
+    </message>
+    <message>
+        <source>Jedes Ganze hat %1 Teile.</source>
+        <translation>Every whole has %1 parts.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, der Kehrbruch ist %3</source>
+        <translation>%1 = %2, the reciprocal is %3</translation>
+    </message>
+    <message>
+        <source>der Kehrbruch von %1 ist %2</source>
+        <translation>the reciprocal of %1 is %2</translation>
+    </message>
+    <message>
+        <source>%1 Ganze sind %2 Teile, dazu %3: zusammen %4.</source>
+        <translation>%1 wholes are %2 parts, and %3 more: %4 in all.</translation>
+    </message>
+    <message>
+        <source>Der Kehrbruch vertauscht Zähler und Nenner: aus %1 wird %2.</source>
+        <translation>The reciprocal swaps numerator and denominator: %1 becomes %2.</translation>
+    </message>
+    <message>
+        <source>Zur Probe: %1 %2 %3 = 1</source>
+        <translation>Check: %1 %2 %3 = 1</translation>
+    </message>
+    <message>
+        <source>%1 der Breite mal %2 der Höhe; ein Quadrat ist ein Ganzes.</source>
+        <translation>%1 of the width times %2 of the height; one square is one whole.</translation>
+    </message>
+    <message>
+        <source>Doppelt gefärbt: %1 Felder, und %2 Felder sind ein Ganzes: %3</source>
+        <translation>Shaded twice: %1 squares, and %2 squares make a whole: %3</translation>
+    </message>
+    <message>
+        <source>Wie oft passt %1 in %2?</source>
+        <translation>How often does %1 fit into %2?</translation>
+    </message>
+    <message>
+        <source>So oft passt %1 in %2: %3-mal</source>
+        <translation>This is how often %1 fits into %2: %3 times</translation>
+    </message>
+    <message>
+        <source>Beide Brüche in %1 gleiche Teile je Ganzes geschnitten (%2 mal %3):</source>
+        <translation>Both fractions cut into %1 equal parts per whole (%2 times %3):</translation>
+    </message>
+    <message>
+        <source>Von %1 Teilen %2 weggenommen: %3 bleiben.</source>
+        <translation>%2 of %1 parts taken away: %3 are left.</translation>
+    </message>
+    <message>
+        <source>%1 Teile und %2 Teile: zusammen %3.</source>
+        <translation>%1 parts and %2 parts: %3 in all.</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 Steine in %2 gleichen Gruppen; %3 Gruppen sind markiert.</source>
+        <translation>%1 counters in %2 equal groups; %3 groups are marked.</translation>
+    </message>
+    <message>
+        <source>Eine Gruppe hat %1 Steine, %2 Gruppen haben %3.</source>
+        <translation>One group has %1 counters, %2 groups have %3.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Gegeben: %1</source>
+        <translation>Given: %1</translation>
+    </message>
+    <message>
+        <source>Gegeben: %1; Lösung: %2</source>
+        <translation>Given: %1; solution: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Teilen ist gefärbt</source>
+        <translation>%1 of %2 parts is shaded</translation>
+    </message>
+    <message>
+        <source>Kürzen: je gleich viele Teile zu einem größeren zusammenfassen. Die Länge bleibt gleich.</source>
+        <translation>Simplifying: join the same number of parts into one larger part each time. The length stays the same.</translation>
+    </message>
+    <message>
+        <source>1 Ganzes</source>
+        <translation>1 whole</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche (X11 oder Wayland).</source>
@@ -907,6 +1110,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Four operations on fractions with different denominators</translation>
     </message>
     <message>
+        <source>Bild zur Aufgabe</source>
+        <translation>Picture of this task</translation>
+    </message>
+    <message>
         <source>Zurück zur Aufgabe</source>
         <translation>Back to the task</translation>
     </message>
@@ -1060,6 +1267,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Falsch:</source>
         <translation>Wrong:</translation>
+    </message>
+    <message>
+        <source>Bild zur Aufgabe	F2</source>
+        <translation>Picture of this task	F2</translation>
     </message>
 </context>
 </TS>

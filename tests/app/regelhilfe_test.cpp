@@ -13,9 +13,9 @@
 #include "screens/regeln_dialog.h"
 
 #include "../screens/hilfen.h"
-#include "../support/kontextmenue.h"
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
+#include "../support/uebungszustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +34,7 @@
 namespace {
 
 using namespace quorimo;
+using namespace testsupport;
 
 // A rule page as it shows: its number, its picture and what a screen reader
 // calls the picture, and the caption.
@@ -77,94 +78,6 @@ Seitenbild AusDenRegeln(CHauptmenue& menue, int seite) {
         qWarning("the rules menu did not open page %d", seite);
     }
     return gezeigt;
-}
-
-// The exercise as the pupil sees and left it.
-struct Zustand {
-    std::map<int, QString> texte;
-    std::map<int, bool> sichtbar;
-    std::map<int, bool> bedienbar;
-    Punktestand punkte;
-    Feldtexte muster; // stands for the task
-    int gesicht = 0;
-    QString fokus; // the control's number
-    int cursor = -1;
-};
-
-Zustand ZustandVon(const CUebung& dialog) {
-    Zustand z;
-    for (const platform::ControlTemplate& c : dialog.Template().controls) {
-        if (c.id != platform::noId) {
-            z.texte[c.id] = dialog.Text(c.id);
-            z.sichtbar[c.id] = dialog.IsShown(c.id);
-            z.bedienbar[c.id] = dialog.IsEnabled(c.id);
-        }
-    }
-    z.punkte = dialog.punkte;
-    z.muster = dialog.Musterantwort();
-    z.gesicht = dialog.DrawnPicture(dialog.Gesichtsposition());
-    const QWidget* fokus = QApplication::focusWidget();
-    z.fokus = !fokus                       ? QStringLiteral("nothing")
-              : fokus->window() != &dialog ? QStringLiteral("another window")
-                                           : QStringLiteral("control ") + fokus->objectName();
-    if (const auto* feld = qobject_cast<const QLineEdit*>(fokus)) {
-        z.cursor = feld->cursorPosition();
-    }
-    return z;
-}
-
-void VergleicheZustand(const Zustand& vorher, const Zustand& nachher) {
-    for (const auto& [feld, text] : vorher.texte) {
-        QVERIFY2(nachher.texte.at(feld) == text, qPrintable(QString::number(feld)));
-        QVERIFY2(nachher.sichtbar.at(feld) == vorher.sichtbar.at(feld),
-                 qPrintable(QString::number(feld)));
-        QVERIFY2(nachher.bedienbar.at(feld) == vorher.bedienbar.at(feld),
-                 qPrintable(QString::number(feld)));
-    }
-    QCOMPARE(nachher.punkte, vorher.punkte);
-    QVERIFY(nachher.muster == vorher.muster);
-    QCOMPARE(nachher.gesicht, vorher.gesicht);
-    QCOMPARE(nachher.fokus, vorher.fokus);
-    QCOMPARE(nachher.cursor, vorher.cursor);
-}
-
-// Presses a main-menu button and works in the exercise it opens, once it is
-// the active window.
-bool InUebung(CHauptmenue& menue, int knopf, const std::function<void(CUebung&)>& arbeit) {
-    const testsupport::OnNextModal uebung([&arbeit](QWidget* modal) {
-        auto* dialog = qobject_cast<CUebung*>(modal);
-        QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        arbeit(*dialog);
-    });
-    QTest::mouseClick(menue.Control(knopf), Qt::LeftButton);
-    return uebung.ran();
-}
-
-// Something typed into every answer field that takes it, field after field as
-// a pupil does, so that the focus ends in the last one (the denominator).
-void Eintippen(CUebung& dialog) {
-    for (const Feldtext& t : dialog.Musterantwort()) {
-        QWidget* feld = dialog.Control(t.feld);
-        if (feld->isEnabled()) {
-            feld->setFocus();
-            QTest::keyClicks(feld, QStringLiteral("12"));
-        }
-    }
-    if (auto* feld = qobject_cast<QLineEdit*>(dialog.focusWidget())) {
-        feld->setCursorPosition(1); // between the two digits
-    }
-}
-
-// A wrong answer to the task on screen: one more in the first field.
-void FalschAntworten(CUebung& dialog) {
-    Feldtexte antwort = dialog.Musterantwort();
-    antwort.front().text = std::to_string(std::stoi(antwort.front().text) + 1);
-    for (const Feldtext& t : antwort) {
-        dialog.Control(t.feld)->setFocus();
-        QTest::keyClicks(dialog.Control(t.feld), QString::fromStdString(t.text));
-    }
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
 }
 
 // Runs `ausloesen` in the exercise and returns the rule page it opened, closed
@@ -265,12 +178,6 @@ const Uebungsknopf uebungen[] = {
     {"Kuerzen", 1007}, {"Erweitern", 1009}, {"Kehrbruch", 1008},    {"Grund1", 1005},
     {"Grund2", 1006},  {"Bruchteil", 1031}, {"Textaufgaben", 1030},
 };
-
-// The context menu on the dialog's white ground, `eintrag` picked.
-bool KontextmenueWaehlen(CUebung& dialog, const QString& eintrag) {
-    return testsupport::KontextmenueWaehlen(dialog.Control(CUebung::kopfzeile)->parentWidget(),
-                                            eintrag);
-}
 
 class RegelhilfeTest : public QObject {
     Q_OBJECT

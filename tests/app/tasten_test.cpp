@@ -5,6 +5,7 @@
 // to whichever window is active at that moment.
 #include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
+#include "dialogs/bild_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "dialogs/uebung_dialog.h"
 #include "screens/auswertung_dialog.h"
@@ -593,6 +594,37 @@ private slots:
         }));
         QCOMPARE(seiten, 1);
         QVERIFY2(zurueck, "closing the page did not return to where F1 was pressed");
+    }
+
+    // A held F2 opens one picture of the task, as a held F1 opens one page.
+    void aHeldF2OpensOnePicture() {
+        CHauptmenue menue;
+        int bilder = 0;
+        bool zurueck = false;
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal uebung([&bilder, &zurueck](QWidget* modal) {
+                QVERIFY(qobject_cast<CUebung*>(modal));
+                const testsupport::OnNextModal erstes([&bilder](QWidget* bild) {
+                    QVERIFY(qobject_cast<CBild*>(bild));
+                    ++bilder;
+                    Repeat(Qt::Key_F2, 5);
+                    Stroke(Qt::Key_Escape);
+                });
+                Press(Qt::Key_F2);
+                QVERIFY(erstes.ran());
+                const testsupport::OnNextModal weitere([&bilder](QWidget* bild) {
+                    ++bilder;
+                    bild->close();
+                });
+                HoldAndRelease(Qt::Key_F2);
+                zurueck = modal->isVisible() && QApplication::activeModalWidget() == modal;
+                Stroke(Qt::Key_Escape);
+            });
+            QTest::mouseClick(menue.Control(1009), Qt::LeftButton);
+            QVERIFY(uebung.ran());
+        }));
+        QCOMPARE(bilder, 1);
+        QVERIFY2(zurueck, "closing the picture did not return to the exercise");
     }
 
     void theEvaluationTakesAHeldReturnOnceAndAHeldEscapeClosesItAlone() {

@@ -1,0 +1,31 @@
+// CBild: the picture of the task on screen, opened by F2 in an exercise (or
+// its context menu), over it like the rule page of F1. Escape or "Zurück zur
+// Aufgabe" closes it; it counts and judges nothing. What it shows comes from
+// exercises/bilder.h, drawn by the window layer's painter.
+#pragma once
+
+#include "exercises/bild.h"
+#include "platform/dialog.h"
+
+namespace quorimo {
+
+class CBild final : public platform::Dialog {
+    Q_OBJECT
+
+public:
+    static constexpr int zurueck = platform::idCancel;
+    static constexpr int zeichnung = 1001;
+
+    explicit CBild(bild::Bild bild);
+
+    const bild::Bild& Bild() const { return bild_; }
+
+protected:
+    bool OnInitDialog() override;
+    platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
+
+private:
+    bild::Bild bild_;
+};
+
+} // namespace quorimo

@@ -1,0 +1,279 @@
+#include "exercises/bild.h"
+
+#include "engine/uebersetzung.h"
+#include "engine/zahlen.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorimo::bild {
+
+namespace {
+
+// Parts of `teile` per whole that a stretch of the strip covers.
+long long Teile(const Abschnitt& a, int teile) {
+    const long long bis = static_cast<long long>(a.bis.zaehler) * teile / a.bis.nenner;
+    const long long von = static_cast<long long>(a.von.zaehler) * teile / a.von.nenner;
+    return bis - von;
+}
+
+int Hoehe(const Element& element) {
+    struct Hoehen {
+        int operator()(const Text&) const { return textHoehe; }
+        int operator()(const Streifen& s) const {
+            return streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe);
+        }
+        int operator()(const Boegen&) const { return boegenHoehe; }
+        int operator()(const Flaeche& f) const {
+            return flaechenNameHoehe + f.ganzeHoch * f.seite + 4;
+        }
+        int operator()(const Steine& s) const {
+            const int reihen = (s.gruppen + s.gruppenJeReihe - 1) / s.gruppenJeReihe;
+            const int steinreihen = (s.jeGruppe + s.spaltenJeGruppe - 1) / s.spaltenJeGruppe;
+            return reihen * (steinreihen * steinSchritt + 2 * gruppenRand + abstand) - abstand;
+        }
+        int operator()(const Zahlenstrahl& z) const {
+            return static_cast<int>(z.strecken.size()) * streckenHoehe + achsenHoehe;
+        }
+    };
+    return std::visit(Hoehen{}, element.inhalt);
+}
+
+std::string BruchText(Bruch b) {
+    return GanzzahlText(b.zaehler) + "/" + GanzzahlText(b.nenner);
+}
+
+// "3/4", or "1 1/4" for a value above one whole, as a pupil reads a position.
+std::string Gemischt(Bruch b) {
+    if (b.zaehler % b.nenner == 0) {
+        return GanzzahlText(b.zaehler / b.nenner);
+    }
+    if (b.zaehler < b.nenner) {
+        return BruchText(b);
+    }
+    return GanzzahlText(b.zaehler / b.nenner) + " " + BruchText({b.zaehler % b.nenner, b.nenner});
+}
+
+bool HatGleichlinie(const Bild& bild, std::size_t index) {
+    return std::any_of(bild.linien.begin(), bild.linien.end(),
+                       [index](const Gleichlinie& l) { return l.bis == index; });
+}
+
+std::string StreifenText(const Streifen& s, bool darunter, bool gleich) {
+    std::string text;
+    if (s.teile == 0) {
+        text = darunter ? Uebersetzt("Bilder", "darunter ein Streifen, noch nicht in Teile geteilt")
+                        : Uebersetzt("Bilder", "ein Streifen, noch nicht in Teile geteilt");
+    } else {
+        long long gefaerbt = 0;
+        long long weg = 0;
+        for (const Abschnitt& a : s.abschnitte) {
+            (a.farbe == Farbe::weggenommen ? weg : gefaerbt) += Teile(a, s.teile);
+        }
+        const std::string alle = GanzzahlText(s.ganze * s.teile);
+        const std::string zahl = GanzzahlText(static_cast<int>(gefaerbt));
+        if (s.ganze == 1) {
+            text =
+                Ausgefuellt(darunter        ? Uebersetzt("Bilder", "darunter %1 von %2 Teilen")
+                            : gefaerbt == 1 ? Uebersetzt("Bilder", "%1 von %2 Teilen ist gefärbt")
+                                            : Uebersetzt("Bilder", "%1 von %2 Teilen sind gefärbt"),
+                            {zahl, alle});
+        } else {
+            text = Ausgefuellt(
+                darunter ? Uebersetzt("Bilder", "darunter %1 Ganze zu je %2 Teilen, %3 gefärbt")
+                         : Uebersetzt("Bilder", "%1 Ganze zu je %2 Teilen, %3 Teile sind gefärbt"),
+                {GanzzahlText(s.ganze), GanzzahlText(s.teile), zahl});
+        }
+        if (weg > 0) {
+            text += Ausgefuellt(Uebersetzt("Bilder", ", dazu %1 weggenommene, durchgestrichen"),
+                                {GanzzahlText(static_cast<int>(weg))});
+        }
+    }
+    if (!s.name.empty()) {
+        text += " (" + AlsText(s.name) + ")";
+    }
+    if (gleich) {
+        text += Uebersetzt("Bilder", ", gleich lang");
+    }
+    return text;
+}
+
+std::string StreckenText(const Strecke& s) {
+    const Bruch w = s.wert;
+    const std::string name = AlsText(s.name);
+    if (w.zaehler % w.nenner == 0) {
+        return Ausgefuellt(Uebersetzt("Bilder", "%1 reicht von 0 bis %2"),
+                           {name, GanzzahlText(w.zaehler / w.nenner)});
+    }
+    const int ganz = w.zaehler / w.nenner;
+    return Ausgefuellt(Uebersetzt("Bilder", "%1 reicht von 0 bis zwischen %2 und %3"),
+                       {name, GanzzahlText(ganz), GanzzahlText(ganz + 1)});
+}
+
+} // namespace
+
+int GanzeFuer(Bruch wert) {
+    if (wert.nenner <= 0 || wert.zaehler <= 0) {
+        return 1;
+    }
+    return std::max(1, static_cast<int>((static_cast<long long>(wert.zaehler) + wert.nenner - 1) /
+                                        wert.nenner));
+}
+
+int GanzesFuer(int ganze) {
+    return streifenlaenge / std::max(1, ganze);
+}
+
+int X(const Bild& bild, Bruch wert) {
+    // Rounded half up in integers: equal fractions give equal products over
+    // equal denominators after cancelling, so they land on the same pixel.
+    const long long z = static_cast<long long>(wert.zaehler) * bild.ganzes;
+    const long long n = wert.nenner;
+    return streifenX + static_cast<int>((2 * z + n) / (2 * n));
+}
+
+bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile) {
+    int ganze = 1;
+    for (const Bruch w : werte) {
+        // more than four wholes: z/n > 4
+        if (static_cast<long long>(w.zaehler) >
+            static_cast<long long>(hoechstensGanze) * w.nenner) {
+            return false;
+        }
+        ganze = std::max(ganze, GanzeFuer(w));
+    }
+    const int ganzes = GanzesFuer(ganze);
+    return std::all_of(teile.begin(), teile.end(), [ganzes](int t) {
+        return static_cast<long long>(t) * mindestensTeilbreite <= ganzes;
+    });
+}
+
+void Anordnen(Bild& bild) {
+    int y = bildrand + ueberschriftHoehe + abstand;
+    int breite = bildbreite;
+    for (Element& e : bild.elemente) {
+        e.y = y;
+        e.hoehe = Hoehe(e);
+        y += e.hoehe + abstand;
+        if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+            breite = std::max(breite, streifenX + f->ganzeBreit * f->seite + 2 * bildrand);
+        }
+    }
+    bild.breite = breite;
+    bild.hoehe = y - abstand + bildrand;
+}
+
+Stueck BruchStueck(Bruch bruch) {
+    return {{}, true, GanzzahlText(bruch.zaehler), GanzzahlText(bruch.nenner)};
+}
+
+Stueck WortStueck(std::string text) {
+    return {std::move(text), false, {}, {}};
+}
+
+std::string AlsText(const Zeile& zeile) {
+    std::string text;
+    for (const Stueck& s : zeile) {
+        text += s.bruch ? s.oben + "/" + s.unten : s.text;
+    }
+    return text;
+}
+
+Zeile Satz(const std::string& format, std::initializer_list<Zeile> teile) {
+    const std::vector<Zeile> liste(teile);
+    Zeile zeile;
+    std::string wort;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' &&
+            format[i + 1] <= '9' && static_cast<std::size_t>(format[i + 1] - '1') < liste.size()) {
+            if (!wort.empty()) {
+                zeile.push_back(WortStueck(std::exchange(wort, {})));
+            }
+            const Zeile& teil = liste[static_cast<std::size_t>(format[i + 1] - '1')];
+            zeile.insert(zeile.end(), teil.begin(), teil.end());
+            ++i;
+            continue;
+        }
+        wort += format[i];
+    }
+    if (!wort.empty()) {
+        zeile.push_back(WortStueck(std::move(wort)));
+    }
+    return zeile;
+}
+
+std::string Beschreibung(const Bild& bild) {
+    std::vector<std::string> saetze;
+    if (!bild.ueberschrift.empty()) {
+        saetze.push_back(AlsText(bild.ueberschrift));
+    }
+    std::string satz; // strips one under another make one sentence
+    const auto satzEnde = [&saetze, &satz] {
+        if (!satz.empty()) {
+            saetze.push_back(std::exchange(satz, {}));
+        }
+    };
+    for (std::size_t i = 0; i < bild.elemente.size(); ++i) {
+        const Element& e = bild.elemente[i];
+        if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+            const bool darunter = !satz.empty();
+            satz += (darunter ? "; " : "") + StreifenText(*s, darunter, HatGleichlinie(bild, i));
+            continue;
+        }
+        if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
+            std::string text = b->anzahl == 1
+                                   ? Ausgefuellt(Uebersetzt("Bilder", "%1 passt einmal hinein"),
+                                                 {Gemischt(b->laenge)})
+                                   : Ausgefuellt(Uebersetzt("Bilder", "%1 passt %2-mal hinein"),
+                                                 {Gemischt(b->laenge), GanzzahlText(b->anzahl)});
+            if (b->rest.zaehler > 0) {
+                text +=
+                    Ausgefuellt(Uebersetzt("Bilder", ", dazu noch %1 davon"), {BruchText(b->rest)});
+            }
+            satz += (satz.empty() ? "" : "; ") + text;
+            continue;
+        }
+        satzEnde();
+        if (const auto* t = std::get_if<Text>(&e.inhalt)) {
+            if (t->vorgelesen) {
+                saetze.push_back(AlsText(t->zeile));
+            }
+        } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+            std::string text = Ausgefuellt(
+                Uebersetzt("Bilder", "Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind gefärbt, "
+                                     "%4 Zeilen andersfarbig"),
+                {GanzzahlText(f->spalten * f->ganzeBreit), GanzzahlText(f->zeilen * f->ganzeHoch),
+                 GanzzahlText(f->gefaerbteSpalten), GanzzahlText(f->gefaerbteZeilen)});
+            if (f->ueberlappung) {
+                text += Ausgefuellt(Uebersetzt("Bilder", "; %1 Felder sind doppelt gefärbt"),
+                                    {GanzzahlText(f->gefaerbteSpalten * f->gefaerbteZeilen)});
+            }
+            saetze.push_back(text);
+        } else if (const auto* st = std::get_if<Steine>(&e.inhalt)) {
+            saetze.push_back(Ausgefuellt(
+                Uebersetzt("Bilder", "%1 Steine in %2 Gruppen zu je %3; %4 Gruppen sind markiert"),
+                {GanzzahlText(st->gruppen * st->jeGruppe), GanzzahlText(st->gruppen),
+                 GanzzahlText(st->jeGruppe), GanzzahlText(st->markiert)}));
+        } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            std::string text = Ausgefuellt(Uebersetzt("Bilder", "Ein Zahlenstrahl von 0 bis %1"),
+                                           {GanzzahlText(z->bis)});
+            for (const Strecke& s : z->strecken) {
+                text += "; " + StreckenText(s);
+            }
+            saetze.push_back(text);
+        }
+    }
+    satzEnde();
+    std::string text;
+    for (std::string& s : saetze) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        const bool endet =
+            !s.empty() && std::string_view(".?!:").find(s.back()) != std::string::npos;
+        text += s + (endet ? "" : ".");
+    }
+    return text;
+}
+
+} // namespace quorimo::bild

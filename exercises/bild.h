@@ -1,0 +1,190 @@
+// The picture of a task (F2), as data: fraction strips, the area model,
+// counters in groups, the number line, and the lines of text between them,
+// laid out in pixels at 100 % in the dialogs' 96-DPI space. Plain C++: a
+// small painter in the window layer draws exactly this, and the same data
+// gives what a screen reader says of the picture. What each exercise draws
+// is in bilder.h.
+#pragma once
+
+#include "engine/bruch.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quorimo::bild {
+
+// Fills, each with a pattern of its own as well, so that a black-and-white
+// print or a pupil who cannot tell the colours apart still tells them apart.
+enum class Farbe {
+    erste,       // the first fraction
+    zweite,      // the second
+    weggenommen, // taken away by a subtraction: outlined and crossed, not filled
+    beide,       // the area model's overlap, the product
+};
+
+// A piece of a line of text: words, or a fraction drawn stacked (numerator
+// over denominator, as in the exercise). A numerator or denominator may be "?".
+struct Stueck {
+    std::string text;
+    bool bruch = false;
+    std::string oben;
+    std::string unten;
+    friend bool operator==(const Stueck&, const Stueck&) = default;
+};
+using Zeile = std::vector<Stueck>;
+
+// A stretch of a strip, in wholes from its left end.
+struct Abschnitt {
+    Bruch von;
+    Bruch bis;
+    Farbe farbe = Farbe::erste;
+    friend bool operator==(const Abschnitt&, const Abschnitt&) = default;
+};
+
+// Wholes side by side, each cut into `teile` equal parts (0: not cut, when
+// the number of parts is what the pupil is asked for).
+struct Streifen {
+    Zeile name; // left of the strip: the fraction it shows
+    int ganze = 1;
+    int teile = 1;
+    std::vector<Abschnitt> abschnitte;
+    // Under each whole what it is ("1 Ganzes", "3/4"), where the strip is a
+    // mixed number; empty for none.
+    std::vector<Zeile> ganzeNamen;
+};
+
+// The divisor's length laid along the strip above, from its left end, as
+// often as it fits, and the share of one more that fits in the rest.
+struct Boegen {
+    Bruch laenge;
+    int anzahl = 0;
+    Bruch rest{0, 1};
+};
+
+// The area model of a product: a rectangle of whole squares, each cut into
+// `spalten` columns and `zeilen` rows; the first factor shades columns, the
+// second rows, and their overlap is the product.
+struct Flaeche {
+    Zeile spaltenName; // above the shaded columns: the first factor
+    Zeile zeilenName;  // left of the shaded rows: the second
+    int spalten = 1;
+    int gefaerbteSpalten = 0; // over all wholes
+    int zeilen = 1;
+    int gefaerbteZeilen = 0;
+    int ganzeBreit = 1;
+    int ganzeHoch = 1;
+    bool ueberlappung = false; // the overlap marked as the product
+    int seite = 0;             // pixels of one whole square's side
+};
+
+// A quantity as counters in equal groups, some groups marked.
+struct Steine {
+    int gruppen = 1;
+    int jeGruppe = 1;
+    int markiert = 0;
+    int spaltenJeGruppe = 1; // counters side by side in a group
+    int gruppenJeReihe = 1;
+};
+
+// A value as a length from 0 on the number line.
+struct Strecke {
+    Zeile name;
+    Bruch wert;
+    Farbe farbe = Farbe::erste;
+};
+
+// Wholes labelled (every `beschriftet`-th), parts marked where they are wide
+// enough (`teile`, 0 for none).
+struct Zahlenstrahl {
+    int bis = 1;
+    int teile = 0;
+    int beschriftet = 1;
+    std::vector<Strecke> strecken;
+};
+
+struct Text {
+    Zeile zeile;
+    bool vorgelesen = true; // false where the element it captions says the same
+};
+
+struct Element {
+    std::variant<Text, Streifen, Boegen, Flaeche, Steine, Zahlenstrahl> inhalt;
+    int y = 0;
+    int hoehe = 0;
+};
+
+// A thin line down through strips `von` to `bis` (indices of elements) at the
+// value `wert`: where two equal fractions end.
+struct Gleichlinie {
+    Bruch wert;
+    std::size_t von = 0;
+    std::size_t bis = 0;
+};
+
+struct Bild {
+    Zeile ueberschrift;
+    bool loesung = false; // shows a solution, its result included
+    std::vector<Element> elemente;
+    std::vector<Gleichlinie> linien;
+    int ganzes = 0; // pixels of one whole on strips and the number line
+    int breite = 0;
+    int hoehe = 0;
+};
+
+// The layout, in pixels at 100 %.
+inline constexpr int bildrand = 16;
+inline constexpr int namensbreite = 120;                  // the strips' names
+inline constexpr int streifenX = bildrand + namensbreite; // where 0 is
+inline constexpr int streifenlaenge = 560;                // at most, for all wholes together
+inline constexpr int bildbreite = streifenX + streifenlaenge + 2 * bildrand;
+inline constexpr int ueberschriftHoehe = 48;
+inline constexpr int textHoehe = 44;
+inline constexpr int streifenHoehe = 44;
+inline constexpr int ganzeNamenHoehe = 40; // under a strip that names its wholes
+inline constexpr int abstand = 12;
+inline constexpr int boegenHoehe = 44;
+inline constexpr int streckenHoehe = 44;
+inline constexpr int achsenHoehe = 44;
+inline constexpr int flaechenNameHoehe = 44; // above the area model
+inline constexpr int steinDurchmesser = 16;
+inline constexpr int steinSchritt = 24;
+inline constexpr int gruppenRand = 8;
+// Strips show at most this many wholes, with parts at least this wide; larger
+// values or finer parts go on the number line.
+inline constexpr int hoechstensGanze = 4;
+inline constexpr int mindestensTeilbreite = 4;
+
+// Wholes a strip of `wert` takes: the value rounded up, at least 1.
+int GanzeFuer(Bruch wert);
+
+// Where `wert` ends, in pixels from the left edge of the picture: exact to the
+// pixel, so that equal values end at the same one.
+int X(const Bild& bild, Bruch wert);
+
+// Can the values be strips, with parts of `teile` per whole, in one picture?
+// False when one is more than four wholes or a part would be narrower than 4 px.
+bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile);
+
+// The pixels of a whole when the longest value takes `ganze` wholes.
+int GanzesFuer(int ganze);
+
+// Places the elements one under the other and sets the picture's size.
+void Anordnen(Bild& bild);
+
+// The picture in words, for a screen reader: the heading, then every element
+// in order ("6 von 8 Teilen sind gefärbt; darunter 3 von 4 Teilen, gleich lang.").
+std::string Beschreibung(const Bild& bild);
+
+// A line of text in words: fractions as "3/4".
+std::string AlsText(const Zeile& zeile);
+
+// A fraction piece.
+Stueck BruchStueck(Bruch bruch);
+Stueck WortStueck(std::string text);
+
+// `format` with %1 … %9 replaced by lines of pieces.
+Zeile Satz(const std::string& format, std::initializer_list<Zeile> teile);
+
+} // namespace quorimo::bild

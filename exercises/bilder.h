@@ -1,0 +1,56 @@
+// What the picture of each exercise shows (F2): the task alone, never its
+// answer, or, while the worked solution of a wrong answer is on screen, that
+// solution with its result. Plain C++; bild.h says what a picture is made of.
+#pragma once
+
+#include "exercises/bild.h"
+
+namespace quorimo {
+
+namespace bruchteil {
+struct Aufgabe;
+}
+namespace erweitern {
+struct Aufgabe;
+}
+namespace grundrechenarten {
+struct Aufgabe;
+}
+namespace kehrbruch {
+struct Aufgabe;
+}
+namespace kuerzen {
+struct Aufgabe;
+}
+namespace textaufgaben {
+struct Aufgabe;
+}
+
+namespace bild {
+
+enum class Stand {
+    aufgabe, // the task only
+    loesung, // the task with its solution
+};
+
+// The given fraction as a strip; with the solution, below it the same length
+// in the reduced parts and a line where both end.
+Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand);
+// The same for the expanded fraction; the task shows the given half of it.
+Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand);
+// The mixed number as wholes cut into the denominator's parts; the reciprocal
+// in words and numbers with the solution.
+Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand);
+// + and − as strips one under another, × as the area model, ÷ as the divisor
+// laid along the dividend. With different denominators (`verschieden`) the
+// solution of + and − cuts both fractions into the common denominator's parts
+// first, as the solution's product of the denominators does.
+Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand stand);
+// The quantity as counters in equal groups, the fraction's groups marked.
+Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand);
+// The two given fractions; with the solution, the result below them.
+Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand);
+
+} // namespace bild
+
+} // namespace quorimo

@@ -1,0 +1,469 @@
+#include "platform/drawing.h"
+
+#include "platform/fonts.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+using namespace quorimo::bild;
+using quorimo::Bruch;
+
+namespace {
+
+// Cell heights of the letters: large enough for the back of a classroom.
+constexpr int ueberschriftZelle = 24;
+constexpr int namensZelle = 20;
+constexpr int textZelle = 20;
+constexpr int kleineZelle = 16;
+constexpr int kleinsteZelle = 9; // a line too long shrinks no further
+
+const QFont& Schrift(int zelle) {
+    static QHash<int, QFont> schriften;
+    auto found = schriften.find(zelle);
+    if (found == schriften.end()) {
+        found = schriften.insert(zelle, DialogFont(zelle));
+    }
+    return *found;
+}
+
+int StueckBreite(const Stueck& s, int wortZelle, int bruchZelle) {
+    if (!s.bruch) {
+        return QFontMetrics(Schrift(wortZelle)).horizontalAdvance(QString::fromStdString(s.text));
+    }
+    const QFontMetrics m(Schrift(bruchZelle));
+    return std::max(m.horizontalAdvance(QString::fromStdString(s.oben)),
+                    m.horizontalAdvance(QString::fromStdString(s.unten))) +
+           8;
+}
+
+// A line of words and stacked fractions in `rect`, vertically centred; it
+// shrinks until it fits.
+void ZeileMalen(QPainter& p, const Zeile& zeile, const QRect& rect, Qt::Alignment ausrichtung,
+                int zelle, const QColor& farbe = Qt::black) {
+    int wortZelle = zelle;
+    int bruchZelle = std::min(zelle, (rect.height() - 4) / 2);
+    const auto breite = [&zeile, &wortZelle, &bruchZelle] {
+        int b = 0;
+        for (const Stueck& s : zeile) {
+            b += StueckBreite(s, wortZelle, bruchZelle);
+        }
+        return b;
+    };
+    int gesamt = breite();
+    while (gesamt > rect.width() && wortZelle > kleinsteZelle) {
+        --wortZelle;
+        bruchZelle = std::min(bruchZelle, wortZelle);
+        gesamt = breite();
+    }
+    int x = rect.left();
+    if (ausrichtung & Qt::AlignRight) {
+        x = rect.right() + 1 - gesamt;
+    } else if (ausrichtung & Qt::AlignHCenter) {
+        x = rect.left() + (rect.width() - gesamt) / 2;
+    }
+    const int mitte = rect.top() + rect.height() / 2;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(farbe);
+    for (const Stueck& s : zeile) {
+        const int b = StueckBreite(s, wortZelle, bruchZelle);
+        if (!s.bruch) {
+            p.setFont(Schrift(wortZelle));
+            p.drawText(QRect(x, rect.top(), b + 2, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromStdString(s.text));
+        } else {
+            p.setFont(Schrift(bruchZelle));
+            const int h = QFontMetrics(Schrift(bruchZelle)).height();
+            p.drawText(QRect(x, mitte - 1 - h, b, h), Qt::AlignHCenter | Qt::AlignBottom,
+                       QString::fromStdString(s.oben));
+            p.drawText(QRect(x, mitte + 2, b, h), Qt::AlignHCenter | Qt::AlignTop,
+                       QString::fromStdString(s.unten));
+            p.fillRect(QRect(x + 2, mitte - 1, b - 4, 2), farbe);
+        }
+        x += b;
+    }
+    p.restore();
+}
+
+Qt::BrushStyle Muster(Farbe farbe) {
+    switch (farbe) {
+    case Farbe::erste:
+        return Qt::BDiagPattern;
+    case Farbe::zweite:
+        return Qt::FDiagPattern;
+    case Farbe::beide:
+        return Qt::DiagCrossPattern;
+    case Farbe::weggenommen:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+void Fuellen(QPainter& p, const QRect& r, Farbe farbe) {
+    if (r.width() <= 0 || r.height() <= 0) {
+        return;
+    }
+    p.fillRect(r, DrawingFill(farbe));
+    if (Muster(farbe) != Qt::NoBrush) {
+        // the pattern keeps its spacing in device pixels: crisp lines at any zoom
+        p.fillRect(r, QBrush(DrawingPattern(farbe), Muster(farbe)));
+    }
+}
+
+// Crossed out: an X over each part, or over the stretch where parts are narrow.
+void Durchstreichen(QPainter& p, int x1, int x2, int oben, int hoehe,
+                    const std::vector<int>& grenzen) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(DrawingPattern(Farbe::weggenommen), 1.5));
+    std::vector<int> xs{x1};
+    for (const int g : grenzen) {
+        if (g > x1 && g < x2) {
+            xs.push_back(g);
+        }
+    }
+    xs.push_back(x2);
+    constexpr int schmal = 10;
+    bool jeTeil = true;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        jeTeil = jeTeil && xs[i + 1] - xs[i] >= schmal;
+    }
+    if (!jeTeil) {
+        xs = {x1, x2};
+    }
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const QRectF r(xs[i] + 3, oben + 3, xs[i + 1] - xs[i] - 6, hoehe - 6);
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.topRight());
+    }
+    p.restore();
+}
+
+// A black outline of `breite` pixels just outside `r`.
+void Umrahmen(QPainter& p, const QRect& r, int breite) {
+    p.fillRect(QRect(r.left() - breite, r.top() - breite, r.width() + 2 * breite, breite),
+               Qt::black);
+    p.fillRect(QRect(r.left() - breite, r.bottom() + 1, r.width() + 2 * breite, breite), Qt::black);
+    p.fillRect(QRect(r.left() - breite, r.top(), breite, r.height()), Qt::black);
+    p.fillRect(QRect(r.right() + 1, r.top(), breite, r.height()), Qt::black);
+}
+
+constexpr int streifenRand = 4; // above and below a strip in its row
+
+// A name in the dark colour of what it names, so that it is seen to belong to it.
+QColor NamensFarbe(Farbe farbe) {
+    return farbe == Farbe::weggenommen ? QColor(Qt::black) : DrawingPattern(farbe);
+}
+
+void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streifen& s) {
+    // one colour: the name in it; a sum of two, or none: black
+    QColor namensfarbe = Qt::black;
+    if (!s.abschnitte.empty() &&
+        std::all_of(s.abschnitte.begin(), s.abschnitte.end(),
+                    [&s](const Abschnitt& a) { return a.farbe == s.abschnitte.front().farbe; })) {
+        namensfarbe = NamensFarbe(s.abschnitte.front().farbe);
+    }
+    ZeileMalen(p, s.name, QRect(bildrand, e.y, namensbreite - 14, streifenHoehe), Qt::AlignRight,
+               namensZelle, namensfarbe);
+    const int oben = e.y + streifenRand;
+    const int hoehe = streifenHoehe - 2 * streifenRand;
+    for (std::size_t w = 0; w < s.ganzeNamen.size(); ++w) {
+        const int x1 = X(bild, {static_cast<int>(w), 1});
+        const int x2 = X(bild, {static_cast<int>(w) + 1, 1});
+        ZeileMalen(p, s.ganzeNamen[w], QRect(x1, e.y + streifenHoehe, x2 - x1, ganzeNamenHoehe),
+                   Qt::AlignHCenter, kleineZelle + 2);
+    }
+    const int x0 = X(bild, {0, 1});
+    const int xe = X(bild, {s.ganze, 1});
+    p.fillRect(QRect(x0, oben, xe - x0, hoehe), Qt::white);
+    std::vector<int> grenzen;
+    if (s.teile > 0) {
+        for (int i = 1; i < s.ganze * s.teile; ++i) {
+            grenzen.push_back(X(bild, {i, s.teile}));
+        }
+    }
+    for (const Abschnitt& a : s.abschnitte) {
+        const int x1 = X(bild, a.von);
+        const int x2 = X(bild, a.bis);
+        if (a.farbe == Farbe::weggenommen) {
+            Durchstreichen(p, x1, x2, oben, hoehe, grenzen);
+        } else {
+            Fuellen(p, QRect(x1, oben, x2 - x1, hoehe), a.farbe);
+        }
+    }
+    for (int i = 1; s.teile > 0 && i < s.ganze * s.teile; ++i) {
+        const int x = X(bild, {i, s.teile});
+        if (i % s.teile == 0) {
+            p.fillRect(QRect(x - 1, oben, 3, hoehe), Qt::black); // between wholes
+        } else {
+            p.fillRect(QRect(x, oben, 1, hoehe), partLine);
+        }
+    }
+    Umrahmen(p, QRect(x0, oben, xe - x0, hoehe), 2);
+}
+
+void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& b) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor farbe = DrawingPattern(Farbe::zweite);
+    const auto bogen = [&](Bruch von, Bruch bis, const QString& text, bool ganz) {
+        const qreal x1 = X(bild, von) + 1;
+        const qreal x2 = X(bild, bis) - 1;
+        const qreal y = e.y + 2;
+        QPainterPath pfad({x1, y});
+        pfad.cubicTo(x1, y + 20, x2, y + 20, x2, y);
+        QPen stift(farbe, 3);
+        if (!ganz) {
+            stift.setStyle(Qt::DashLine);
+        }
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(pfad);
+        p.setPen(Qt::black);
+        p.setFont(Schrift(kleineZelle));
+        p.drawText(QRectF(x1 - 20, y + 16, x2 - x1 + 40, e.hoehe - 18),
+                   Qt::AlignHCenter | Qt::AlignTop, text);
+    };
+    const auto mal = [&b](long long k) {
+        return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
+    };
+    // narrow arcs: every fifth counted, and the last, so that the numbers do not run together
+    constexpr int breitGenug = 30;
+    const bool alle = X(bild, mal(1)) - X(bild, mal(0)) >= breitGenug;
+    for (int k = 0; k < b.anzahl; ++k) {
+        const bool zaehlen = alle || (k + 1) % 5 == 0 || k + 1 == b.anzahl;
+        bogen(mal(k), mal(k + 1), zaehlen ? QString::number(k + 1) : QString(), true);
+    }
+    if (b.rest.zaehler > 0) {
+        // the rest of one more: laenge × rest
+        const Bruch anfang = mal(b.anzahl);
+        const long long z = static_cast<long long>(anfang.zaehler) * b.rest.nenner +
+                            static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
+        const Bruch ende{static_cast<int>(z), anfang.nenner * b.rest.nenner};
+        bogen(anfang, ende, QStringLiteral("%1/%2").arg(b.rest.zaehler).arg(b.rest.nenner), false);
+    }
+    p.restore();
+}
+
+// Columns and rows of the area model: exact like X, from the square's side.
+int Teilung(int i, int seite, int teile) {
+    const long long z = static_cast<long long>(i) * seite;
+    return static_cast<int>((2 * z + teile) / (2 * teile));
+}
+
+void FlaecheMalen(QPainter& p, const Element& e, const Flaeche& f) {
+    const int x0 = streifenX;
+    const int y0 = e.y + flaechenNameHoehe;
+    const int breite = f.ganzeBreit * f.seite;
+    const int hoehe = f.ganzeHoch * f.seite;
+    const int spaltenEnde = x0 + Teilung(f.gefaerbteSpalten, f.seite, f.spalten);
+    const int zeilenEnde = y0 + Teilung(f.gefaerbteZeilen, f.seite, f.zeilen);
+    p.fillRect(QRect(x0, y0, breite, hoehe), Qt::white);
+    Fuellen(p, QRect(x0, y0, spaltenEnde - x0, hoehe), Farbe::erste);
+    Fuellen(p, QRect(x0, y0, breite, zeilenEnde - y0), Farbe::zweite);
+    const QRect ueberlappung(x0, y0, spaltenEnde - x0, zeilenEnde - y0);
+    Fuellen(p, ueberlappung, Farbe::beide);
+    for (int j = 1; j < f.ganzeBreit * f.spalten; ++j) {
+        const int x = x0 + Teilung(j, f.seite, f.spalten);
+        if (j % f.spalten == 0) {
+            p.fillRect(QRect(x - 1, y0, 3, hoehe), Qt::black);
+        } else {
+            p.fillRect(QRect(x, y0, 1, hoehe), partLine);
+        }
+    }
+    for (int i = 1; i < f.ganzeHoch * f.zeilen; ++i) {
+        const int y = y0 + Teilung(i, f.seite, f.zeilen);
+        if (i % f.zeilen == 0) {
+            p.fillRect(QRect(x0, y - 1, breite, 3), Qt::black);
+        } else {
+            p.fillRect(QRect(x0, y, breite, 1), partLine);
+        }
+    }
+    Umrahmen(p, QRect(x0, y0, breite, hoehe), 2);
+    if (f.ueberlappung) {
+        Umrahmen(p, ueberlappung.adjusted(2, 2, -2, -2), 3);
+    }
+    ZeileMalen(p, f.spaltenName, QRect(x0, e.y, spaltenEnde - x0, flaechenNameHoehe - 2),
+               Qt::AlignHCenter, namensZelle, NamensFarbe(Farbe::erste));
+    ZeileMalen(p, f.zeilenName, QRect(bildrand, y0, namensbreite - 14, zeilenEnde - y0),
+               Qt::AlignRight, namensZelle, NamensFarbe(Farbe::zweite));
+}
+
+void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& s) {
+    const int steinreihen = (s.jeGruppe + s.spaltenJeGruppe - 1) / s.spaltenJeGruppe;
+    const int gb = s.spaltenJeGruppe * steinSchritt + 2 * gruppenRand;
+    const int gh = steinreihen * steinSchritt + 2 * gruppenRand;
+    const int rasterbreite = s.gruppenJeReihe * gb + (s.gruppenJeReihe - 1) * abstand;
+    const int xs = (bild.breite - rasterbreite) / 2;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int g = 0; g < s.gruppen; ++g) {
+        const QRectF kasten(xs + (g % s.gruppenJeReihe) * (gb + abstand) + 1.5,
+                            e.y + (g / s.gruppenJeReihe) * (gh + abstand) + 1.5, gb - 3, gh - 3);
+        const bool markiert = g < s.markiert;
+        if (markiert) {
+            p.setPen(QPen(DrawingPattern(Farbe::erste), 3));
+            p.setBrush(DrawingFill(Farbe::erste));
+        } else {
+            p.setPen(QPen(partLine, 1.5, Qt::DashLine));
+            p.setBrush(Qt::white);
+        }
+        p.drawRoundedRect(kasten, 8, 8);
+        for (int k = 0; k < s.jeGruppe; ++k) {
+            const qreal cx = kasten.left() - 1.5 + gruppenRand +
+                             (k % s.spaltenJeGruppe) * steinSchritt + steinSchritt / 2.0;
+            const qreal cy = kasten.top() - 1.5 + gruppenRand +
+                             (k / s.spaltenJeGruppe) * steinSchritt + steinSchritt / 2.0;
+            // marked ones filled, the others hollow: plain in black and white
+            p.setPen(QPen(markiert ? DrawingPattern(Farbe::erste) : QColor(Qt::black), 2));
+            p.setBrush(markiert ? DrawingPattern(Farbe::erste) : QColor(Qt::white));
+            p.drawEllipse(QPointF(cx, cy), steinDurchmesser / 2.0, steinDurchmesser / 2.0);
+        }
+    }
+    p.restore();
+}
+
+void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenstrahl& z) {
+    const int x0 = X(bild, {0, 1});
+    const int achse = e.y + static_cast<int>(z.strecken.size()) * streckenHoehe + 10;
+    for (std::size_t i = 0; i < z.strecken.size(); ++i) {
+        const Strecke& s = z.strecken[i];
+        const int y = e.y + static_cast<int>(i) * streckenHoehe;
+        ZeileMalen(p, s.name, QRect(bildrand, y, namensbreite - 14, streckenHoehe), Qt::AlignRight,
+                   namensZelle, NamensFarbe(s.farbe));
+        const int xe = X(bild, s.wert);
+        const QRect balken(x0, y + 14, xe - x0, 16);
+        Fuellen(p, balken, s.farbe);
+        if (balken.width() > 0) {
+            Umrahmen(p, balken, 1);
+        }
+        // down to the line, so that the value can be read off it
+        p.fillRect(QRect(xe, y + 14, 1, achse - y - 14), partLine);
+    }
+    const int xe = X(bild, {z.bis, 1});
+    p.fillRect(QRect(x0, achse - 1, xe - x0 + 16, 3), Qt::black);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    const QPointF spitze(xe + 24, achse + 0.5);
+    p.drawPolygon(QPolygonF({spitze, QPointF(xe + 12, achse - 6), QPointF(xe + 12, achse + 7)}));
+    p.restore();
+    if (z.teile > 0) {
+        for (int k = 1; k < z.bis * z.teile; ++k) {
+            if (k % z.teile != 0) {
+                p.fillRect(QRect(X(bild, {k, z.teile}), achse - 5, 1, 11), partLine);
+            }
+        }
+    }
+    p.setPen(Qt::black);
+    p.setFont(Schrift(kleineZelle));
+    for (int w = 0; w <= z.bis; ++w) {
+        const int x = X(bild, {w, 1});
+        p.fillRect(QRect(x - 1, achse - 8, 3, 17), Qt::black);
+        if (w % z.beschriftet == 0) {
+            p.drawText(QRect(x - 30, achse + 10, 60, achsenHoehe - 12),
+                       Qt::AlignHCenter | Qt::AlignTop, QString::number(w));
+        }
+    }
+}
+
+} // namespace
+
+QColor DrawingFill(Farbe farbe) {
+    switch (farbe) {
+    case Farbe::erste:
+        return {158, 197, 248}; // light blue
+    case Farbe::zweite:
+        return {255, 201, 138}; // light orange
+    case Farbe::beide:
+        return {201, 166, 232}; // light violet
+    case Farbe::weggenommen:
+        break;
+    }
+    return Qt::white;
+}
+
+QColor DrawingPattern(Farbe farbe) {
+    switch (farbe) {
+    case Farbe::erste:
+        return {31, 78, 156};
+    case Farbe::zweite:
+        return {138, 75, 0};
+    case Farbe::beide:
+        return {75, 42, 115};
+    case Farbe::weggenommen:
+        break;
+    }
+    return {96, 96, 96};
+}
+
+void PaintDrawing(QPainter& p, const Bild& bild) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, bild.breite, bild.hoehe), Qt::white);
+    ZeileMalen(p, bild.ueberschrift,
+               QRect(bildrand, bildrand, bild.breite - 2 * bildrand, ueberschriftHoehe),
+               Qt::AlignLeft, ueberschriftZelle);
+    for (const Element& e : bild.elemente) {
+        if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+            StreifenMalen(p, bild, e, *s);
+        } else if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
+            BoegenMalen(p, bild, e, *b);
+        } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+            FlaecheMalen(p, e, *f);
+        } else if (const auto* st = std::get_if<Steine>(&e.inhalt)) {
+            SteineMalen(p, bild, e, *st);
+        } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            StrahlMalen(p, bild, e, *z);
+        } else if (const auto* t = std::get_if<Text>(&e.inhalt)) {
+            ZeileMalen(p, t->zeile, QRect(bildrand, e.y, bild.breite - 2 * bildrand, e.hoehe),
+                       Qt::AlignLeft, textZelle);
+        }
+    }
+    // where equal values end: down through both strips, over their part lines
+    for (const Gleichlinie& l : bild.linien) {
+        if (l.von >= bild.elemente.size() || l.bis >= bild.elemente.size()) {
+            continue;
+        }
+        const int oben = bild.elemente[l.von].y;
+        const Element& unten = bild.elemente[l.bis];
+        p.fillRect(QRect(X(bild, l.wert), oben, 2, unten.y + unten.hoehe - oben), equalLine);
+    }
+    p.restore();
+}
+
+DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingView::SetPicture(Bild bild) {
+    bild_ = std::move(bild);
+    updateGeometry();
+    update();
+}
+
+QSize DrawingView::sizeHint() const {
+    return {bild_.breite, bild_.hoehe};
+}
+
+void DrawingView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    PaintDrawing(painter, bild_);
+}
+
+void ShowDrawing(QWidget* control, Bild bild) {
+    if (auto* view = qobject_cast<DrawingView*>(control)) {
+        view->SetPicture(std::move(bild));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,479 @@
+#include "exercises/bild.h"
+
+#include "exercises/bilder.h"
+#include "exercises/bruchteil.h"
+#include "exercises/erweitern.h"
+#include "exercises/grund1.h"
+#include "exercises/grund2.h"
+#include "exercises/kehrbruch.h"
+#include "exercises/kuerzen.h"
+#include "exercises/textaufgaben.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorimo {
+namespace {
+
+using namespace bild;
+
+// Tasks drawn for the properties.
+constexpr std::uint32_t saaten = 5'000;
+
+char Buchstabe(Farbe f) {
+    switch (f) {
+    case Farbe::erste:
+        return 'e';
+    case Farbe::zweite:
+        return 'z';
+    case Farbe::weggenommen:
+        return 'w';
+    case Farbe::beide:
+        return 'b';
+    }
+    return '?';
+}
+
+std::string T(Bruch b) {
+    return std::to_string(b.zaehler) + "/" + std::to_string(b.nenner);
+}
+
+// The picture in short: each element, its parts and what is shaded in parts,
+// and the lines of equal length; texts only as "Text".
+std::string Kurz(const Bild& bild) {
+    std::string s;
+    const auto weiter = [&s](const std::string& teil) { s += (s.empty() ? "" : " | ") + teil; };
+    for (const Element& e : bild.elemente) {
+        if (const auto* st = std::get_if<Streifen>(&e.inhalt)) {
+            std::string t = "Streifen " + AlsText(st->name) + " " + std::to_string(st->ganze) +
+                            "x" + std::to_string(st->teile);
+            for (const Abschnitt& a : st->abschnitte) {
+                t += std::string(" ") + Buchstabe(a.farbe) + T(a.von) + "-" + T(a.bis);
+            }
+            for (std::size_t i = 0; i < st->ganzeNamen.size(); ++i) {
+                t += (i == 0 ? " wholes " : ", ") + AlsText(st->ganzeNamen[i]);
+            }
+            weiter(t);
+        } else if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
+            weiter("Boegen " + T(b->laenge) + " x" + std::to_string(b->anzahl) + " +" + T(b->rest));
+        } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+            weiter("Flaeche " + std::to_string(f->gefaerbteSpalten) + "/" +
+                   std::to_string(f->spalten) + " x " + std::to_string(f->gefaerbteZeilen) + "/" +
+                   std::to_string(f->zeilen) + " in " + std::to_string(f->ganzeBreit) + "x" +
+                   std::to_string(f->ganzeHoch) + (f->ueberlappung ? " doppelt" : ""));
+        } else if (const auto* g = std::get_if<Steine>(&e.inhalt)) {
+            weiter("Steine " + std::to_string(g->gruppen) + "x" + std::to_string(g->jeGruppe) +
+                   " markiert " + std::to_string(g->markiert));
+        } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            std::string t = "Zahlenstrahl 0-" + std::to_string(z->bis);
+            for (const Strecke& st : z->strecken) {
+                t += std::string(" ") + Buchstabe(st.farbe) + T(st.wert);
+            }
+            weiter(t);
+        } else {
+            weiter("Text");
+        }
+    }
+    for (const Gleichlinie& l : bild.linien) {
+        weiter("gleich " + std::to_string(l.von) + "-" + std::to_string(l.bis) + " bei " +
+               T(l.wert));
+    }
+    return s;
+}
+
+struct Fall {
+    const char* name;
+    std::function<Bild()> bild;
+    std::string ueberschrift;
+    std::string kurz;
+};
+
+grundrechenarten::Aufgabe Grund(int z1, int n1, int art, int z2, int n2) {
+    return {art, z1, n1, z2, n2};
+}
+
+TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
+    using grundrechenarten::geteilt;
+    using grundrechenarten::mal;
+    using grundrechenarten::minus;
+    using grundrechenarten::plus;
+    const Fall faelle[] = {
+        {"Kuerzen 12/18, task: the given strip only",
+         [] {
+             return BildZu(kuerzen::Aufgabe{12, 18}, Stand::aufgabe);
+         },
+         "Aufgabe: 12/18 = ?/?", "Streifen 12/18 1x18 e0/1-12/18 | Text"},
+        {"Kuerzen 12/18, solution: 2/3 below, the same length",
+         [] {
+             return BildZu(kuerzen::Aufgabe{12, 18}, Stand::loesung);
+         },
+         "Lösung: 12/18 = 2/3",
+         "Streifen 12/18 1x18 e0/1-12/18 | Streifen 2/3 1x3 z0/1-2/3 | Text | gleich 0-1 bei 2/3"},
+        {"Kuerzen 15/3 is five wholes: the number line",
+         [] {
+             return BildZu(kuerzen::Aufgabe{15, 3}, Stand::loesung);
+         },
+         "Lösung: 15/3 = 5/1 = 5", "Zahlenstrahl 0-5 e15/3 z5/1 | Text"},
+        {"Kuerzen 12/3 is four wholes: still strips",
+         [] {
+             return BildZu(kuerzen::Aufgabe{12, 3}, Stand::aufgabe);
+         },
+         "Aufgabe: 12/3 = ?/?", "Streifen 12/3 4x3 e0/1-12/3 | Text"},
+        {"Erweitern 3/4 to ?/12: the same length in 12 parts, nothing shaded",
+         [] {
+             return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 1}, Stand::aufgabe);
+         },
+         "Aufgabe: 3/4 = ?/12", "Streifen 3/4 1x4 e0/1-3/4 | Streifen ?/12 1x12 | Text"},
+        {"Erweitern 3/4 to 9/?: the same length, its parts not drawn",
+         [] {
+             return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 2}, Stand::aufgabe);
+         },
+         "Aufgabe: 3/4 = 9/?",
+         "Streifen 3/4 1x4 e0/1-3/4 | Streifen 9/? 1x0 z0/1-3/4 | Text | gleich 0-1 bei 3/4"},
+        {"Erweitern 3/4 = 9/12, solution",
+         [] {
+             return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 2}, Stand::loesung);
+         },
+         "Lösung: 3/4 = 9/12",
+         "Streifen 3/4 1x4 e0/1-3/4 | Streifen 9/12 1x12 z0/1-9/12 | Text | gleich 0-1 bei 9/12"},
+        {"Kehrbruch 2 1/3: three wholes in thirds",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::aufgabe);
+         },
+         "Aufgabe: der Kehrbruch von 2 1/3",
+         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text"},
+        {"Kehrbruch 2 1/3, solution: 7/3 and 3/7 in words",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::loesung);
+         },
+         "Lösung: 2 1/3 = 7/3, der Kehrbruch ist 3/7",
+         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text | Text | Text"},
+        {"Kehrbruch 3/5",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{3, 5, 0}, Stand::loesung);
+         },
+         "Lösung: der Kehrbruch von 3/5 ist 5/3", "Streifen 3/5 1x5 e0/1-3/5 | Text | Text"},
+        {"Grund1 5/9 + 7/9, task",
+         [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::aufgabe); },
+         "Aufgabe: 5/9 + 7/9 = ?/?", "Streifen 5/9 1x9 e0/1-5/9 | Streifen 7/9 1x9 z0/1-7/9"},
+        {"Grund1 5/9 + 7/9, solution: the sum of both colours",
+         [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::loesung); },
+         "Lösung: 5/9 + 7/9 = 12/9 = 4/3",
+         "Streifen 5/9 1x9 e0/1-5/9 | Streifen 7/9 1x9 z0/1-7/9 | Streifen 12/9 2x9 e0/1-5/9 "
+         "z5/9-12/9 | Text"},
+        {"Grund1 5/7 - 2/7, solution: 2 parts taken away",
+         [] { return BildZu(Grund(5, 7, minus, 2, 7), false, Stand::loesung); },
+         "Lösung: 5/7 − 2/7 = 3/7",
+         "Streifen 5/7 1x7 e0/1-5/7 | Streifen 2/7 1x7 z0/1-2/7 | Streifen 3/7 1x7 e0/1-3/7 "
+         "w3/7-5/7 | Text"},
+        {"Grund1 7/12 - 7/12: nothing left",
+         [] { return BildZu(Grund(7, 12, minus, 7, 12), false, Stand::loesung); },
+         "Lösung: 7/12 − 7/12 = 0/12 = 0",
+         "Streifen 7/12 1x12 e0/1-7/12 | Streifen 7/12 1x12 z0/1-7/12 | Streifen 0/12 1x12 "
+         "w0/12-7/12 | Text"},
+        {"Grund1 3/5 * 2/5, task: the area model without its product",
+         [] { return BildZu(Grund(3, 5, mal, 2, 5), false, Stand::aufgabe); },
+         "Aufgabe: 3/5 · 2/5 = ?/?", "Text | Flaeche 3/5 x 2/5 in 1x1"},
+        {"Grund1 3/5 * 2/5, solution: the overlap is the product",
+         [] { return BildZu(Grund(3, 5, mal, 2, 5), false, Stand::loesung); },
+         "Lösung: 3/5 · 2/5 = 6/25", "Text | Flaeche 3/5 x 2/5 in 1x1 doppelt | Text"},
+        {"Grund1 7/3 * 4/3: wholes side by side and one above the other",
+         [] { return BildZu(Grund(7, 3, mal, 4, 3), false, Stand::loesung); },
+         "Lösung: 7/3 · 4/3 = 28/9", "Text | Flaeche 7/3 x 4/3 in 3x2 doppelt | Text"},
+        {"Grund1 6/7 / 3/7, task",
+         [] { return BildZu(Grund(6, 7, geteilt, 3, 7), false, Stand::aufgabe); },
+         "Aufgabe: 6/7 : 3/7 = ?/?",
+         "Streifen 6/7 1x7 e0/1-6/7 | Streifen 3/7 1x7 z0/1-3/7 | Text"},
+        {"Grund1 6/7 / 3/7, solution: 3/7 fits twice",
+         [] { return BildZu(Grund(6, 7, geteilt, 3, 7), false, Stand::loesung); },
+         "Lösung: 6/7 : 3/7 = 42/21 = 2",
+         "Streifen 6/7 1x7 e0/1-6/7 | Boegen 3/7 x2 +0/1 | Streifen 3/7 1x7 z0/1-3/7 | Text"},
+        {"Grund1 7/9 / 4/9: once and 3/4 of once more",
+         [] { return BildZu(Grund(7, 9, geteilt, 4, 9), false, Stand::loesung); },
+         "Lösung: 7/9 : 4/9 = 63/36 = 7/4",
+         "Streifen 7/9 1x9 e0/1-7/9 | Boegen 4/9 x1 +3/4 | Streifen 4/9 1x9 z0/1-4/9 | Text"},
+        {"Grund1 30/1 + 20/1: the number line",
+         [] { return BildZu(Grund(30, 1, plus, 20, 1), false, Stand::loesung); },
+         "Lösung: 30/1 + 20/1 = 50/1 = 50", "Zahlenstrahl 0-50 e30/1 z20/1 b50/1 | Text"},
+        {"Grund2 1/4 + 1/6, task: each in its own parts",
+         [] { return BildZu(Grund(1, 4, plus, 1, 6), true, Stand::aufgabe); },
+         "Aufgabe: 1/4 + 1/6 = ?/?", "Streifen 1/4 1x4 e0/1-1/4 | Streifen 1/6 1x6 z0/1-1/6"},
+        {"Grund2 1/4 + 1/6, solution: both cut into 24ths first",
+         [] { return BildZu(Grund(1, 4, plus, 1, 6), true, Stand::loesung); },
+         "Lösung: 1/4 + 1/6 = 10/24 = 5/12",
+         "Text | Streifen 1/4 1x4 e0/1-1/4 | Streifen 6/24 1x24 e0/1-6/24 | Streifen 1/6 1x6 "
+         "z0/1-1/6 | Streifen 4/24 1x24 z0/1-4/24 | Streifen 10/24 1x24 e0/1-6/24 z6/24-10/24 | "
+         "Text | gleich 1-2 bei 6/24 | gleich 3-4 bei 4/24"},
+        {"Grund2 3/4 - 1/2, solution",
+         [] { return BildZu(Grund(3, 4, minus, 1, 2), true, Stand::loesung); },
+         "Lösung: 3/4 − 1/2 = 2/8 = 1/4",
+         "Text | Streifen 3/4 1x4 e0/1-3/4 | Streifen 6/8 1x8 e0/1-6/8 | Streifen 1/2 1x2 z0/1-1/2 "
+         "| "
+         "Streifen 4/8 1x8 z0/1-4/8 | Streifen 2/8 1x8 e0/1-2/8 w2/8-6/8 | Text | gleich 1-2 bei "
+         "6/8 | gleich 3-4 bei 4/8"},
+        {"Grund2 9/10 + 7/9: 90ths of two wholes are too narrow, the number line",
+         [] { return BildZu(Grund(9, 10, plus, 7, 9), true, Stand::loesung); },
+         "Lösung: 9/10 + 7/9 = 151/90",
+         "Text | Zahlenstrahl 0-2 e9/10 e81/90 z7/9 z70/90 b151/90 | Text"},
+        {"Grund2 2/3 * 3/4", [] { return BildZu(Grund(2, 3, mal, 3, 4), true, Stand::loesung); },
+         "Lösung: 2/3 · 3/4 = 6/12 = 1/2", "Text | Flaeche 2/3 x 3/4 in 1x1 doppelt | Text"},
+        {"Grund2 2/3 / 4/5",
+         [] { return BildZu(Grund(2, 3, geteilt, 4, 5), true, Stand::loesung); },
+         "Lösung: 2/3 : 4/5 = 10/12 = 5/6",
+         "Streifen 2/3 1x3 e0/1-2/3 | Boegen 4/5 x0 +5/6 | Streifen 4/5 1x5 z0/1-4/5 | Text"},
+        {"Bruchteil 3/4 of 20, task",
+         [] {
+             return BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe);
+         },
+         "Aufgabe: 3/4 von 20 = ?", "Text | Steine 4x5 markiert 3"},
+        {"Bruchteil 3/4 of 20, solution",
+         [] {
+             return BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::loesung);
+         },
+         "Lösung: 3/4 von 20 = 15", "Text | Steine 4x5 markiert 3 | Text"},
+        {"Textaufgaben, task: the two given fractions",
+         [] {
+             return BildZu(textaufgaben::Aufgabe{2, 3, 5, 4, 1, 11}, Stand::aufgabe);
+         },
+         "Gegeben: 2/3 und 5/4", "Streifen 2/3 1x3 e0/1-2/3 | Streifen 5/4 2x4 z0/1-5/4"},
+        {"Textaufgaben row 11, solution: the result below",
+         [] {
+             return BildZu(textaufgaben::Aufgabe{2, 3, 4, 5, 1, 11}, Stand::loesung);
+         },
+         "Gegeben: 2/3 und 4/5; Lösung: 12/10 = 6/5",
+         "Streifen 2/3 1x3 e0/1-2/3 | Streifen 4/5 1x5 z0/1-4/5 | Streifen 12/10 2x10 "
+         "b0/1-12/10"},
+        {"Textaufgaben row 1, 18/3 is six wholes: the number line",
+         [] {
+             return BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, Stand::loesung);
+         },
+         "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6", "Zahlenstrahl 0-6 e2/3 z1/6 b18/3"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Bild bild = fall.bild();
+        EXPECT_EQ(AlsText(bild.ueberschrift), fall.ueberschrift);
+        EXPECT_EQ(Kurz(bild), fall.kurz);
+    }
+}
+
+TEST(Bild, AValueEndsOnThePixelOfEveryFractionEqualToIt) {
+    for (const int ganze : {1, 2, 3, 4}) {
+        Bild bild;
+        bild.ganzes = GanzesFuer(ganze);
+        for (int n = 1; n <= 12; ++n) {
+            for (int z = 0; z <= ganze * n; ++z) {
+                for (int k = 2; k <= 12; ++k) {
+                    ASSERT_EQ(X(bild, {z * k, n * k}), X(bild, {z, n}))
+                        << z << "/" << n << " times " << k << ", " << ganze << " wholes";
+                }
+            }
+        }
+        // and a whole ends where the strip of that many wholes ends
+        EXPECT_EQ(X(bild, {ganze, 1}) - X(bild, {0, 1}), ganze * bild.ganzes);
+    }
+}
+
+TEST(Bild, StripsUpToFourWholesAndPartsOfFourPixelsThenTheNumberLine) {
+    struct Fall {
+        const char* name;
+        std::vector<Bruch> werte;
+        std::vector<int> teile;
+        bool streifen;
+    };
+    const Fall faelle[] = {
+        {"four wholes", {{4, 1}}, {1}, true},
+        {"just over four wholes", {{17, 4}}, {4}, false},
+        {"nine halves", {{9, 2}}, {2}, false},
+        {"one long value among short ones", {{1, 2}, {21, 5}}, {2, 5}, false},
+        {"one whole of 140 parts, 4 px each", {{1, 140}}, {140}, true},
+        {"one whole of 141 parts", {{1, 141}}, {141}, false},
+        {"two wholes of 70 parts", {{71, 70}}, {70}, true},
+        {"two wholes of 71 parts", {{72, 71}}, {71}, false},
+        {"four wholes of 35 parts", {{140, 35}}, {35}, true},
+        {"four wholes of 36 parts", {{144, 36}}, {36}, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(AlsStreifen(fall.werte, fall.teile), fall.streifen);
+    }
+    // and in the pictures themselves: 12/3 is strips, 15/3 the number line
+    EXPECT_TRUE(std::holds_alternative<Streifen>(
+        BildZu(kuerzen::Aufgabe{12, 3}, Stand::loesung).elemente.front().inhalt));
+    EXPECT_TRUE(std::holds_alternative<Zahlenstrahl>(
+        BildZu(kuerzen::Aufgabe{15, 3}, Stand::loesung).elemente.front().inhalt));
+    // 100 parts in one whole fit; 100 parts over two wholes do not
+    EXPECT_TRUE(std::holds_alternative<Streifen>(
+        BildZu(erweitern::Aufgabe{9, 10, 10, 90, 100, 1}, Stand::loesung).elemente.front().inhalt));
+    EXPECT_TRUE(std::holds_alternative<Zahlenstrahl>(
+        BildZu(erweitern::Aufgabe{11, 10, 10, 110, 100, 1}, Stand::loesung)
+            .elemente.front()
+            .inhalt));
+}
+
+TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
+    const Bild bild = BildZu(kuerzen::Aufgabe{6, 8}, Stand::loesung);
+    EXPECT_EQ(Beschreibung(bild),
+              "Lösung: 6/8 = 3/4. 6 von 8 Teilen sind gefärbt (6/8); darunter 3 von 4 Teilen "
+              "(3/4), gleich lang. Je 2 Teile oben sind ein Teil unten: gleich lang, gleich viel.");
+    EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe)),
+              "Aufgabe: 3/4 von 20 = ? 20 Steine in 4 Gruppen zu je 5; 3 Gruppen sind markiert.");
+    EXPECT_EQ(
+        Beschreibung(BildZu(Grund(7, 9, grundrechenarten::geteilt, 4, 9), false, Stand::loesung)),
+        "Lösung: 7/9 : 4/9 = 63/36 = 7/4. 7 von 9 Teilen sind gefärbt (7/9); 4/9 passt "
+        "einmal hinein, dazu noch 3/4 davon; darunter 4 von 9 Teilen (4/9). So oft passt "
+        "4/9 in 7/9: 1 3/4-mal.");
+    EXPECT_EQ(Beschreibung(BildZu(Grund(3, 5, grundrechenarten::mal, 2, 5), false, Stand::loesung)),
+              "Lösung: 3/5 · 2/5 = 6/25. 3/5 der Breite mal 2/5 der Höhe; ein Quadrat ist ein "
+              "Ganzes. Ein Rechteck aus 5 mal 5 Feldern; 3 Spalten sind gefärbt, 2 Zeilen "
+              "andersfarbig; 6 Felder sind doppelt gefärbt. Doppelt gefärbt: 6 Felder, und 25 "
+              "Felder sind ein Ganzes: 6/25.");
+    EXPECT_EQ(Beschreibung(BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, Stand::loesung)),
+              "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6. Ein Zahlenstrahl von 0 bis 6; 2/3 reicht "
+              "von 0 bis zwischen 0 und 1; 1/6 reicht von 0 bis zwischen 0 und 1; 18/3 reicht "
+              "von 0 bis 6.");
+}
+
+// Every fraction and number written in a picture, as "z/n" or "k".
+std::vector<std::string> Geschrieben(const Bild& bild) {
+    std::vector<std::string> alle;
+    const auto sammeln = [&alle](const Zeile& zeile) {
+        for (const Stueck& s : zeile) {
+            alle.push_back(s.bruch ? s.oben + "/" + s.unten : s.text);
+        }
+    };
+    sammeln(bild.ueberschrift);
+    for (const Element& e : bild.elemente) {
+        if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+            sammeln(s->name);
+        } else if (const auto* t = std::get_if<Text>(&e.inhalt)) {
+            sammeln(t->zeile);
+        } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            for (const Strecke& st : z->strecken) {
+                sammeln(st.name);
+            }
+        }
+    }
+    return alle;
+}
+
+bool Enthaelt(const std::vector<std::string>& alle, const std::string& was) {
+    return std::find(alle.begin(), alle.end(), was) != alle.end();
+}
+
+// The result, unreduced and reduced, is nowhere in a task's picture (unless
+// the task itself shows that very fraction), nothing is laid along or marked
+// as a product, and no strip or stretch ends at a result the task does not show.
+TEST(Bild, ATasksPictureNeverShowsItsAnswer) {
+    const auto pruefen = [](const Bild& aufgabe, const Bild& loesung, Bruch ergebnis,
+                            const std::vector<Bruch>& gegeben, const std::string& name) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(aufgabe.loesung);
+        EXPECT_TRUE(loesung.loesung);
+        const std::vector<std::string> geschrieben = Geschrieben(aufgabe);
+        const Bruch g = Primkuerzung(ergebnis.zaehler, ergebnis.nenner).ergebnis();
+        for (const Bruch b : {ergebnis, g}) {
+            if (std::find(gegeben.begin(), gegeben.end(), b) == gegeben.end()) {
+                ASSERT_FALSE(Enthaelt(geschrieben, T(b))) << T(b) << " in " << Kurz(aufgabe);
+            }
+        }
+        for (const Element& e : aufgabe.elemente) {
+            ASSERT_FALSE(std::holds_alternative<Boegen>(e.inhalt));
+            if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+                ASSERT_FALSE(f->ueberlappung);
+            }
+        }
+        EXPECT_NE(AlsText(aufgabe.ueberschrift), AlsText(loesung.ueberschrift));
+    };
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        const kuerzen::Aufgabe k = kuerzen::NeueAufgabe(generator);
+        pruefen(BildZu(k, Stand::aufgabe), BildZu(k, Stand::loesung), kuerzen::Ergebnis(k),
+                {{k.zaehler, k.nenner}}, "Kuerzen " + T({k.zaehler, k.nenner}));
+        const erweitern::Aufgabe e = erweitern::NeueAufgabe(generator);
+        pruefen(BildZu(e, Stand::aufgabe), BildZu(e, Stand::loesung),
+                {e.ergebnisZaehler, e.ergebnisNenner}, {{e.zaehler, e.nenner}},
+                "Erweitern " + T({e.zaehler, e.nenner}));
+        const kehrbruch::Aufgabe r = kehrbruch::NeueAufgabe(generator);
+        const Bruch unecht{r.zaehler + r.ganzes * r.nenner, r.nenner};
+        pruefen(BildZu(r, Stand::aufgabe), BildZu(r, Stand::loesung),
+                {unecht.nenner, unecht.zaehler}, {{r.zaehler, r.nenner}}, "Kehrbruch " + T(unecht));
+        for (const bool verschieden : {false, true}) {
+            const grundrechenarten::Aufgabe a =
+                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
+            pruefen(BildZu(a, verschieden, Stand::aufgabe), BildZu(a, verschieden, Stand::loesung),
+                    verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a),
+                    {{a.zaehler1, a.nenner1}, {a.zaehler2, a.nenner2}},
+                    "Grund " + T({a.zaehler1, a.nenner1}) + " " + std::to_string(a.rechenart) +
+                        " " + T({a.zaehler2, a.nenner2}));
+        }
+        const textaufgaben::Aufgabe t = textaufgaben::NeueAufgabe(generator);
+        pruefen(BildZu(t, Stand::aufgabe), BildZu(t, Stand::loesung), textaufgaben::Ergebnis(t),
+                {{t.zaehler1, t.nenner1}, {t.zaehler2, t.nenner2}},
+                "Textaufgabe " + std::to_string(t.satzNummer));
+        // fractions of a quantity: the answer is never written in the task
+        const bruchteil::Aufgabe b = bruchteil::NeueAufgabe(generator);
+        const Bild bt = BildZu(b, Stand::aufgabe);
+        EXPECT_FALSE(bt.loesung);
+        for (const Stueck& s : bt.ueberschrift) {
+            EXPECT_EQ(s.text.find("= " + std::to_string(b.zaehler * b.vielfaches)),
+                      std::string::npos);
+        }
+    }
+}
+
+// Whatever is drawn lies inside the picture and below the one before it;
+// equal lines join strips that end where the line is.
+TEST(Bild, EveryPictureIsLaidOutInsideItsFrame) {
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        std::vector<Bild> bilder;
+        for (const Stand stand : {Stand::aufgabe, Stand::loesung}) {
+            Zufallsgenerator g = generator;
+            bilder.push_back(BildZu(kuerzen::NeueAufgabe(g), stand));
+            bilder.push_back(BildZu(erweitern::NeueAufgabe(g), stand));
+            bilder.push_back(BildZu(kehrbruch::NeueAufgabe(g), stand));
+            bilder.push_back(BildZu(grund1::NeueAufgabe(g), false, stand));
+            bilder.push_back(BildZu(grund2::NeueAufgabe(g), true, stand));
+            bilder.push_back(BildZu(bruchteil::NeueAufgabe(g), stand));
+            bilder.push_back(BildZu(textaufgaben::NeueAufgabe(g), stand));
+        }
+        for (const Bild& bild : bilder) {
+            int unten = bildrand + ueberschriftHoehe;
+            for (const Element& e : bild.elemente) {
+                ASSERT_GE(e.y, unten) << Kurz(bild);
+                ASSERT_GT(e.hoehe, 0);
+                unten = e.y + e.hoehe;
+                if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+                    // no part narrower than 4 px, no strip past the frame
+                    ASSERT_LE(s->ganze, hoechstensGanze) << Kurz(bild);
+                    ASSERT_GE(bild.ganzes, s->teile * mindestensTeilbreite) << Kurz(bild);
+                    ASSERT_LE(X(bild, {s->ganze, 1}), bild.breite - bildrand) << Kurz(bild);
+                    for (const Abschnitt& a : s->abschnitte) {
+                        ASSERT_LE(X(bild, a.bis), X(bild, {s->ganze, 1})) << Kurz(bild);
+                    }
+                }
+                if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+                    for (const Strecke& st : z->strecken) {
+                        ASSERT_LE(X(bild, st.wert), X(bild, {z->bis, 1})) << Kurz(bild);
+                    }
+                }
+            }
+            ASSERT_LE(unten + bildrand, bild.hoehe);
+            for (const Gleichlinie& l : bild.linien) {
+                for (const std::size_t i : {l.von, l.bis}) {
+                    const auto* s = std::get_if<Streifen>(&bild.elemente.at(i).inhalt);
+                    ASSERT_NE(s, nullptr) << Kurz(bild);
+                    ASSERT_EQ(X(bild, s->abschnitte.back().bis), X(bild, l.wert)) << Kurz(bild);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quorimo

@@ -1,0 +1,227 @@
+// The picture of a task as painted: the part lines a strip has, the shaded
+// length to the pixel, equal fractions ending on one pixel, at 100 % and at
+// the projector's 150 %, and fills told apart without their colours.
+#include "exercises/bilder.h"
+#include "exercises/grundrechenarten.h"
+#include "exercises/kuerzen.h"
+#include "platform/drawing.h"
+
+#include "../support/qt_test_main.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+using namespace quorimo::bild;
+using platform::DrawingFill;
+using platform::DrawingPattern;
+
+QImage Gemalt(const Bild& bild, qreal skala) {
+    QImage bildchen(qCeil(bild.breite * skala), qCeil(bild.hoehe * skala), QImage::Format_RGB32);
+    bildchen.setDevicePixelRatio(skala);
+    bildchen.fill(Qt::magenta); // what the painter leaves unpainted shows
+    QPainter painter(&bildchen);
+    platform::PaintDrawing(painter, bild);
+    return bildchen;
+}
+
+// One strip of a/b over one whole, nothing else.
+Bild Streifenbild(int a, int b) {
+    Bild bild;
+    Streifen s;
+    s.teile = b;
+    if (a > 0) {
+        s.abschnitte.push_back({{0, 1}, {a, b}, Farbe::erste});
+    }
+    bild.ganzes = GanzesFuer(1);
+    bild.elemente.push_back({s});
+    Anordnen(bild);
+    return bild;
+}
+
+// The row of device pixels through the middle of element `i`.
+int Mitte(const Bild& bild, std::size_t i, qreal skala) {
+    const Element& e = bild.elemente.at(i);
+    return qFloor((e.y + e.hoehe / 2 + 3) * skala);
+}
+
+bool IstFuellung(QRgb p, Farbe f) {
+    return p == DrawingFill(f).rgb() || p == DrawingPattern(f).rgb();
+}
+
+// The device pixel after the last one of fill `f` in the row: where the shading ends.
+int Ende(const QImage& bildchen, int y, Farbe f) {
+    int ende = -1;
+    for (int x = 0; x < bildchen.width(); ++x) {
+        if (IstFuellung(bildchen.pixel(x, y), f)) {
+            ende = x + 1;
+        }
+    }
+    return ende;
+}
+
+// Runs of the part lines' colour between two device columns.
+int Teillinien(const QImage& bildchen, int y, int von, int bis) {
+    int linien = 0;
+    bool inLinie = false;
+    for (int x = von; x < bis; ++x) {
+        const bool linie = bildchen.pixel(x, y) == platform::partLine.rgb();
+        linien += linie && !inLinie;
+        inLinie = linie;
+    }
+    return linien;
+}
+
+class ZeichnungTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+
+    void aStripOfBPartsHasBMinusOneInnerLines_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<qreal>("skala");
+        for (const qreal skala : {1.0, 1.5}) {
+            for (const auto& [a, b] : std::vector<std::pair<int, int>>{
+                     {1, 2}, {0, 3}, {3, 4}, {5, 7}, {10, 10}, {7, 12}, {13, 24}, {61, 100}}) {
+                QTest::addRow("%d/%d at %.1f", a, b, skala) << a << b << skala;
+            }
+        }
+    }
+    void aStripOfBPartsHasBMinusOneInnerLines() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(qreal, skala);
+        const Bild bild = Streifenbild(a, b);
+        const QImage bildchen = Gemalt(bild, skala);
+        const int y = Mitte(bild, 0, skala);
+        // inside the outline, which lies outside the strip's length
+        const int von = qRound(X(bild, {0, 1}) * skala);
+        const int bis = qRound(X(bild, {1, 1}) * skala);
+        QCOMPARE(Teillinien(bildchen, y, von, bis), b - 1);
+        QCOMPARE(bildchen.pixel(von - 1, y), QColor(Qt::black).rgb());
+        QCOMPARE(bildchen.pixel(bis, y), QColor(Qt::black).rgb());
+    }
+
+    void theShadedLengthIsTheFractionOfTheStripToThePixel_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        for (int b = 2; b <= 12; ++b) {
+            for (int a = 1; a <= b; ++a) {
+                QTest::addRow("%d/%d", a, b) << a << b;
+            }
+        }
+        QTest::newRow("61/100") << 61 << 100;
+        QTest::newRow("13/24") << 13 << 24;
+    }
+    void theShadedLengthIsTheFractionOfTheStripToThePixel() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        const Bild bild = Streifenbild(a, b);
+        const QImage bildchen = Gemalt(bild, 1);
+        const int y = Mitte(bild, 0, 1);
+        const int laenge = X(bild, {1, 1}) - X(bild, {0, 1});
+        QCOMPARE(laenge, streifenlaenge);
+        // a/b of the length, rounded to the nearest pixel
+        const int erwartet = (2 * a * laenge + b) / (2 * b);
+        QCOMPARE(Ende(bildchen, y, Farbe::erste) - X(bild, {0, 1}), erwartet);
+    }
+
+    // 12/18 reduced to 2/3, 1/4 + 1/6 cut into 24ths: each pair ends on one
+    // pixel, and the red line of equal length stands right there (at 100 %; at
+    // 150 % it may begin half a pixel on).
+    void twoEqualFractionsEndAtTheSamePixel_data() {
+        QTest::addColumn<qreal>("skala");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("150 %") << 1.5;
+    }
+    void twoEqualFractionsEndAtTheSamePixel() {
+        QFETCH(qreal, skala);
+        struct Paar {
+            Bild bild;
+            std::size_t oben, unten;
+            Farbe farbeOben, farbeUnten;
+        };
+        const std::vector<Paar> paare{
+            {BildZu(quorimo::kuerzen::Aufgabe{12, 18}, Stand::loesung), 0, 1, Farbe::erste,
+             Farbe::zweite},
+            {BildZu(quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::plus, 1, 4, 1, 6},
+                    true, Stand::loesung),
+             1, 2, Farbe::erste, Farbe::erste},
+            {BildZu(quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::plus, 1, 4, 1, 6},
+                    true, Stand::loesung),
+             3, 4, Farbe::zweite, Farbe::zweite},
+        };
+        for (const Paar& paar : paare) {
+            const QImage bildchen = Gemalt(paar.bild, skala);
+            const int oben = Ende(bildchen, Mitte(paar.bild, paar.oben, skala), paar.farbeOben);
+            const int unten = Ende(bildchen, Mitte(paar.bild, paar.unten, skala), paar.farbeUnten);
+            QVERIFY(oben > 0);
+            QCOMPARE(unten, oben);
+            if (skala == 1) {
+                QCOMPARE(bildchen.pixel(oben, Mitte(paar.bild, paar.oben, skala)),
+                         platform::equalLine.rgb());
+            }
+        }
+    }
+
+    // Printed in black and white, or seen by a pupil who cannot tell the
+    // colours apart, each fill still shows its own pattern: the light and
+    // dark pixels of each lie on lines of another direction.
+    void theFillsDifferWithoutTheirColours() {
+        const Bild bild =
+            BildZu(quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::mal, 3, 5, 2, 5},
+                   false, Stand::loesung);
+        const QImage farbig = Gemalt(bild, 1);
+        // the diagonal of each fill's dark pixels: "/" rises, "\" falls
+        const auto richtung = [&](Farbe f) {
+            int steigend = 0;
+            int fallend = 0;
+            for (int y = 1; y < farbig.height() - 1; ++y) {
+                for (int x = 1; x < farbig.width() - 1; ++x) {
+                    if (farbig.pixel(x, y) != DrawingPattern(f).rgb()) {
+                        continue;
+                    }
+                    steigend += farbig.pixel(x + 1, y - 1) == DrawingPattern(f).rgb();
+                    fallend += farbig.pixel(x + 1, y + 1) == DrawingPattern(f).rgb();
+                }
+            }
+            return std::pair{steigend, fallend};
+        };
+        const auto [ersteSteigt, ersteFaellt] = richtung(Farbe::erste);
+        const auto [zweiteSteigt, zweiteFaellt] = richtung(Farbe::zweite);
+        const auto [beideSteigen, beideFallen] = richtung(Farbe::beide);
+        QVERIFY(ersteSteigt > 10 * (ersteFaellt + 1));
+        QVERIFY(zweiteFaellt > 10 * (zweiteSteigt + 1));
+        QVERIFY(beideSteigen > 10 && beideFallen > 10);
+        // and the light grounds differ in grey as well
+        QVERIFY(qAbs(qGray(DrawingFill(Farbe::erste).rgb()) -
+                     qGray(DrawingFill(Farbe::zweite).rgb())) > 10);
+    }
+
+    // Nothing is left unpainted, at any scale.
+    void thePictureCoversItsWholeSize() {
+        const Bild bild = BildZu(quorimo::kuerzen::Aufgabe{12, 18}, Stand::loesung);
+        for (const qreal skala : {1.0, 1.5, 2.0}) {
+            const QImage bildchen = Gemalt(bild, skala);
+            int leer = 0;
+            for (int y = 0; y < bildchen.height(); ++y) {
+                for (int x = 0; x < bildchen.width(); ++x) {
+                    leer += bildchen.pixel(x, y) == QColor(Qt::magenta).rgb();
+                }
+            }
+            QCOMPARE(leer, 0);
+        }
+    }
+};
+
+QUORIMO_TEST(ZeichnungTest);
+
+} // namespace
+
+#include "zeichnung_test.moc"
