@@ -7,8 +7,8 @@
 #include "dialogs/grund1_dialog.h"
 #include "dialogs/grund2_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
-#include "platform/toolkit.h"
 #include "platform/drawing.h"
+#include "platform/toolkit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -405,15 +405,15 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <name>Textaufgaben</name>
     <message>
         <source>Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander.</source>
-        <translation>Find the reciprocal of each fraction, then add the two (new) fractions together.</translation>
+        <translation>Find the reciprocal of each fraction, then add the two reciprocals together.</translation>
     </message>
     <message>
         <source>Bilde jeweils den Kehrbruch und multipliziere dann die beiden (neuen) Brüche miteinander.</source>
-        <translation>Find the reciprocal of each fraction, then multiply the two (new) fractions together.</translation>
+        <translation>Find the reciprocal of each fraction, then multiply the two reciprocals together.</translation>
     </message>
     <message>
         <source>Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche.</source>
-        <translation>Find the reciprocal of each fraction, then divide the first (new) fraction by the second.</translation>
+        <translation>Find the reciprocal of each fraction, then divide the first reciprocal by the second.</translation>
     </message>
     <message>
         <source>Multipliziere den ersten Bruch mit %1 und addiere dann das Ergebnis zum zweiten Bruch.</source>
@@ -1182,11 +1182,11 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des Mausklicks auf Berechnen</source>
-        <translation>- After typing the digits, you can simply press RETURN instead of clicking Check</translation>
+        <translation>- After typing the digits, you can simply press Enter instead of clicking Check</translation>
     </message>
     <message>
         <source>- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption Kürzen)</source>
-        <translation>- Answers may be simplified or not (except in Simplify fractions)</translation>
+        <translation>- You don&apos;t have to simplify your answers, except in Simplify fractions</translation>
     </message>
     <message>
         <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig</source>
