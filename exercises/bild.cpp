@@ -251,7 +251,11 @@ std::string Beschreibung(const Bild& bild) {
             saetze.push_back(text);
         } else if (const auto* st = std::get_if<Steine>(&e.inhalt)) {
             saetze.push_back(Ausgefuellt(
-                Uebersetzt("Bilder", "%1 Steine in %2 Gruppen zu je %3; %4 Gruppen sind markiert"),
+                st->markiert == 1
+                    ? Uebersetzt("Bilder",
+                                 "%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppe ist markiert")
+                    : Uebersetzt("Bilder",
+                                 "%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppen sind markiert"),
                 {GanzzahlText(st->gruppen * st->jeGruppe), GanzzahlText(st->gruppen),
                  GanzzahlText(st->jeGruppe), GanzzahlText(st->markiert)}));
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {

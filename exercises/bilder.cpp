@@ -445,10 +445,9 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
     if (loesung && verschieden) {
         bild.elemente.insert(
             bild.elemente.begin(),
-            {Text{
-                Satz(Uebersetzt("Bilder", "Beide Brüche in %1 gleiche Teile je Ganzes geschnitten "
-                                          "(%2 mal %3):"),
-                     {Zahl(gemeinsam), Zahl(aufgabe.nenner1), Zahl(aufgabe.nenner2)})}});
+            {Text{Satz(Uebersetzt("Bilder", "Jedes Ganze in %1 gleiche Teile geschnitten "
+                                            "(%2 mal %3):"),
+                       {Zahl(gemeinsam), Zahl(aufgabe.nenner1), Zahl(aufgabe.nenner2)})}});
         for (Gleichlinie& l : bild.linien) {
             ++l.von;
             ++l.bis;
@@ -488,12 +487,21 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
     s.gruppenJeReihe = (s.gruppen + reihen - 1) / reihen;
     // the counters' own sentence says it to a screen reader
     bild.elemente.push_back({Text{
-        Satz(Uebersetzt("Bilder", "%1 Steine in %2 gleichen Gruppen; %3 Gruppen sind markiert."),
+        Satz(s.markiert == 1
+                 ? Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist "
+                                        "markiert.")
+                 : Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind "
+                                        "markiert."),
              {Zahl(menge), Zahl(s.gruppen), Zahl(s.markiert)}),
         false}});
     bild.elemente.push_back({s});
     if (stand == Stand::loesung) {
-        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Steine, %2 Gruppen "
+        // one marked group: its count is the answer, said once
+        TextEinfuegen(bild,
+                      aufgabe.zaehler == 1
+                          ? Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Plättchen."),
+                                 {Zahl(aufgabe.vielfaches)})
+                          : Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Plättchen, %2 Gruppen "
                                                       "haben %3."),
                                  {Zahl(aufgabe.vielfaches), Zahl(aufgabe.zaehler),
                                   Zahl(aufgabe.vielfaches * aufgabe.zaehler)}));

@@ -242,7 +242,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>; %1 squares are shaded twice</translation>
     </message>
     <message>
-        <source>%1 Steine in %2 Gruppen zu je %3; %4 Gruppen sind markiert</source>
+        <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppen sind markiert</source>
         <translation>%1 counters in %2 groups of %3; %4 groups are marked</translation>
     </message>
     <message>
@@ -334,8 +334,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>This is how often %1 fits into %2: %3 times</translation>
     </message>
     <message>
-        <source>Beide Brüche in %1 gleiche Teile je Ganzes geschnitten (%2 mal %3):</source>
-        <translation>Both fractions cut into %1 equal parts per whole (%2 times %3):</translation>
+        <source>Jedes Ganze in %1 gleiche Teile geschnitten (%2 mal %3):</source>
+        <translation>Each whole cut into %1 equal parts (%2 times %3):</translation>
     </message>
     <message>
         <source>Von %1 Teilen %2 weggenommen: %3 bleiben.</source>
@@ -350,11 +350,23 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>%1 Steine in %2 gleichen Gruppen; %3 Gruppen sind markiert.</source>
+        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist markiert.</source>
+        <translation>%1 counters in %2 equal groups; %3 group is marked.</translation>
+    </message>
+    <message>
+        <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppe ist markiert</source>
+        <translation>%1 counters in %2 groups of %3; %4 group is marked</translation>
+    </message>
+    <message>
+        <source>Eine Gruppe hat %1 Plättchen.</source>
+        <translation>One group has %1 counters.</translation>
+    </message>
+    <message>
+        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind markiert.</source>
         <translation>%1 counters in %2 equal groups; %3 groups are marked.</translation>
     </message>
     <message>
-        <source>Eine Gruppe hat %1 Steine, %2 Gruppen haben %3.</source>
+        <source>Eine Gruppe hat %1 Plättchen, %2 Gruppen haben %3.</source>
         <translation>One group has %1 counters, %2 groups have %3.</translation>
     </message>
     <message>

@@ -321,7 +321,12 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
               "Lösung: 6/8 = 3/4. 6 von 8 Teilen sind gefärbt (6/8); darunter 3 von 4 Teilen "
               "(3/4), gleich lang. Je 2 Teile oben sind ein Teil unten: gleich lang, gleich viel.");
     EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe)),
-              "Aufgabe: 3/4 von 20 = ? 20 Steine in 4 Gruppen zu je 5; 3 Gruppen sind markiert.");
+              "Aufgabe: 3/4 von 20 = ? 20 Plättchen in 4 Gruppen zu je 5; 3 Gruppen sind "
+              "markiert.");
+    // one marked group, in the singular, and its count said once
+    EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{1, 7, 9, 63}, Stand::loesung)),
+              "Lösung: 1/7 von 63 = 9. 63 Plättchen in 7 Gruppen zu je 9; 1 Gruppe ist markiert. "
+              "Eine Gruppe hat 9 Plättchen.");
     EXPECT_EQ(
         Beschreibung(BildZu(Grund(7, 9, grundrechenarten::geteilt, 4, 9), false, Stand::loesung)),
         "Lösung: 7/9 : 4/9 = 63/36 = 7/4. 7 von 9 Teilen sind gefärbt (7/9); 4/9 passt "
