@@ -7,6 +7,7 @@
 #include "dialogs/grund1_dialog.h"
 #include "dialogs/grund2_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
+#include "offscreen_main.h"
 #include "platform/drawing.h"
 #include "platform/toolkit.h"
 
@@ -113,20 +114,5 @@ BENCHMARK(BM_BruchteilLoesung)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace quorimo
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir laufzeit(QDir::tempPath() + QStringLiteral("/quorimo-bench-XXXXXX"));
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && laufzeit.isValid()) {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    }
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    platform::PrepareToolkit();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return EXIT_FAILURE;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return benchsupport::RunOffscreen(argc, argv);
 }

@@ -2,6 +2,7 @@
 // type the answer into the fields, press "Berechnen", and let the dialog
 // repaint. Right answers, and wrong ones, which also show the solution.
 #include "dialogs/kuerzen_dialog.h"
+#include "offscreen_main.h"
 #include "platform/toolkit.h"
 
 #include <QApplication>
@@ -61,20 +62,5 @@ BENCHMARK(BM_KuerzenFalsch)->Unit(benchmark::kMicrosecond);
 } // namespace quorimo
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir laufzeit(QDir::tempPath() + QStringLiteral("/quorimo-bench-XXXXXX"));
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && laufzeit.isValid()) {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    }
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    platform::PrepareToolkit();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return EXIT_FAILURE;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return benchsupport::RunOffscreen(argc, argv);
 }
