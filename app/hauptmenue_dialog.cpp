@@ -1,5 +1,7 @@
 #include "app/hauptmenue_dialog.h"
 
+#include "translation/translation.h"
+
 #include "app/menuevorlagen.h"
 #include "app/start_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
@@ -35,7 +37,7 @@ CHauptmenue::CHauptmenue() : Dialog(menuevorlagen::hauptmenue) {
 }
 
 bool CHauptmenue::OnInitDialog() {
-    AddSystemMenuItem(infoBefehl, tr(infoMenueText));
+    AddSystemMenuItem(infoBefehl, translation::Translated("Hauptmenue", infoMenueText));
 
     // The only seeding of the run.
     Laufgenerator().Saeen(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -44,7 +46,7 @@ bool CHauptmenue::OnInitDialog() {
     start.DoModal();
     sitzung_.Beginnen(start.Spielername);
 
-    SetText(begruessung, tr("Willkommen bei Quorimo!"));
+    SetText(begruessung, translation::Translated("Hauptmenue", "Willkommen bei Quorimo!"));
     SetControlFont(begruessung, platform::DialogFont(20));
 
     constexpr std::array<std::pair<int, int>, 9> bilder{{{1008, 134},

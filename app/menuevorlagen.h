@@ -18,6 +18,6 @@ namespace quorimo {
 
 // String 101: the system-menu entry of the main menu.
 inline constexpr const char* infoMenueText =
-    QT_TRANSLATE_NOOP("quorimo::CHauptmenue", "&Info über Quorimo...");
+    QT_TRANSLATE_NOOP("Hauptmenue", "&Info über Quorimo...");
 
 } // namespace quorimo

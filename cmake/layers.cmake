@@ -4,10 +4,11 @@
 # include its own folder, what it links, and what those link in turn; the
 # README's layout table names the same links, which the check compares.
 # Included by the build and, with no project, by the check's script.
-set(QUORIMO_LAYERS engine exercises platform report dialogs screens startup app)
+set(QUORIMO_LAYERS engine exercises translation platform report dialogs screens startup app)
 set(QUORIMO_LINKS_engine)
 set(QUORIMO_LINKS_exercises engine)
-set(QUORIMO_LINKS_platform engine exercises)
+set(QUORIMO_LINKS_translation engine)
+set(QUORIMO_LINKS_platform translation exercises)
 set(QUORIMO_LINKS_dialogs platform exercises)
 set(QUORIMO_LINKS_report platform)
 set(QUORIMO_LINKS_screens report exercises)
@@ -18,6 +19,10 @@ set(QUORIMO_LAYERS_WITHOUT_QT engine exercises)
 # Qt Print Support (and the CUPS client behind it) is the print module's
 # alone: the program links none of it.
 set(QUORIMO_PRINT_SUPPORT_ONLY report/printing)
+# Looking up a text in a translation, Qt's way (tr, QCoreApplication::translate,
+# a QTranslator), is translation/'s alone: every other layer asks it
+# (Translated, or the core's Uebersetzt), so that there is one look-up.
+set(QUORIMO_TRANSLATION_ONLY translation)
 # Above every layer: no layer includes them.
 set(QUORIMO_ABOVE_LAYERS tests bench tools)
 

@@ -1,5 +1,7 @@
 #include "dialogs/textaufgaben_dialog.h"
 
+#include "translation/translation.h"
+
 #include "dialogs/uebungsvorlagen.h"
 #include "exercises/bilder.h"
 #include "exercises/zeichen.h"
@@ -24,7 +26,7 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
                .loesungsfont = loesungsfont,
                .auswertungsfeld = {1030, 1031, 1032},
                .zeichen = nullptr,
-               .falschText = QT_TRANSLATE_NOOP("quorimo::CUebung", "Falsch, richtig ist:")},
+               .falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch, richtig ist:")},
               generator) {
     // Moving on is guarded with the check: a Return pressed twice after a wrong
     // answer neither skips its solution nor judges the next task unanswered.
@@ -32,8 +34,8 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
 }
 
 bool CTextaufgaben::OnInitDialog() {
-    SetText(1025, tr("Gegeben sind die beiden folgenden Brüche:"));
-    SetText(1026, tr("und"));
+    SetText(1025, translation::Translated("Textaufgaben", "Gegeben sind die beiden folgenden Brüche:"));
+    SetText(1026, translation::Translated("Textaufgaben", "und"));
     SetText(1027, zeichen::Gezeigt(zeichen::punkt));
     SetText(1029, zeichen::Gezeigt(zeichen::gleich));
     return CUebung::OnInitDialog();

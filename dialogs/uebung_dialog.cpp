@@ -1,5 +1,7 @@
 #include "dialogs/uebung_dialog.h"
 
+#include "translation/translation.h"
+
 #include "dialogs/bild_dialog.h"
 #include "engine/zahlen.h"
 #include "exercises/zeichen.h"
@@ -20,7 +22,7 @@ Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage) {
             // in the pupil's language, as the control itself is named
             lagen.push_back(
                 {c.id, c.x, c.y,
-                 platform::TemplateText(c.accessibleName.empty() ? c.text : c.accessibleName)
+                 translation::Translated(translation::templates, c.accessibleName.empty() ? c.text : c.accessibleName)
                      .toStdString()});
         }
     }
@@ -39,8 +41,8 @@ CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     // A double click or a Return pressed twice judges one answer, not the
     // emptied fields after it.
     GuardAgainstBounce(berechnen);
-    AddHelpMenuItem(tr("Rechenregel zu dieser Aufgabe\tF1"));
-    AddPictureMenuItem(tr("Bild zur Aufgabe\tF2"));
+    AddHelpMenuItem(translation::Translated("Uebungen", "Rechenregel zu dieser Aufgabe\tF1"));
+    AddPictureMenuItem(translation::Translated("Uebungen", "Bild zur Aufgabe\tF2"));
 }
 
 bool CUebung::OnInitDialog() {
@@ -78,11 +80,11 @@ void CUebung::Berechnen() {
     antwortRichtig = pruefung.richtig;
 
     if (pruefung.richtig) {
-        DrawPicture(laechelndesGesicht, aufbau_.gesicht, tr("Lächelndes Gesicht: richtig"));
-        SetText(ergebniszeile, tr("Richtig!"));
+        DrawPicture(laechelndesGesicht, aufbau_.gesicht, translation::Translated("Uebungen", "Lächelndes Gesicht: richtig"));
+        SetText(ergebniszeile, translation::Translated("Uebungen", "Richtig!"));
     } else {
-        DrawPicture(traurigesGesicht, aufbau_.gesicht, tr("Trauriges Gesicht: falsch"));
-        SetText(ergebniszeile, tr(aufbau_.falschText));
+        DrawPicture(traurigesGesicht, aufbau_.gesicht, translation::Translated("Uebungen", "Trauriges Gesicht: falsch"));
+        SetText(ergebniszeile, translation::Translated("Uebungen", aufbau_.falschText));
     }
     if (!pruefung.richtig) {
         loesungsbild_ = Loesungsbild(); // while the task is still the one judged

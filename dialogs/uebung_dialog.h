@@ -75,7 +75,7 @@ protected:
         std::span<const int> loesungsfont;                    // Arial, cell height 16
         std::array<int, 3> auswertungsfeld{1025, 1026, 1027}; // right, wrong, percentage
         const char* zeichen = nullptr; // the sign in 1011, if any: one of exercises/zeichen.h
-        const char* falschText = QT_TRANSLATE_NOOP("quorimo::CUebung", "Falsch:");
+        const char* falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch:");
     };
 
     CUebung(const Aufbau& aufbau, Zufallsgenerator& generator);

@@ -160,6 +160,14 @@ std::array<Berichtszeile, 8> Berichtszeilen(const Ergebnisse& ergebnisse) {
     return zeilen;
 }
 
+std::array<std::string, 5> Berichtskopf() {
+    return {Uebersetzt("Bericht", berichtstexte::spalteUebung),
+            Uebersetzt("Vorlagen", berichtstexte::spalteRichtig),
+            Uebersetzt("Vorlagen", berichtstexte::spalteFalsch),
+            Uebersetzt("Vorlagen", berichtstexte::spalteGesamt),
+            Uebersetzt("Bericht", berichtstexte::spalteProzent)};
+}
+
 std::string Berichtstitel(std::string_view name) {
     std::string sichtbar;
     for (std::size_t i = 0; i < name.size();) {

@@ -15,8 +15,9 @@ namespace quorimo {
 
 // Every text the report and its commands show, in one place.
 // German as written, marked for lupdate: shown through Uebersetzt with the
-// context they are marked with ("Vorlagen" where the evaluation shows the same
-// words).
+// context they are marked with. The column and row labels are the evaluation
+// window's labels too (screens/bildschirmvorlagen.cpp uses these entries), so
+// they are marked in the context of the templates' texts, "Vorlagen".
 namespace berichtstexte {
 //: The report's title. %1 is the pupil's name.
 inline constexpr const char* titel = UEBERSETZBAR("Bericht", "Quorimo – Ergebnisse von %1");
@@ -46,7 +47,8 @@ inline constexpr const char* keinProzent = "–";
 //: A share of right answers, %1 the number (78). German sets a space before
 //: the sign; English writes "%1%".
 inline constexpr const char* prozent = UEBERSETZBAR("Bericht", "%1 %");
-// The labels of the evaluation's groups, in its order; the total last.
+// The labels of the evaluation's groups and the report's rows, in the
+// evaluation's order; the total last.
 inline constexpr std::array<const char*, 8> zeilen{
     UEBERSETZBAR("Vorlagen", "Kürzen"),
     UEBERSETZBAR("Vorlagen", "Erweitern"),
@@ -98,6 +100,10 @@ struct Berichtszeile {
 // evaluation shows them; the share of right answers rounded as the exercises
 // round it, "–" where nothing was answered.
 std::array<Berichtszeile, 8> Berichtszeilen(const Ergebnisse& ergebnisse);
+
+// The table's header in the pupil's language: Übung, Richtig, Falsch, Gesamt,
+// Prozent richtig.
+std::array<std::string, 5> Berichtskopf();
 
 // "Quorimo – Ergebnisse von <name>" in the pupil's language, the name filled
 // in as given, less what the start dialog takes from a typed one: control and invisible format

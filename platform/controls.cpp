@@ -1,7 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/drawing.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "platform/text_input.h"
 
@@ -97,13 +97,6 @@ QString SplitCaption(const QString& caption) {
 
 } // namespace
 
-QString TemplateText(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    return Translated("Vorlagen", std::string(text).c_str());
-}
-
 bool ShowPicture(QPushButton* button, int picture) {
     const QIcon icon = PictureIcon(picture);
     if (icon.isNull()) {
@@ -116,7 +109,7 @@ bool ShowPicture(QPushButton* button, int picture) {
 }
 
 QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
-    const QString text = TemplateText(c.text);
+    const QString text = translation::Translated(translation::templates, c.text);
     QWidget* widget = nullptr;
     QRect geometry = PixelRect(c);
     bool behind = false; // frames stay behind the controls they enclose
@@ -196,7 +189,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         widget->setObjectName(QString::number(c.id));
     }
     if (!c.accessibleName.empty()) {
-        widget->setAccessibleName(TemplateText(c.accessibleName));
+        widget->setAccessibleName(translation::Translated(translation::templates, c.accessibleName));
     } else if (!text.isEmpty()) {
         widget->setAccessibleName(text);
     }

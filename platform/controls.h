@@ -16,10 +16,6 @@ class QWidget;
 
 namespace platform {
 
-// Template texts are UTF-8, in German; shown in the pupil's language
-// (context "Vorlagen", marked QT_TRANSLATE_NOOP where they are written).
-QString TemplateText(std::string_view text);
-
 // The widget for `control`, a child of `parent`.
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent);
 

@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
 #include "platform/toolkit.h"
+#include "translation/translation.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -45,7 +46,7 @@ UnknownControlHandler SetUnknownControlHandler(UnknownControlHandler handler) {
 Dialog::Dialog(DialogTemplate dialogTemplate)
     : tmpl_(dialogTemplate), area_(*this, ClientSize(tmpl_)) {
     GuardInput();
-    setWindowTitle(TemplateText(tmpl_.caption));
+    setWindowTitle(translation::Translated(translation::templates, tmpl_.caption));
     setFont(TemplateFont());
     Qt::WindowFlags flags =
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -1,6 +1,6 @@
 #include "platform/pictures.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -31,8 +31,8 @@ namespace {
 // A picture with words in it has a version for each language that has one
 // (":/pictures/en/143.svg"); any other shows the program's own.
 QString PicturePath(int number) {
-    const QString language = CurrentLanguage();
-    if (language != QString::fromUtf16(sourceLanguage)) {
+    const QString language = translation::CurrentLanguage();
+    if (language != QString::fromUtf16(translation::sourceLanguage)) {
         const QString translated = QStringLiteral(":/pictures/%1/%2.svg").arg(language).arg(number);
         if (QFile::exists(translated)) {
             return translated;

@@ -1,6 +1,6 @@
 #include "platform/shell.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -20,7 +20,7 @@ QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& s
                         const QString& filter, const QString& suffix) {
     // The static getSaveFileName's dialog, with a default suffix: a name typed
     // without ".pdf" still gives a file that opens as a PDF.
-    UseToolkitTranslation();
+    translation::UseToolkitTranslation();
     QFileDialog dialog(owner, caption, QFileInfo(suggestion).path(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

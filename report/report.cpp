@@ -1,6 +1,6 @@
 #include "report/report.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "report/printing/print_module.h"
 #include "version.h"
 
@@ -153,7 +153,7 @@ PrintResult Print(QWidget* owner, const Report& report, const QString& title,
     if (!print) {
         return PrintResult::Unavailable;
     }
-    platform::UseToolkitTranslation();
+    translation::UseToolkitTranslation();
     const std::unique_ptr<QTextDocument> document = MakeDocument(report);
     switch (print(owner, document.get(), &title, &documentName)) {
     case printing::printed:

@@ -4,7 +4,7 @@
 #include "exercises/bericht.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/shell.h"
 #include "screens/bildschirmvorlagen.h"
 #include "screens/hinweis_dialog.h"
@@ -37,9 +37,9 @@ constexpr std::array<std::pair<Uebungsart, CAuswertung::Wertfelder>, 7> artFelde
 }};
 constexpr CAuswertung::Wertfelder summeFelder{1035, 1056, 1057};
 
-// The report's texts in the pupil's language.
+// The texts of the report's commands and messages in the pupil's language.
 QString Berichtstext(const char* text) {
-    return platform::Translated("Bericht", text);
+    return translation::Translated("Bericht", text);
 }
 
 Zeitpunkt Jetzt() {
@@ -62,7 +62,7 @@ bool CAuswertung::OnInitDialog() {
     WerteAnzeigen();
     // The name is data: filled in, never part of the translated text.
     SetText(kopfzeile,
-            tr("Hier sind Deine Ergebnisse, %1!").arg(QString::fromStdString(Spielername)));
+            translation::Translated("Auswertung", "Hier sind Deine Ergebnisse, %1!").arg(QString::fromStdString(Spielername)));
     SetControlFont(kopfzeile, platform::DialogFont(26));
     return true;
 }
@@ -94,11 +94,9 @@ report::Report CAuswertung::Bericht() const {
     report::Report bericht;
     bericht.title = QString::fromStdString(Berichtstitel(Spielername));
     bericht.subtitle = QString::fromStdString(Erstellungszeile(Jetzt()));
-    bericht.header = {Berichtstext(berichtstexte::spalteUebung),
-                      platform::TemplateText(berichtstexte::spalteRichtig),
-                      platform::TemplateText(berichtstexte::spalteFalsch),
-                      platform::TemplateText(berichtstexte::spalteGesamt),
-                      Berichtstext(berichtstexte::spalteProzent)};
+    for (const std::string& spalte : Berichtskopf()) {
+        bericht.header.push_back(QString::fromStdString(spalte));
+    }
     for (const Berichtszeile& zeile : Berichtszeilen(ergebnisse)) {
         bericht.rows.push_back(
             {QString::fromStdString(zeile.bezeichnung), QString::fromStdString(zeile.richtig),

@@ -1,6 +1,7 @@
 // Templates of the evaluation, the rules, the operating hints and the About box.
 #include "screens/bildschirmvorlagen.h"
 
+#include "exercises/bericht.h"
 #include "screens/adressen.h"
 #include "version.h"
 
@@ -17,19 +18,20 @@ using K = ControlKind;
 
 namespace {
 
-// Evaluation. A value field holds four digits in the dialog's font; a larger
+// Evaluation. Its labels are the report's (exercises/bericht.h): one text for
+// both. A value field holds four digits in the dialog's font; a larger
 // count is shown smaller rather than cut (CAuswertung::WertAnzeigen).
 constexpr ControlTemplate Wert(int id, int x, int y, std::string_view name) {
     return {id, K::Edit, "", x, y, 20, 14, ReadOnly | Centre | FitText, 0, name};
 }
 constexpr ControlTemplate Richtig(int x, int y) {
-    return {noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Richtig"), x, y, 22, 8};
+    return {noId, K::Label, berichtstexte::spalteRichtig, x, y, 22, 8};
 }
 constexpr ControlTemplate Falsch(int x, int y) {
-    return {noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Falsch"), x, y, 21, 8};
+    return {noId, K::Label, berichtstexte::spalteFalsch, x, y, 21, 8};
 }
 constexpr ControlTemplate Gesamt(int x, int y) {
-    return {noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Gesamt"), x, y, 25, 8};
+    return {noId, K::Label, berichtstexte::spalteGesamt, x, y, 25, 8};
 }
 // `name` where the title reads badly aloud ("/" is said as "Schrägstrich").
 constexpr ControlTemplate Gruppe(std::string_view text, int x, int y, std::uint32_t styles = None,
@@ -47,7 +49,7 @@ constexpr std::array auswertungElemente{
     Richtig(15, 54),
     Falsch(71, 54),
     Gesamt(125, 54),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "Kürzen"), 7, 41),
+    Gruppe(berichtstexte::zeilen[0], 7, 41),
 
     Wert(1029, 182, 67, QT_TRANSLATE_NOOP("Vorlagen", "Erweitern richtig")),
     Wert(1044, 237, 68, QT_TRANSLATE_NOOP("Vorlagen", "Erweitern falsch")),
@@ -55,7 +57,7 @@ constexpr std::array auswertungElemente{
     Richtig(181, 54),
     Falsch(236, 54),
     Gesamt(290, 54),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "Erweitern"), 173, 41),
+    Gruppe(berichtstexte::zeilen[1], 173, 41),
 
     Wert(1030, 348, 67, QT_TRANSLATE_NOOP("Vorlagen", "Kehrbruch richtig")),
     Wert(1046, 403, 67, QT_TRANSLATE_NOOP("Vorlagen", "Kehrbruch falsch")),
@@ -63,7 +65,7 @@ constexpr std::array auswertungElemente{
     Richtig(347, 54),
     Falsch(403, 54),
     Gesamt(457, 54),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "Kehrbruch"), 339, 41),
+    Gruppe(berichtstexte::zeilen[2], 339, 41),
 
     Wert(1031, 16, 124, QT_TRANSLATE_NOOP("Vorlagen", "Gleiche Nenner richtig")),
     Wert(1048, 71, 125, QT_TRANSLATE_NOOP("Vorlagen", "Gleiche Nenner falsch")),
@@ -71,7 +73,7 @@ constexpr std::array auswertungElemente{
     Richtig(15, 112),
     Falsch(71, 112),
     Gesamt(125, 112),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "Grundrechenarten / gleiche Nenner"), 7, 98, None,
+    Gruppe(berichtstexte::zeilen[3], 7, 98, None,
            QT_TRANSLATE_NOOP("Vorlagen", "Grundrechenarten mit gleichem Nenner")),
 
     Wert(1032, 182, 124, QT_TRANSLATE_NOOP("Vorlagen", "Verschiedene Nenner richtig")),
@@ -80,7 +82,7 @@ constexpr std::array auswertungElemente{
     Richtig(181, 112),
     Falsch(237, 112),
     Gesamt(291, 112),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "Grundrechenarten / verschiedene Nenner"), 173, 98, None,
+    Gruppe(berichtstexte::zeilen[4], 173, 98, None,
            QT_TRANSLATE_NOOP("Vorlagen", "Grundrechenarten mit verschiedenen Nennern")),
 
     Wert(1033, 348, 124, QT_TRANSLATE_NOOP("Vorlagen", "Bruchteilrechnung richtig")),
@@ -89,7 +91,7 @@ constexpr std::array auswertungElemente{
     Richtig(347, 112),
     Falsch(403, 112),
     Gesamt(457, 112),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "Bruchteilrechnung"), 339, 98),
+    Gruppe(berichtstexte::zeilen[5], 339, 98),
 
     Wert(1034, 16, 180, QT_TRANSLATE_NOOP("Vorlagen", "Textaufgaben richtig")),
     Wert(1054, 71, 181, QT_TRANSLATE_NOOP("Vorlagen", "Textaufgaben falsch")),
@@ -97,7 +99,7 @@ constexpr std::array auswertungElemente{
     Richtig(15, 168),
     Falsch(71, 168),
     Gesamt(125, 168),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "Textaufgaben"), 7, 154),
+    Gruppe(berichtstexte::zeilen[6], 7, 154),
 
     Wert(1035, 348, 179, QT_TRANSLATE_NOOP("Vorlagen", "Gesamtauswertung richtig")),
     Wert(1056, 403, 180, QT_TRANSLATE_NOOP("Vorlagen", "Gesamtauswertung falsch")),
@@ -105,7 +107,7 @@ constexpr std::array auswertungElemente{
     Richtig(347, 167),
     Falsch(403, 167),
     Gesamt(457, 167),
-    Gruppe(QT_TRANSLATE_NOOP("Vorlagen", "GESAMTAUSWERTUNG"), 339, 153, RaisedEdge,
+    Gruppe(berichtstexte::zeilen[7], 339, 153, RaisedEdge,
            QT_TRANSLATE_NOOP("Vorlagen", "Gesamtauswertung")),
 
     // A tab stop, so that the reset is reachable without a mouse.

@@ -1,5 +1,7 @@
 #include "screens/hinweis_dialog.h"
 
+#include "translation/translation.h"
+
 #include "platform/fonts.h"
 #include "screens/bildschirmvorlagen.h"
 
@@ -16,20 +18,20 @@ namespace {
 
 constexpr std::array<std::pair<int, const char*>, 4> hinweise{{
     {1028, QT_TRANSLATE_NOOP(
-               "quorimo::CHinweis",
+               "Hinweise",
                "- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit "
                "der TABULATOR-Taste")},
     {1029, QT_TRANSLATE_NOOP(
-               "quorimo::CHinweis",
+               "Hinweise",
                "- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des "
                "Mausklicks auf Berechnen")},
     {1030, QT_TRANSLATE_NOOP(
-               "quorimo::CHinweis",
+               "Hinweise",
                "- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption "
                "Kürzen)")},
     {1031,
      QT_TRANSLATE_NOOP(
-         "quorimo::CHinweis",
+         "Hinweise",
          "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
          "notwendig")},
 }};
@@ -39,11 +41,11 @@ constexpr std::array<std::pair<int, const char*>, 4> hinweise{{
 CHinweis::CHinweis() : Dialog(bildschirmvorlagen::hinweis) {}
 
 bool CHinweis::OnInitDialog() {
-    SetText(ueberschrift, tr("Bedienungshinweise zu Quorimo:"));
+    SetText(ueberschrift, translation::Translated("Hinweise", "Bedienungshinweise zu Quorimo:"));
     SetControlFont(ueberschrift, platform::DialogFont(22));
     const QFont zeilenfont = platform::DialogFont(14);
     for (const auto& [feld, text] : hinweise) {
-        SetText(feld, tr(text));
+        SetText(feld, translation::Translated("Hinweise", text));
         SetControlFont(feld, zeilenfont);
     }
     return true;

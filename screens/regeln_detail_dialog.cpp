@@ -1,5 +1,7 @@
 #include "screens/regeln_detail_dialog.h"
 
+#include "translation/translation.h"
+
 #include "platform/controls.h"
 #include "screens/bildschirmvorlagen.h"
 
@@ -21,11 +23,11 @@ struct Regelseite {
 
 // Pages 1 to 5. Page 3 is picture 147: the pictures are not in page order.
 constexpr std::array<Regelseite, 5> regelseiten{{
-    {143, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Grundlagen des Bruchrechnens")},
-    {144, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Kürzen / Erweitern von Brüchen")},
-    {147, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Addition / Subtraktion von Brüchen")},
-    {145, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Multiplikation von Brüchen")},
-    {146, QT_TRANSLATE_NOOP("quorimo::CRegeln_Detail", "Division von Brüchen")},
+    {143, QT_TRANSLATE_NOOP("Regeln", "Grundlagen des Bruchrechnens")},
+    {144, QT_TRANSLATE_NOOP("Regeln", "Kürzen / Erweitern von Brüchen")},
+    {147, QT_TRANSLATE_NOOP("Regeln", "Addition / Subtraktion von Brüchen")},
+    {145, QT_TRANSLATE_NOOP("Regeln", "Multiplikation von Brüchen")},
+    {146, QT_TRANSLATE_NOOP("Regeln", "Division von Brüchen")},
 }};
 
 bool GibtEs(int seite) {
@@ -40,10 +42,10 @@ bool CRegeln_Detail::OnInitDialog() {
     // Drawn once: the layer keeps it in place when the page is covered and uncovered.
     if (GibtEs(Seite)) {
         const Regelseite& seite = regelseiten[static_cast<std::size_t>(Seite - 1)];
-        DrawPicture(seite.bild, bildPosition, tr(seite.ueberschrift));
+        DrawPicture(seite.bild, bildPosition, translation::Translated("Regeln", seite.ueberschrift));
     }
     if (ausAufgabe) {
-        SetText(zurueck, platform::TemplateText(bildschirmvorlagen::zurueckZurAufgabe));
+        SetText(zurueck, translation::Translated(translation::templates, bildschirmvorlagen::zurueckZurAufgabe));
     }
     return true;
 }

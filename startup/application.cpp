@@ -1,6 +1,6 @@
 #include "startup/application.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/toolkit.h"
 #include "startup/command_line.h"
 #include "startup/display.h"
@@ -50,7 +50,7 @@ int Application::Run(int argc, char** argv) {
     QObject::connect(
         &application, &QGuiApplication::saveStateRequest, &application,
         [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
-    platform::InstallTranslation();
+    translation::InstallTranslation();
     if (!InitInstance()) {
         return EXIT_SUCCESS;
     }

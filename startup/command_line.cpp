@@ -1,6 +1,7 @@
 #include "startup/command_line.h"
 
 #include "engine/uebersetzung.h"
+#include "translation/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -8,13 +9,11 @@
 namespace startup {
 
 using quorimo::Ausgefuellt;
-using quorimo::Uebersetzt;
 
 namespace {
 
-// Texts in the user's language: Uebersetzt, with the translation chosen before
-// the command line is read.
-constexpr const char* help = UEBERSETZBAR(
+// Texts in the user's language, chosen before the command line is read.
+constexpr const char* help = QT_TRANSLATE_NOOP(
     "Befehlszeile", "Aufruf: quorimo [OPTIONEN]\n"
                     "Bruchrechentrainer für Schülerinnen und Schüler.\n"
                     "\n"
@@ -98,14 +97,14 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
     const auto wrong = [&line](std::string message) {
         return Ends(std::move(line), 2, {},
                     "Quorimo: " + message + ' ' +
-                        Uebersetzt("Befehlszeile", "Siehe quorimo --help.") + '\n');
+                        translation::Translated("Befehlszeile", "Siehe quorimo --help.").toStdString() + '\n');
     };
     const std::string smallest = std::to_string(smallestZoom);
     const std::string largest = std::to_string(largestZoom);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help") {
-            return Ends(std::move(line), 0, Uebersetzt("Befehlszeile", help), {});
+            return Ends(std::move(line), 0, translation::Translated("Befehlszeile", help).toStdString(), {});
         }
         if (argument == "-v" || argument == "--version") {
             return Ends(std::move(line), 0, "Quorimo " + std::string(version) + "\n", {});
@@ -119,23 +118,22 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
             }
             if (!value) {
                 return wrong(Ausgefuellt(
-                    Uebersetzt("Befehlszeile",
-                               "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent)."),
+                    translation::Translated("Befehlszeile",
+                               "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent).").toStdString(),
                     {smallest, largest}));
             }
             const std::optional<int> percent = Percent(*value);
             if (!percent) {
                 return wrong(Ausgefuellt(
-                    Uebersetzt(
-                        "Befehlszeile",
-                        "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“."),
+                    translation::Translated("Befehlszeile",
+                        "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“.").toStdString(),
                     {smallest, largest, Printable(*value)}));
             }
             line.zoom = *percent;
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-') {
-            return wrong(Ausgefuellt(Uebersetzt("Befehlszeile", "unerwartetes Argument „%1“."),
+            return wrong(Ausgefuellt(translation::Translated("Befehlszeile", "unerwartetes Argument „%1“.").toStdString(),
                                      {Printable(argument)}));
         }
         const auto [name, withValue] = OptionName(argument);
@@ -150,7 +148,7 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
             line.toolkitArguments.push_back(argv[i]);
             continue;
         }
-        return wrong(Ausgefuellt(Uebersetzt("Befehlszeile", "unbekannte Option „%1“."),
+        return wrong(Ausgefuellt(translation::Translated("Befehlszeile", "unbekannte Option „%1“.").toStdString(),
                                  {Printable(argument)}));
     }
     return line;

@@ -1,6 +1,6 @@
 #include "startup/display.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +35,7 @@ bool DisplayConfigured(int argc, char** argv) {
 }
 
 void SayNoDesktop() {
-    std::fprintf(stderr, "%s\n", platform::Translated("Start", noDesktop).toUtf8().constData());
+    std::fprintf(stderr, "%s\n", translation::Translated("Start", noDesktop).toUtf8().constData());
 }
 
 } // namespace startup

@@ -1,6 +1,6 @@
 #include "startup/language_choice.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 
 namespace startup {
 
@@ -14,7 +14,7 @@ QString Primary(const QString& language) {
 } // namespace
 
 QString ChooseLanguage(const QStringList& wanted, const QStringList& available) {
-    const QString german = QString::fromUtf16(platform::sourceLanguage);
+    const QString german = QString::fromUtf16(translation::sourceLanguage);
     for (const QString& language : wanted) {
         const QString primary = Primary(language);
         if (primary == german) {
@@ -55,12 +55,12 @@ void UseSystemLanguage() {
     QStringList available;
     for (const QString& language : wanted) {
         for (const QString& code : {language, Primary(language)}) {
-            if (platform::HasTranslation(code)) {
+            if (translation::HasTranslation(code)) {
                 available << code;
             }
         }
     }
-    platform::UseLanguage(ChooseLanguage(wanted, available));
+    translation::UseLanguage(ChooseLanguage(wanted, available));
 }
 
 } // namespace startup

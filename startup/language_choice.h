@@ -1,6 +1,6 @@
 // The pupil's language at start: the first of the system's languages that the
 // program has a translation for, German for any it does not have, and for
-// C/POSIX (platform/language.h then translates into it).
+// C/POSIX (translation/translation.h then translates into it).
 #pragma once
 
 #include <QString>
@@ -16,7 +16,7 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& available);
 // LC_MESSAGES or LANG, whichever is set first: "en", "de_DE", "C".
 QStringList SystemLanguages();
 
-// platform::UseLanguage(ChooseLanguage(SystemLanguages(), the translations there are)).
+// translation::UseLanguage(ChooseLanguage(SystemLanguages(), the translations there are)).
 void UseSystemLanguage();
 
 } // namespace startup

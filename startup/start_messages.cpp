@@ -1,6 +1,6 @@
 #include "startup/start_messages.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "startup/display.h"
 #include "startup/runtime_directory.h"
 
@@ -41,15 +41,15 @@ void PassOn(const HeldMessage& message) {
 
 QString FailureLine() {
     if (state.failedPlugin.isEmpty()) {
-        return platform::Translated("Start", "Quorimo: Qt ließ sich nicht starten.");
+        return translation::Translated("Start", "Quorimo: Qt ließ sich nicht starten.");
     }
     if (state.pluginFound) {
-        return platform::Translated(
+        return translation::Translated(
                    "Start", "Quorimo: Das Qt-Plattform-Modul „%1“ ließ sich nicht laden (fehlt "
                             "eine Bibliothek? QT_DEBUG_PLUGINS=1 nennt den Grund).")
             .arg(state.failedPlugin);
     }
-    return platform::Translated("Start",
+    return translation::Translated("Start",
                                 "Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.")
         .arg(state.failedPlugin);
 }

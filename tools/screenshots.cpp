@@ -20,7 +20,7 @@
 #include "exercises/kehrbruch.h"
 #include "exercises/kuerzen.h"
 #include "exercises/textaufgaben.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
 #include "report/report.h"
@@ -152,13 +152,13 @@ int main(int argc, char** argv) {
     }
     // German unless asked: the developer's own desktop language does not count.
     const QString language = QString::fromLocal8Bit(argc > 3 ? argv[3] : "de");
-    if (!platform::UseLanguage(language)) {
+    if (!translation::UseLanguage(language)) {
         std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
         return 2;
     }
     QApplication application(argc, argv);
     platform::PrepareToolkit();
-    platform::InstallTranslation();
+    translation::InstallTranslation();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
 

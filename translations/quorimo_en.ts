@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Auswertung</name>
+    <message>
+        <source>Hier sind Deine Ergebnisse, %1!</source>
+        <translation>Here are your results, %1!</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Aufruf: quorimo [OPTIONEN]
@@ -395,6 +402,63 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
 </context>
 <context>
+    <name>Hauptmenue</name>
+    <message>
+        <source>Willkommen bei Quorimo!</source>
+        <translation>Welcome to Quorimo!</translation>
+    </message>
+    <message>
+        <source>&amp;Info über Quorimo...</source>
+        <translation>&amp;About Quorimo…</translation>
+    </message>
+</context>
+<context>
+    <name>Hinweise</name>
+    <message>
+        <source>- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit der TABULATOR-Taste</source>
+        <translation>- The best way to move between the numerator and denominator boxes is the TAB key</translation>
+    </message>
+    <message>
+        <source>- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des Mausklicks auf Berechnen</source>
+        <translation>- After typing the digits, you can simply press Enter instead of clicking Check</translation>
+    </message>
+    <message>
+        <source>- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption Kürzen)</source>
+        <translation>- You don&apos;t have to simplify your answers, except in Simplify fractions</translation>
+    </message>
+    <message>
+        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig</source>
+        <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise zu Quorimo:</source>
+        <translation>How to use Quorimo:</translation>
+    </message>
+</context>
+<context>
+    <name>Regeln</name>
+    <message>
+        <source>Grundlagen des Bruchrechnens</source>
+        <translation>Fraction basics</translation>
+    </message>
+    <message>
+        <source>Kürzen / Erweitern von Brüchen</source>
+        <translation>Simplifying and equivalent fractions</translation>
+    </message>
+    <message>
+        <source>Addition / Subtraktion von Brüchen</source>
+        <translation>Adding / subtracting fractions</translation>
+    </message>
+    <message>
+        <source>Multiplikation von Brüchen</source>
+        <translation>Multiplying fractions</translation>
+    </message>
+    <message>
+        <source>Division von Brüchen</source>
+        <translation>Dividing fractions</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Quorimo: kein Bildschirm gefunden. Das Programm braucht eine grafische Oberfläche (X11 oder Wayland).</source>
@@ -411,6 +475,14 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.</source>
         <translation>Quorimo: the Qt platform plugin “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Gib bitte im unteren Feld Deinen Namen ein:</source>
+        <translation>Please type your name in the box below:</translation>
+    </message>
+    <message>
+        <source>Bitte erst Deinen Namen eingeben!</source>
+        <translation>Please type your name first!</translation>
     </message>
 </context>
 <context>
@@ -490,6 +562,14 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch.</source>
         <translation>Multiply the two numerators, then multiply the result by the second fraction.</translation>
+    </message>
+    <message>
+        <source>Gegeben sind die beiden folgenden Brüche:</source>
+        <translation>Here are two fractions:</translation>
+    </message>
+    <message>
+        <source>und</source>
+        <translation>and</translation>
     </message>
 </context>
 <context>
@@ -573,6 +653,30 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Wie viel sind</source>
         <translation>What is</translation>
+    </message>
+    <message>
+        <source>Falsch, richtig ist:</source>
+        <translation>Wrong – answer:</translation>
+    </message>
+    <message>
+        <source>Rechenregel zu dieser Aufgabe	F1</source>
+        <translation>Rule for this task	F1</translation>
+    </message>
+    <message>
+        <source>Lächelndes Gesicht: richtig</source>
+        <translation>Smiling face: right</translation>
+    </message>
+    <message>
+        <source>Trauriges Gesicht: falsch</source>
+        <translation>Sad face: wrong</translation>
+    </message>
+    <message>
+        <source>Falsch:</source>
+        <translation>Wrong:</translation>
+    </message>
+    <message>
+        <source>Bild zur Aufgabe	F2</source>
+        <translation>Picture of this task	F2</translation>
     </message>
 </context>
 <context>
@@ -1166,123 +1270,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <source>.</source>
         <extracomment>The full stop after the two fractions of a word problem.</extracomment>
         <translation>.</translation>
-    </message>
-</context>
-<context>
-    <name>quorimo::CAuswertung</name>
-    <message>
-        <source>Hier sind Deine Ergebnisse, %1!</source>
-        <translation>Here are your results, %1!</translation>
-    </message>
-</context>
-<context>
-    <name>quorimo::CHauptmenue</name>
-    <message>
-        <source>Willkommen bei Quorimo!</source>
-        <translation>Welcome to Quorimo!</translation>
-    </message>
-    <message>
-        <source>&amp;Info über Quorimo...</source>
-        <translation>&amp;About Quorimo…</translation>
-    </message>
-</context>
-<context>
-    <name>quorimo::CHinweis</name>
-    <message>
-        <source>- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit der TABULATOR-Taste</source>
-        <translation>- The best way to move between the numerator and denominator boxes is the TAB key</translation>
-    </message>
-    <message>
-        <source>- Nach Eingabe der Ziffern kann einfach auf RETURN gedrückt werden, anstatt des Mausklicks auf Berechnen</source>
-        <translation>- After typing the digits, you can simply press Enter instead of clicking Check</translation>
-    </message>
-    <message>
-        <source>- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption Kürzen)</source>
-        <translation>- You don&apos;t have to simplify your answers, except in Simplify fractions</translation>
-    </message>
-    <message>
-        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig</source>
-        <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator</translation>
-    </message>
-    <message>
-        <source>Bedienungshinweise zu Quorimo:</source>
-        <translation>How to use Quorimo:</translation>
-    </message>
-</context>
-<context>
-    <name>quorimo::CRegeln_Detail</name>
-    <message>
-        <source>Grundlagen des Bruchrechnens</source>
-        <translation>Fraction basics</translation>
-    </message>
-    <message>
-        <source>Kürzen / Erweitern von Brüchen</source>
-        <translation>Simplifying and equivalent fractions</translation>
-    </message>
-    <message>
-        <source>Addition / Subtraktion von Brüchen</source>
-        <translation>Adding / subtracting fractions</translation>
-    </message>
-    <message>
-        <source>Multiplikation von Brüchen</source>
-        <translation>Multiplying fractions</translation>
-    </message>
-    <message>
-        <source>Division von Brüchen</source>
-        <translation>Dividing fractions</translation>
-    </message>
-</context>
-<context>
-    <name>quorimo::CStart</name>
-    <message>
-        <source>Gib bitte im unteren Feld Deinen Namen ein:</source>
-        <translation>Please type your name in the box below:</translation>
-    </message>
-    <message>
-        <source>Bitte erst Deinen Namen eingeben!</source>
-        <translation>Please type your name first!</translation>
-    </message>
-</context>
-<context>
-    <name>quorimo::CTextaufgaben</name>
-    <message>
-        <source>Gegeben sind die beiden folgenden Brüche:</source>
-        <translation>Here are two fractions:</translation>
-    </message>
-    <message>
-        <source>und</source>
-        <translation>and</translation>
-    </message>
-</context>
-<context>
-    <name>quorimo::CUebung</name>
-    <message>
-        <source>Falsch, richtig ist:</source>
-        <translation>Wrong – answer:</translation>
-    </message>
-    <message>
-        <source>Rechenregel zu dieser Aufgabe	F1</source>
-        <translation>Rule for this task	F1</translation>
-    </message>
-    <message>
-        <source>Lächelndes Gesicht: richtig</source>
-        <translation>Smiling face: right</translation>
-    </message>
-    <message>
-        <source>Richtig!</source>
-        <translation>Right!</translation>
-    </message>
-    <message>
-        <source>Trauriges Gesicht: falsch</source>
-        <translation>Sad face: wrong</translation>
-    </message>
-    <message>
-        <source>Falsch:</source>
-        <translation>Wrong:</translation>
-    </message>
-    <message>
-        <source>Bild zur Aufgabe	F2</source>
-        <translation>Picture of this task	F2</translation>
     </message>
 </context>
 </TS>

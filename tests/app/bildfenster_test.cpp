@@ -13,7 +13,7 @@
 #include "dialogs/textaufgaben_dialog.h"
 #include "exercises/bilder.h"
 #include "platform/drawing.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 
 #include "../screens/hilfen.h"
 #include "../support/modal.h"
@@ -148,7 +148,7 @@ private slots:
     // In English the window, its entry and its picture, in words as drawn,
     // keep no German.
     void thePictureWindowSpeaksEnglish() {
-        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        QVERIFY(translation::UseLanguage(QStringLiteral("en")));
         const QStringList deutsch{QStringLiteral("Bruch"), QStringLiteral("Aufgabe"),
                                   QStringLiteral("Teile"), QStringLiteral("von"),
                                   QStringLiteral("ü"),     QStringLiteral("ä"),

@@ -6,7 +6,7 @@
 #include "exercises/grund1.h"
 #include "exercises/grund2.h"
 #include "exercises/textaufgaben.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/regeln_detail_dialog.h"
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, sprache);
         QFETCH(QString, zurAufgabe);
         QFETCH(QString, zuDenRegeln);
-        QVERIFY(platform::UseLanguage(sprache));
+        QVERIFY(translation::UseLanguage(sprache));
         CHauptmenue menue;
         QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Eva")));
         QString ausDenRegeln;

@@ -2,7 +2,7 @@
 // dialog, fresh and after a right and a wrong answer, shows the whole of every
 // text, and the English one no German.
 #include "dialogs/uebung_dialog.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
 #include "report/report.h"
@@ -148,10 +148,10 @@ private slots:
     }
 
     void englishIsCompiledIn() {
-        QVERIFY(platform::AvailableLanguages().contains(QStringLiteral("en")));
-        QVERIFY(!platform::AvailableLanguages().contains(QStringLiteral("de")));
-        QVERIFY(!platform::UseLanguage(QStringLiteral("xx")));
-        QCOMPARE(platform::CurrentLanguage(), QStringLiteral("de"));
+        QVERIFY(translation::AvailableLanguages().contains(QStringLiteral("en")));
+        QVERIFY(!translation::AvailableLanguages().contains(QStringLiteral("de")));
+        QVERIFY(!translation::UseLanguage(QStringLiteral("xx")));
+        QCOMPARE(translation::CurrentLanguage(), QStringLiteral("de"));
     }
 
     void everyDialogShowsItsWholeText_data() {
@@ -167,7 +167,7 @@ private slots:
     void everyDialogShowsItsWholeText() {
         QFETCH(QString, sprache);
         QFETCH(int, dialog);
-        QVERIFY(platform::UseLanguage(sprache));
+        QVERIFY(translation::UseLanguage(sprache));
         // A right answer, then a wrong one (nothing typed), for the exercises.
         for (int zustand = 0; zustand < 3; ++zustand) {
             std::unique_ptr<platform::Dialog> d = testsupport::AlleDialoge()[dialog].bauen();
@@ -208,7 +208,7 @@ private slots:
         };
         const auto rechnen = [](const QString& sprache) {
             Lauf lauf;
-            platform::UseLanguage(sprache);
+            translation::UseLanguage(sprache);
             Laufgenerator().Saeen(4711);
             for (const testsupport::Bauplan& plan : testsupport::AlleDialoge()) {
                 std::unique_ptr<platform::Dialog> d = plan.bauen();
@@ -304,7 +304,7 @@ private slots:
         QFETCH(int, dialog);
         QFETCH(bool, richtig);
         QFETCH(QStringList, zeichen);
-        QVERIFY(platform::UseLanguage(sprache));
+        QVERIFY(translation::UseLanguage(sprache));
         const bool englisch = sprache == QLatin1String("en");
         const QMap<QString, QString> gesprochen{{QStringLiteral("×"), QStringLiteral("times")},
                                                 {QStringLiteral("÷"), QStringLiteral("divided by")},
@@ -372,7 +372,7 @@ private slots:
 
     // The lesson report in English: every line of the page, no German.
     void theReportSpeaksTheLanguage() {
-        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        QVERIFY(translation::UseLanguage(QStringLiteral("en")));
         CAuswertung auswertung;
         auswertung.Spielername = "Anna";
         auswertung.ergebnisse[Uebungsart::Kuerzen] = {3, 1, 4};
@@ -426,7 +426,7 @@ private slots:
         };
         const QImage deutsch = gezeigt();
         QCOMPARE(deutsch, gezeichnet(QStringLiteral("%1.svg").arg(bild)));
-        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        QVERIFY(translation::UseLanguage(QStringLiteral("en")));
         const QImage englisch = gezeigt();
         QCOMPARE(englisch, gezeichnet(QStringLiteral("en/%1.svg").arg(bild)));
         QCOMPARE(englisch.size(), deutsch.size());
@@ -435,7 +435,7 @@ private slots:
 
     // What the start dialog says to an empty name, in English.
     void theMessageBoxSpeaksTheLanguage() {
-        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        QVERIFY(translation::UseLanguage(QStringLiteral("en")));
         CStart start;
         testsupport::Zeigen(start);
         QString gesagt;

@@ -4,7 +4,7 @@
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/pictures.h"
 
 #include <QAction>
@@ -189,7 +189,7 @@ private slots:
         QVERIFY2(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                                    QStringLiteral("/qtbase_de.qm")),
                  "Qt's German texts are missing (qt6-translations-l10n)");
-        QVERIFY(platform::UseLanguage(QStringLiteral("de"))); // as the program starts
+        QVERIFY(translation::UseLanguage(QStringLiteral("de"))); // as the program starts
         QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
         CStart start;
         start.show();

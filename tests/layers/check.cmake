@@ -7,8 +7,10 @@
 # The layers and what each links come from cmake/layers.cmake, the table the
 # build links by: a file may include its own layer and every layer its layer
 # reaches through the links; engine and exercises include no Qt header
-# either, and only report/printing/ a header of Qt Print Support. tests/, bench/ and tools/ sit above every layer. Includes are read as
-# the compiler finds them: beside the file first, then from the project root.
+# either, only report/printing/ a header of Qt Print Support, and only
+# translation/ Qt's own way to translate (a QTranslator, tr, translate).
+# tests/, bench/ and tools/ sit above every layer. Includes are read as the
+# compiler finds them: beside the file first, then from the project root.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
@@ -23,6 +25,10 @@ foreach(layer IN LISTS layers)
     quorimo_layer_reach(${layer} may_include_${layer})
 endforeach()
 
+# Qt's ways to look a text up, outside translation/: a call of tr (a member or
+# QObject's), of an application's translate, or installing a translator.
+set(qt_lookup "(^|[^A-Za-z0-9_.>])(tr|trUtf8)[ \t]*\\(|Q(Core|Gui)?Application::translate[ \t]*\\(|installTranslator[ \t]*\\(")
+
 # Only what the preprocessor reads as a directive; "# include" counts too.
 set(directive "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
 
@@ -35,6 +41,14 @@ foreach(layer IN LISTS layers)
     foreach(source IN LISTS sources)
         math(EXPR files "${files} + 1")
         get_filename_component(folder "${source}" DIRECTORY)
+        if(NOT source MATCHES "^${QUORIMO_TRANSLATION_ONLY}/")
+            file(STRINGS "${SOURCE_DIR}/${source}" lookups REGEX "${qt_lookup}")
+            foreach(line IN LISTS lookups)
+                string(STRIP "${line}" shown)
+                string(APPEND violations "  ${source}: ${shown}: only "
+                       "${QUORIMO_TRANSLATION_ONLY}/ looks texts up; translate with Translated\n")
+            endforeach()
+        endif()
         # Semicolons would split a line into list items; a directive has none.
         file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include")
         foreach(line IN LISTS lines)
@@ -61,6 +75,9 @@ foreach(layer IN LISTS layers)
                     OR name MATCHES "^qprint")
                    AND NOT source MATCHES "^${QUORIMO_PRINT_SUPPORT_ONLY}/")
                 set(why "only ${QUORIMO_PRINT_SUPPORT_ONLY}/ may include Qt Print Support")
+            elseif((name MATCHES "^(QtCore/)?QTranslator$" OR name MATCHES "^qtranslator\\.h$")
+                   AND NOT source MATCHES "^${QUORIMO_TRANSLATION_ONLY}/")
+                set(why "only ${QUORIMO_TRANSLATION_ONLY}/ may include Qt's translator")
             elseif(layer IN_LIST without_qt
                    AND (name MATCHES "^Q[A-Za-z]" OR name MATCHES "^q[a-z0-9_]*\\.h$"))
                 set(why "${layer}/ is plain C++ and may not include Qt")

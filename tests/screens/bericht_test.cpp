@@ -6,7 +6,7 @@
 
 #include "exercises/bericht.h"
 #include "hilfen.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "report/report.h"
 #include "version.h"
 
@@ -430,7 +430,7 @@ private slots:
     // In English the page is English throughout: the title with the name where
     // English puts it, the date written out, a share without a blank before "%".
     void englishReportReadsBackInEnglish() {
-        QVERIFY(platform::UseLanguage(QStringLiteral("en")));
+        QVERIFY(translation::UseLanguage(QStringLiteral("en")));
         CAuswertung dialog;
         dialog.Spielername = "Ada";
         dialog.ergebnisse[Uebungsart::Kuerzen] = {7, 2, 9}; // 77.8 %

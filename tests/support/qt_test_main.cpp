@@ -4,7 +4,7 @@
 
 #include "engine/uebersetzung.h"
 #include "platform/dialog.h"
-#include "platform/language.h"
+#include "translation/translation.h"
 #include "platform/toolkit.h"
 #include "startup/zoom.h"
 
@@ -65,7 +65,7 @@ void ListTestFunctions() {
 }
 
 void UseTestLanguage() {
-    platform::UseLanguage(QStringLiteral("de"));
+    translation::UseLanguage(QStringLiteral("de"));
     if (qEnvironmentVariableIsSet("QUORIMO_TEST_UNTRANSLATED")) {
         quorimo::UebersetzerSetzen({});
     }

@@ -1,4 +1,4 @@
-#include "platform/language.h"
+#include "translation/translation.h"
 
 #include "engine/uebersetzung.h"
 
@@ -11,8 +11,9 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 
-namespace platform {
+namespace translation {
 
 namespace {
 
@@ -22,9 +23,10 @@ const QString translationSuffix = QStringLiteral(".qm");
 
 struct Translation {
     QString language = QString::fromUtf16(sourceLanguage);
-    std::unique_ptr<QTranslator> translator; // ours; none for German
-    // Qt's own, for the texts of the desktop's dialogs (file, print); where the
-    // system has it installed.
+    // Ours, looked up by Translated alone; none for German.
+    std::unique_ptr<QTranslator> translator;
+    // Qt's own, for the texts of Qt's menus and the desktop's dialogs (file,
+    // print), installed in the application; where the system has it.
     std::unique_ptr<QTranslator> toolkit;
 };
 
@@ -80,12 +82,8 @@ QStringList AvailableLanguages() {
 
 bool UseLanguage(const QString& language) {
     Translation& current = Current();
-    if (QCoreApplication::instance()) {
-        for (QTranslator* old : {current.translator.get(), current.toolkit.get()}) {
-            if (old) {
-                QCoreApplication::removeTranslator(old);
-            }
-        }
+    if (current.toolkit && QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(current.toolkit.get());
     }
     current = Translation{};
     bool found = language == QString::fromUtf16(sourceLanguage);
@@ -131,25 +129,27 @@ void InstallTranslation() {
     if (!QCoreApplication::instance()) {
         return;
     }
-    Translation& current = Current();
-    for (QTranslator* translator : {current.toolkit.get(), current.translator.get()}) {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator); // installed once
-            QCoreApplication::installTranslator(translator);
-        }
+    if (QTranslator* toolkit = Current().toolkit.get()) {
+        QCoreApplication::removeTranslator(toolkit); // installed once
+        QCoreApplication::installTranslator(toolkit);
     }
     LoadToolkitTextsBeforeFirstMenu();
 }
 
-QString Translated(const char* context, const char* source) {
+QString Translated(const char* context, std::string_view source) {
+    if (source.empty()) {
+        return {};
+    }
     if (const QTranslator* translator = Current().translator.get()) {
-        if (QString text = translator->translate(context, source); !text.isNull()) {
+        // A template's text is a view; the look-up wants it terminated.
+        const std::string terminated(source);
+        if (QString text = translator->translate(context, terminated.c_str()); !text.isNull()) {
             return text;
         }
     }
-    return QString::fromUtf8(source);
+    return QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size()));
 }
 
-} // namespace platform
+} // namespace translation
 
-#include "language.moc"
+#include "translation.moc"
