@@ -1,7 +1,5 @@
 #include "app/hauptmenue_dialog.h"
 
-#include "translation/translation.h"
-
 #include "app/menuevorlagen.h"
 #include "app/start_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
@@ -18,6 +16,7 @@
 #include "screens/info_dialog.h"
 #include "screens/regeln_detail_dialog.h"
 #include "screens/regeln_dialog.h"
+#include "translation/translation.h"
 
 #include <array>
 #include <cstdint>

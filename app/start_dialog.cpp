@@ -1,13 +1,12 @@
 #include "app/start_dialog.h"
 
-#include "translation/translation.h"
-
 #include "app/menuevorlagen.h"
 #include "engine/sitzung.h"
 
 #include "platform/fonts.h"
 #include "platform/shell.h"
 #include "platform/text_input.h"
+#include "translation/translation.h"
 
 namespace quorimo {
 
@@ -19,7 +18,8 @@ CStart::CStart() : Dialog(menuevorlagen::start) {}
 bool CStart::OnInitDialog() {
     SetControlFont(aufforderung, platform::DialogFont(16));
     SetControlFont(namensfeld, platform::DialogFont(20));
-    SetText(aufforderung, translation::Translated("Start", "Gib bitte im unteren Feld Deinen Namen ein:"));
+    SetText(aufforderung,
+            translation::Translated("Start", "Gib bitte im unteren Feld Deinen Namen ein:"));
     // Typed or pasted, a longer name does not fit the texts that embed it.
     SetLimitText(namensfeld, Sitzung::maxNamenslaenge);
     return true;
@@ -33,7 +33,9 @@ void CStart::OnCommand(int id) {
     // However it got there: a name of invisible characters is no name.
     const QString name = platform::WithoutInvisibleCharacters(Text(namensfeld));
     if (name.isEmpty()) {
-        platform::ErrorMessage(this, translation::Translated("Start", "Bitte erst Deinen Namen eingeben!"), windowTitle());
+        platform::ErrorMessage(
+            this, translation::Translated("Start", "Bitte erst Deinen Namen eingeben!"),
+            windowTitle());
         SetFocusTo(namensfeld);
         return;
     }

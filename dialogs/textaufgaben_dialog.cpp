@@ -1,10 +1,9 @@
 #include "dialogs/textaufgaben_dialog.h"
 
-#include "translation/translation.h"
-
 #include "dialogs/uebungsvorlagen.h"
 #include "exercises/bilder.h"
 #include "exercises/zeichen.h"
+#include "translation/translation.h"
 
 namespace quorimo {
 
@@ -34,7 +33,8 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
 }
 
 bool CTextaufgaben::OnInitDialog() {
-    SetText(1025, translation::Translated("Textaufgaben", "Gegeben sind die beiden folgenden Brüche:"));
+    SetText(1025,
+            translation::Translated("Textaufgaben", "Gegeben sind die beiden folgenden Brüche:"));
     SetText(1026, translation::Translated("Textaufgaben", "und"));
     SetText(1027, zeichen::Gezeigt(zeichen::punkt));
     SetText(1029, zeichen::Gezeigt(zeichen::gleich));

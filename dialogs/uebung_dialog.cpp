@@ -1,13 +1,12 @@
 #include "dialogs/uebung_dialog.h"
 
-#include "translation/translation.h"
-
 #include "dialogs/bild_dialog.h"
 #include "engine/zahlen.h"
 #include "exercises/zeichen.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "translation/translation.h"
 
 #include <string>
 
@@ -22,7 +21,8 @@ Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage) {
             // in the pupil's language, as the control itself is named
             lagen.push_back(
                 {c.id, c.x, c.y,
-                 translation::Translated(translation::templates, c.accessibleName.empty() ? c.text : c.accessibleName)
+                 translation::Translated(translation::templates,
+                                         c.accessibleName.empty() ? c.text : c.accessibleName)
                      .toStdString()});
         }
     }
@@ -80,10 +80,12 @@ void CUebung::Berechnen() {
     antwortRichtig = pruefung.richtig;
 
     if (pruefung.richtig) {
-        DrawPicture(laechelndesGesicht, aufbau_.gesicht, translation::Translated("Uebungen", "Lächelndes Gesicht: richtig"));
+        DrawPicture(laechelndesGesicht, aufbau_.gesicht,
+                    translation::Translated("Uebungen", "Lächelndes Gesicht: richtig"));
         SetText(ergebniszeile, translation::Translated("Uebungen", "Richtig!"));
     } else {
-        DrawPicture(traurigesGesicht, aufbau_.gesicht, translation::Translated("Uebungen", "Trauriges Gesicht: falsch"));
+        DrawPicture(traurigesGesicht, aufbau_.gesicht,
+                    translation::Translated("Uebungen", "Trauriges Gesicht: falsch"));
         SetText(ergebniszeile, translation::Translated("Uebungen", aufbau_.falschText));
     }
     if (!pruefung.richtig) {

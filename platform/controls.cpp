@@ -1,9 +1,9 @@
 #include "platform/controls.h"
 
 #include "platform/drawing.h"
-#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "platform/text_input.h"
+#include "translation/translation.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -189,7 +189,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         widget->setObjectName(QString::number(c.id));
     }
     if (!c.accessibleName.empty()) {
-        widget->setAccessibleName(translation::Translated(translation::templates, c.accessibleName));
+        widget->setAccessibleName(
+            translation::Translated(translation::templates, c.accessibleName));
     } else if (!text.isEmpty()) {
         widget->setAccessibleName(text);
     }

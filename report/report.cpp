@@ -1,7 +1,7 @@
 #include "report/report.h"
 
-#include "translation/translation.h"
 #include "report/printing/print_module.h"
+#include "translation/translation.h"
 #include "version.h"
 
 #include <QBrush>

@@ -4,10 +4,10 @@
 #include "exercises/bericht.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "translation/translation.h"
 #include "platform/shell.h"
 #include "screens/bildschirmvorlagen.h"
 #include "screens/hinweis_dialog.h"
+#include "translation/translation.h"
 #include "version.h"
 
 #include <QDateTime>
@@ -61,8 +61,8 @@ CAuswertung::CAuswertung() : Dialog(bildschirmvorlagen::auswertung) {
 bool CAuswertung::OnInitDialog() {
     WerteAnzeigen();
     // The name is data: filled in, never part of the translated text.
-    SetText(kopfzeile,
-            translation::Translated("Auswertung", "Hier sind Deine Ergebnisse, %1!").arg(QString::fromStdString(Spielername)));
+    SetText(kopfzeile, translation::Translated("Auswertung", "Hier sind Deine Ergebnisse, %1!")
+                           .arg(QString::fromStdString(Spielername)));
     SetControlFont(kopfzeile, platform::DialogFont(26));
     return true;
 }

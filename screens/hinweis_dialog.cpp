@@ -1,9 +1,8 @@
 #include "screens/hinweis_dialog.h"
 
-#include "translation/translation.h"
-
 #include "platform/fonts.h"
 #include "screens/bildschirmvorlagen.h"
+#include "translation/translation.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,8 @@
 #include "screens/regeln_detail_dialog.h"
 
-#include "translation/translation.h"
-
 #include "platform/controls.h"
 #include "screens/bildschirmvorlagen.h"
+#include "translation/translation.h"
 
 #include <array>
 #include <cstddef>
@@ -42,10 +41,12 @@ bool CRegeln_Detail::OnInitDialog() {
     // Drawn once: the layer keeps it in place when the page is covered and uncovered.
     if (GibtEs(Seite)) {
         const Regelseite& seite = regelseiten[static_cast<std::size_t>(Seite - 1)];
-        DrawPicture(seite.bild, bildPosition, translation::Translated("Regeln", seite.ueberschrift));
+        DrawPicture(seite.bild, bildPosition,
+                    translation::Translated("Regeln", seite.ueberschrift));
     }
     if (ausAufgabe) {
-        SetText(zurueck, translation::Translated(translation::templates, bildschirmvorlagen::zurueckZurAufgabe));
+        SetText(zurueck, translation::Translated(translation::templates,
+                                                 bildschirmvorlagen::zurueckZurAufgabe));
     }
     return true;
 }

@@ -1,6 +1,5 @@
 #include "startup/application.h"
 
-#include "translation/translation.h"
 #include "platform/toolkit.h"
 #include "startup/command_line.h"
 #include "startup/display.h"
@@ -8,6 +7,7 @@
 #include "startup/runtime_directory.h"
 #include "startup/start_messages.h"
 #include "startup/zoom.h"
+#include "translation/translation.h"
 #include "version.h"
 
 #include <QApplication>

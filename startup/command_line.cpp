@@ -95,16 +95,19 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
         line.toolkitArguments.push_back(argv[0]);
     }
     const auto wrong = [&line](std::string message) {
-        return Ends(std::move(line), 2, {},
-                    "Quorimo: " + message + ' ' +
-                        translation::Translated("Befehlszeile", "Siehe quorimo --help.").toStdString() + '\n');
+        return Ends(
+            std::move(line), 2, {},
+            "Quorimo: " + message + ' ' +
+                translation::Translated("Befehlszeile", "Siehe quorimo --help.").toStdString() +
+                '\n');
     };
     const std::string smallest = std::to_string(smallestZoom);
     const std::string largest = std::to_string(largestZoom);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help") {
-            return Ends(std::move(line), 0, translation::Translated("Befehlszeile", help).toStdString(), {});
+            return Ends(std::move(line), 0,
+                        translation::Translated("Befehlszeile", help).toStdString(), {});
         }
         if (argument == "-v" || argument == "--version") {
             return Ends(std::move(line), 0, "Quorimo " + std::string(version) + "\n", {});
@@ -118,23 +121,28 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
             }
             if (!value) {
                 return wrong(Ausgefuellt(
-                    translation::Translated("Befehlszeile",
-                               "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent).").toStdString(),
+                    translation::Translated(
+                        "Befehlszeile", "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent).")
+                        .toStdString(),
                     {smallest, largest}));
             }
             const std::optional<int> percent = Percent(*value);
             if (!percent) {
                 return wrong(Ausgefuellt(
-                    translation::Translated("Befehlszeile",
-                        "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“.").toStdString(),
+                    translation::Translated(
+                        "Befehlszeile",
+                        "--zoom braucht eine ganze Zahl von %1 bis %2 (Prozent), nicht „%3“.")
+                        .toStdString(),
                     {smallest, largest, Printable(*value)}));
             }
             line.zoom = *percent;
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-') {
-            return wrong(Ausgefuellt(translation::Translated("Befehlszeile", "unerwartetes Argument „%1“.").toStdString(),
-                                     {Printable(argument)}));
+            return wrong(
+                Ausgefuellt(translation::Translated("Befehlszeile", "unerwartetes Argument „%1“.")
+                                .toStdString(),
+                            {Printable(argument)}));
         }
         const auto [name, withValue] = OptionName(argument);
         if (Among(name, toolkitOptionsWithValue)) {
@@ -148,8 +156,9 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
             line.toolkitArguments.push_back(argv[i]);
             continue;
         }
-        return wrong(Ausgefuellt(translation::Translated("Befehlszeile", "unbekannte Option „%1“.").toStdString(),
-                                 {Printable(argument)}));
+        return wrong(Ausgefuellt(
+            translation::Translated("Befehlszeile", "unbekannte Option „%1“.").toStdString(),
+            {Printable(argument)}));
     }
     return line;
 }

@@ -1,8 +1,8 @@
 #include "startup/start_messages.h"
 
-#include "translation/translation.h"
 #include "startup/display.h"
 #include "startup/runtime_directory.h"
+#include "translation/translation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,7 +50,7 @@ QString FailureLine() {
             .arg(state.failedPlugin);
     }
     return translation::Translated("Start",
-                                "Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.")
+                                   "Quorimo: Das Qt-Plattform-Modul „%1“ wurde nicht gefunden.")
         .arg(state.failedPlugin);
 }
 

@@ -20,7 +20,6 @@
 #include "exercises/kehrbruch.h"
 #include "exercises/kuerzen.h"
 #include "exercises/textaufgaben.h"
-#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
 #include "report/report.h"
@@ -29,6 +28,7 @@
 #include "screens/info_dialog.h"
 #include "screens/regeln_detail_dialog.h"
 #include "screens/regeln_dialog.h"
+#include "translation/translation.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,11 +6,11 @@
 #include "exercises/grund1.h"
 #include "exercises/grund2.h"
 #include "exercises/textaufgaben.h"
-#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/regeln_detail_dialog.h"
 #include "screens/regeln_dialog.h"
+#include "translation/translation.h"
 
 #include "../screens/hilfen.h"
 #include "../support/modal.h"

@@ -2,12 +2,12 @@
 // dialog, fresh and after a right and a wrong answer, shows the whole of every
 // text, and the English one no German.
 #include "dialogs/uebung_dialog.h"
-#include "translation/translation.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
 #include "report/report.h"
 #include "screens/auswertung_dialog.h"
 #include "startup/language_choice.h"
+#include "translation/translation.h"
 
 #include "../support/dialoge.h"
 #include "../support/modal.h"

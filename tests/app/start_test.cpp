@@ -4,8 +4,8 @@
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
-#include "translation/translation.h"
 #include "platform/pictures.h"
+#include "translation/translation.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,8 +6,8 @@
 
 #include "exercises/bericht.h"
 #include "hilfen.h"
-#include "translation/translation.h"
 #include "report/report.h"
+#include "translation/translation.h"
 #include "version.h"
 
 #include "../support/durchgang.h"

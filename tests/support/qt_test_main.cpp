@@ -4,9 +4,9 @@
 
 #include "engine/uebersetzung.h"
 #include "platform/dialog.h"
-#include "translation/translation.h"
 #include "platform/toolkit.h"
 #include "startup/zoom.h"
+#include "translation/translation.h"
 
 #include <QApplication>
 #include <QByteArray>
