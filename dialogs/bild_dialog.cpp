@@ -54,9 +54,13 @@ const DialogTemplate& VorlageFuer(const bild::Bild& bild) {
                                       knopfBreite,
                                       knopfHoehe,
                                       style::DefaultButton | style::TabStop};
-        const ControlTemplate zeichnung{CBild::zeichnung, ControlKind::Drawing,
-                                        QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"), randDU,
-                                        randDU, cx, cy};
+        const ControlTemplate zeichnung{CBild::zeichnung,
+                                        ControlKind::Drawing,
+                                        QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"),
+                                        randDU,
+                                        randDU,
+                                        cx,
+                                        cy};
         if (zweiKnoepfe) {
             v.elemente = {{zeichnung,
                            {CBild::neueAufgabe, ControlKind::PushButton,
@@ -69,12 +73,9 @@ const DialogTemplate& VorlageFuer(const bild::Bild& bild) {
         if (!zweiKnoepfe) {
             v.elemente = {{zeichnung, zurueck, {}}};
         }
-        v.vorlage = {160,
-                     QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"),
-                     breite,
-                     knopfY + knopfHoehe + randDU,
-                     window::None,
-                     std::span<const ControlTemplate>(v.elemente.data(), anzahl)};
+        v.vorlage = {160,          QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"),
+                     breite,       knopfY + knopfHoehe + randDU,
+                     window::None, std::span<const ControlTemplate>(v.elemente.data(), anzahl)};
     }
     return v.vorlage;
 }

@@ -87,10 +87,11 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich) {
                 {GanzzahlText(s.ganze), GanzzahlText(s.teile), zahl});
         }
         if (weg > 0) {
-            text += weg == 1 ? Uebersetzt("Bilder", ", 1 Teil ist weggenommen (durchgestrichen)")
-                             : Ausgefuellt(Uebersetzt("Bilder",
-                                                      ", %1 Teile sind weggenommen (durchgestrichen)"),
-                                           {GanzzahlText(static_cast<int>(weg))});
+            text += weg == 1
+                        ? Uebersetzt("Bilder", ", 1 Teil ist weggenommen (durchgestrichen)")
+                        : Ausgefuellt(
+                              Uebersetzt("Bilder", ", %1 Teile sind weggenommen (durchgestrichen)"),
+                              {GanzzahlText(static_cast<int>(weg))});
         }
     }
     if (!s.name.empty()) {
@@ -197,7 +198,8 @@ void AlsLetzteAufgabe(Bild& bild) {
         return;
     }
     bild.letzteAufgabe = true;
-    bild.ueberschrift = Satz(Uebersetzt("Bilder", "Lösung der letzten Aufgabe: %1"), {bild.geloest});
+    bild.ueberschrift =
+        Satz(Uebersetzt("Bilder", "Lösung der letzten Aufgabe: %1"), {bild.geloest});
 }
 
 Stueck BruchStueck(Bruch bruch) {
@@ -263,11 +265,10 @@ std::string Beschreibung(const Bild& bild) {
                 text = Ausgefuellt(Uebersetzt("Bilder", "%1 passt nicht ganz hinein"),
                                    {Gemischt(b->laenge)});
             } else {
-                text = b->anzahl == 1
-                           ? Ausgefuellt(Uebersetzt("Bilder", "%1 passt einmal hinein"),
-                                         {Gemischt(b->laenge)})
-                           : Ausgefuellt(Uebersetzt("Bilder", "%1 passt %2-mal hinein"),
-                                         {Gemischt(b->laenge), GanzzahlText(b->anzahl)});
+                text = b->anzahl == 1 ? Ausgefuellt(Uebersetzt("Bilder", "%1 passt einmal hinein"),
+                                                    {Gemischt(b->laenge)})
+                                      : Ausgefuellt(Uebersetzt("Bilder", "%1 passt %2-mal hinein"),
+                                                    {Gemischt(b->laenge), GanzzahlText(b->anzahl)});
             }
             if (b->rest.zaehler > 0) {
                 text += Ausgefuellt(b->anzahl == 0 ? Uebersetzt("Bilder", ", nur %1 davon")
@@ -305,7 +306,8 @@ std::string Beschreibung(const Bild& bild) {
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
             std::string text = Ausgefuellt(
                 z->teile > 1
-                    ? Uebersetzt("Bilder", "Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt")
+                    ? Uebersetzt("Bilder",
+                                 "Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt")
                     : Uebersetzt("Bilder", "Ein Zahlenstrahl von 0 bis %1"),
                 {GanzzahlText(z->bis), GanzzahlText(z->teile)});
             for (const Strecke& s : z->strecken) {

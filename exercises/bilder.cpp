@@ -183,8 +183,8 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
         if (!r.abschnitte.empty()) {
             farbe = Farbe::beide;
         }
-        z.strecken.push_back(
-            {r.strahlName.empty() ? r.name : r.strahlName, r.wert, farbe, r.von, r.anzahl, r.zurueck});
+        z.strecken.push_back({r.strahlName.empty() ? r.name : r.strahlName, r.wert, farbe, r.von,
+                              r.anzahl, r.zurueck});
     }
     bild.elemente.push_back({z});
     return wo;
@@ -337,7 +337,6 @@ void SatzEinfuegen(Bild& bild, const std::string& satz) {
 
 } // namespace
 
-
 Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand) {
     const Bruch gegeben{aufgabe.zaehler, aufgabe.nenner};
     Bild bild;
@@ -356,20 +355,19 @@ Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand) {
     const int k = g.nenner > 0 ? gegeben.nenner / g.nenner : 1;
     Reihe oben{B(gegeben), gegeben, gegeben.nenner};
     oben.buendel = k > 1 ? k : 0;
-    const Eingefuegt wo =
-        ReihenEinfuegen(bild, {oben, {B(g), g, g.nenner, Farbe::zweite, {}, true}},
-                        gegeben.nenner, k > 1 ? k : 0);
+    const Eingefuegt wo = ReihenEinfuegen(
+        bild, {oben, {B(g), g, g.nenner, Farbe::zweite, {}, true}}, gegeben.nenner, k > 1 ? k : 0);
     if (k <= 1) {
         TextEinfuegen(bild, W(Uebersetzt("Bilder", "Dieser Bruch lässt sich nicht kürzen.")));
     } else {
-        TextEinfuegen(bild,
-                      wo.streifen
-                          ? Satz(Uebersetzt("Bilder", "Je %1 Teile oben (dicke Linien) sind ein Teil "
-                                                      "unten: gleich lang, gleich viel."),
-                                 {Zahl(k)})
-                          : Satz(Uebersetzt("Bilder", "Je %1 kleine Teile (lange Striche) sind ein "
-                                                      "großer Teil: gleich lang, gleich viel."),
-                                 {Zahl(k)}));
+        TextEinfuegen(
+            bild, wo.streifen
+                      ? Satz(Uebersetzt("Bilder", "Je %1 Teile oben (dicke Linien) sind ein Teil "
+                                                  "unten: gleich lang, gleich viel."),
+                             {Zahl(k)})
+                      : Satz(Uebersetzt("Bilder", "Je %1 kleine Teile (lange Striche) sind ein "
+                                                  "großer Teil: gleich lang, gleich viel."),
+                             {Zahl(k)}));
         TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen Zähler und Nenner durch %1: "
                                                       "gekürzt mit %1."),
                                  {Zahl(k)}));
@@ -389,11 +387,11 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand) {
         bild.ueberschrift = Aufgabe(Gleichung({B(gegeben), halb}));
         if (nennerGegeben) {
             // the same length cut into the given parts, nothing shaded yet
-            Reihe unten{halb, {0, 1}, erweitert.nenner, Farbe::zweite, {}, false,
-                        GanzeFuer(gegeben)};
+            Reihe unten{halb, {0, 1}, erweitert.nenner,  Farbe::zweite,
+                        {},   false,  GanzeFuer(gegeben)};
             unten.buendel = buendel;
-            ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}, unten},
-                            erweitert.nenner, buendel);
+            ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}, unten}, erweitert.nenner,
+                            buendel);
             TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Unten ist jedes Ganze in %1 gleich "
                                                           "große Teile geteilt."),
                                      {Zahl(erweitert.nenner)}));
@@ -449,11 +447,11 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
     // "2 6/5": its fraction is more than a whole; what is drawn is 3 1/5
     const auto ueberEins = [&] {
         if (aufgabe.ganzes > 0 && aufgabe.zaehler >= n) {
-            const Zeile als = rest == 0 ? Zahl(ganze)
-                                        : Verbunden(W(GanzzahlText(ganze) + " "), B({rest, n}));
+            const Zeile als =
+                rest == 0 ? Zahl(ganze) : Verbunden(W(GanzzahlText(ganze) + " "), B({rest, n}));
             TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
-                                      {B({aufgabe.zaehler, n}),
-                                       GemischtZeile({aufgabe.zaehler, n}), gegeben, als}));
+                                     {B({aufgabe.zaehler, n}), GemischtZeile({aufgabe.zaehler, n}),
+                                      gegeben, als}));
         }
     };
     if (stand == Stand::aufgabe) {
@@ -467,28 +465,26 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
         return Fertig(std::move(bild), stand);
     }
     const Bruch kehr{unecht.nenner, unecht.zaehler};
-    LoesungSetzen(bild, aufgabe.ganzes > 0
-                            ? Satz(Uebersetzt("Bilder", "%1 = %2, der Kehrbruch ist %3"),
-                                   {gegeben, B(unecht), B(kehr)})
-                            : Satz(Uebersetzt("Bilder", "der Kehrbruch von %1 ist %2"),
-                                   {gegeben, B(kehr)}));
+    LoesungSetzen(
+        bild, aufgabe.ganzes > 0
+                  ? Satz(Uebersetzt("Bilder", "%1 = %2, der Kehrbruch ist %3"),
+                         {gegeben, B(unecht), B(kehr)})
+                  : Satz(Uebersetzt("Bilder", "der Kehrbruch von %1 ist %2"), {gegeben, B(kehr)}));
     ReihenEinfuegen(bild, {{gegeben, unecht, n}});
     GanzeBenennen(bild, unecht);
     ueberEins();
     if (aufgabe.ganzes > 0) {
         const Zeile einheiten = Einheiten(n);
         if (rest == 0) {
-            TextEinfuegen(bild, Satz(ganze == 1
-                                         ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
-                                         : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
+            TextEinfuegen(bild, Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
+                                                : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
                                      {Zahl(ganze * n), einheiten, B(unecht), Zahl(ganze)}));
         } else {
-            TextEinfuegen(bild,
-                          Satz(ganze == 1
-                                   ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
-                                   : Uebersetzt("Bilder",
-                                                "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
-                               {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
+            TextEinfuegen(
+                bild, Satz(ganze == 1
+                               ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
+                               : Uebersetzt("Bilder", "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
+                           {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
         }
     }
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Der Kehrbruch vertauscht Zähler und Nenner: "
@@ -532,12 +528,13 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
         f.ueberlappung = loesung;
         f.seite = std::min(streifenlaenge / f.ganzeBreit, flaechenhoehe / f.ganzeHoch);
         const bool einGanzes = f.ganzeBreit == 1 && f.ganzeHoch == 1;
-        TextEinfuegen(bild, Satz(einGanzes ? Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
-                                                                  "das große Quadrat ist ein Ganzes.")
-                                           : Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
-                                                                  "jedes dick umrandete Quadrat ist "
-                                                                  "ein Ganzes."),
-                                 {B(erster), B(zweiter)}));
+        TextEinfuegen(bild,
+                      Satz(einGanzes ? Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
+                                                            "das große Quadrat ist ein Ganzes.")
+                                     : Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
+                                                            "jedes dick umrandete Quadrat ist "
+                                                            "ein Ganzes."),
+                           {B(erster), B(zweiter)}));
         bild.elemente.push_back({f});
         if (loesung) {
             TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Doppelt schraffiert (kariert): %1 "
@@ -561,8 +558,8 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
         const long long breite =
             static_cast<long long>(sprung.zaehler) * GanzesFuer(bis) / sprung.nenner;
         if (mal >= 1 && mal <= 12 && breite >= mindestensSprung) {
-            const Zeile malZeile = faktor.nenner == 1 ? Zahl(mal)
-                                                      : Gleichung({B(faktor), Zahl(mal)});
+            const Zeile malZeile =
+                faktor.nenner == 1 ? Zahl(mal) : Gleichung({B(faktor), Zahl(mal)});
             std::vector<Reihe> reihen{{B(erster), erster, erster.nenner},
                                       {B(zweiter), zweiter, zweiter.nenner, Farbe::zweite}};
             Reihe r{Satz(Uebersetzt("Bilder", "%1-mal"), {Zahl(mal)}), sprung, sprung.nenner,
@@ -650,9 +647,9 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
                                      {B(erster), B(erster2), B(zweiter), B(zweiter2)}));
         } else {
             const bool ersterNeu = erster.nenner != hauptnenner;
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 = %2."),
-                                     {B(ersterNeu ? erster : zweiter),
-                                      B(ersterNeu ? erster2 : zweiter2)}));
+            TextEinfuegen(
+                bild, Satz(Uebersetzt("Bilder", "%1 = %2."),
+                           {B(ersterNeu ? erster : zweiter), B(ersterNeu ? erster2 : zweiter2)}));
         }
     };
 
@@ -674,8 +671,8 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
         }
         // both in the common parts, so that every arc ends on a part line
         const Eingefuegt wo = ReihenEinfuegen(
-            bild, {{B(erster), erster, hauptnenner},
-                   {B(zweiter), zweiter, hauptnenner, Farbe::zweite}},
+            bild,
+            {{B(erster), erster, hauptnenner}, {B(zweiter), zweiter, hauptnenner, Farbe::zweite}},
             hauptnenner);
         Boegen boegen = Abgetragen(erster, zweiter);
         // under the dividend's strip, or under the number line
@@ -697,10 +694,10 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
                                      {B(zweiter), B(boegen.rest), Zahl(erster2.zaehler),
                                       Zahl(zweiter2.zaehler)}));
         } else if (restTeile > 0) {
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Der Rest ist %1 von %2 (%3 von %4 "
-                                                          "Teilen)."),
-                                     {B(boegen.rest), B(zweiter), Zahl(restTeile),
-                                      Zahl(zweiter2.zaehler)}));
+            TextEinfuegen(
+                bild, Satz(Uebersetzt("Bilder", "Der Rest ist %1 von %2 (%3 von %4 "
+                                                "Teilen)."),
+                           {B(boegen.rest), B(zweiter), Zahl(restTeile), Zahl(zweiter2.zaehler)}));
         }
         TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "So oft passt %1 in %2: %3-mal."),
                                  {B(zweiter), B(erster), GemischtZeile(ergebnis)}));
@@ -764,8 +761,9 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
     reihen.push_back(r);
     ReihenEinfuegen(bild, reihen, hauptnenner);
     TextEinfuegen(bild,
-                  Satz(minusAufgabe ? Uebersetzt("Bilder", "Wir zählen %1: %2 − %3 = %4, also %5 = %6.")
-                                    : Uebersetzt("Bilder", "Wir zählen %1: %2 + %3 = %4, also %5 = %6."),
+                  Satz(minusAufgabe
+                           ? Uebersetzt("Bilder", "Wir zählen %1: %2 − %3 = %4, also %5 = %6.")
+                           : Uebersetzt("Bilder", "Wir zählen %1: %2 + %3 = %4, also %5 = %6."),
                        {Einheiten(hauptnenner), Zahl(erster2.zaehler), Zahl(zweiter2.zaehler),
                         Zahl(summe.zaehler), aufgabenZeile, B(summe)}));
     GleichWieLoesung(bild, aufgabe, summe, ergebnis);
@@ -820,7 +818,6 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
     return Fertig(std::move(bild), stand);
 }
 
-
 namespace {
 
 // The word problem's steps: a sentence and the value it gives.
@@ -860,10 +857,10 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
                               : UEBERSETZBAR("Bilder", "1. Wir multiplizieren die Nenner: %1."))
                    : (addiert ? UEBERSETZBAR("Bilder", "1. Wir addieren die Zähler: %1.")
                               : UEBERSETZBAR("Bilder", "1. Wir multiplizieren die Zähler: %1."));
-        schritte.push_back({Satz(Uebersetzt("Bilder", format),
-                                 {rechnung(Zahl(x), addiert ? plusZeichen : malZeichen, Zahl(y),
-                                           Zahl(s))}),
-                            bruch, B(bruch)});
+        schritte.push_back(
+            {Satz(Uebersetzt("Bilder", format),
+                  {rechnung(Zahl(x), addiert ? plusZeichen : malZeichen, Zahl(y), Zahl(s))}),
+             bruch, B(bruch)});
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "2. Wir nehmen %1 %2-mal: %3."),
                   {B(bruch), Zahl(s), rechnung(Zahl(s), malZeichen, B(bruch), B(p))}),
@@ -873,13 +870,14 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
     if (zeile <= 11) {
         const Bruch k1{b, a};
         const Bruch k2{d, c};
-        schritte.push_back({Satz(Uebersetzt("Bilder", "1. Wir bilden die Kehrbrüche: %1 und %2."),
-                                 {B(k1), B(k2)}),
-                            k1, B(k1)});
+        schritte.push_back(
+            {Satz(Uebersetzt("Bilder", "1. Wir bilden die Kehrbrüche: %1 und %2."), {B(k1), B(k2)}),
+             k1, B(k1)});
         schritte.push_back({{}, k2, B(k2)});
-        const char* format = zeile == 9    ? UEBERSETZBAR("Bilder", "2. Wir addieren sie: %1.")
-                             : zeile == 10 ? UEBERSETZBAR("Bilder", "2. Wir multiplizieren sie: %1.")
-                                           : UEBERSETZBAR("Bilder", "2. Wir dividieren: %1.");
+        const char* format = zeile == 9 ? UEBERSETZBAR("Bilder", "2. Wir addieren sie: %1.")
+                             : zeile == 10
+                                 ? UEBERSETZBAR("Bilder", "2. Wir multiplizieren sie: %1.")
+                                 : UEBERSETZBAR("Bilder", "2. Wir dividieren: %1.");
         const Zeile& zeichen = zeile == 9 ? plusZeichen : zeile == 10 ? malZeichen : geteiltZeichen;
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", format), {rechnung(B(k1), zeichen, B(k2), B(p))}), p, B(p)});
@@ -890,16 +888,14 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
     const Bruch zuerst = ersterZuerst ? erster : zweiter;
     const Bruch dann = ersterZuerst ? zweiter : erster;
     const bool malK = zeile == 12 || zeile == 13 || zeile == 16 || zeile == 17;
-    const Bruch zwischen =
-        malK ? Bruch{k * zuerst.zaehler, zuerst.nenner} : Bruch{k * zuerst.nenner + zuerst.zaehler,
-                                                                zuerst.nenner};
-    schritte.push_back(
-        {Satz(malK ? Uebersetzt("Bilder", "1. Wir multiplizieren %1 mit %2: %3.")
-                   : Uebersetzt("Bilder", "1. Wir addieren %2 zu %1: %3."),
-              {B(zuerst), Zahl(k),
-               malK ? rechnung(Zahl(k), malZeichen, B(zuerst), B(zwischen))
-                    : rechnung(B(zuerst), plusZeichen, Zahl(k), B(zwischen))}),
-         zwischen, B(zwischen)});
+    const Bruch zwischen = malK ? Bruch{k * zuerst.zaehler, zuerst.nenner}
+                                : Bruch{k * zuerst.nenner + zuerst.zaehler, zuerst.nenner};
+    schritte.push_back({Satz(malK ? Uebersetzt("Bilder", "1. Wir multiplizieren %1 mit %2: %3.")
+                                  : Uebersetzt("Bilder", "1. Wir addieren %2 zu %1: %3."),
+                             {B(zuerst), Zahl(k),
+                              malK ? rechnung(Zahl(k), malZeichen, B(zuerst), B(zwischen))
+                                   : rechnung(B(zuerst), plusZeichen, Zahl(k), B(zwischen))}),
+                        zwischen, B(zwischen)});
     const bool dannMal = zeile >= 16;
     schritte.push_back(
         {Satz(dannMal ? Uebersetzt("Bilder", "2. Wir multiplizieren mit %1: %2.")
@@ -941,9 +937,10 @@ Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
     const std::vector<Schritt> schritte = Schritte(aufgabe);
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         const Schritt& s = schritte[i];
-        Reihe r{s.name, s.wert, s.wert.nenner, i + 1 == schritte.size() ? Farbe::beide
-                                                  : i == 0          ? Farbe::erste
-                                                                    : Farbe::zweite};
+        Reihe r{s.name, s.wert, s.wert.nenner,
+                i + 1 == schritte.size() ? Farbe::beide
+                : i == 0                 ? Farbe::erste
+                                         : Farbe::zweite};
         r.satz = s.satz;
         reihen.push_back(r);
     }

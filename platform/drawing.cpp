@@ -262,9 +262,7 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
     // narrow arcs: every fifth counted, and the last, so that the labels do not run together
     constexpr int breitGenug = 64;
     const bool alle = X(bild, mal(1)) - X(bild, mal(0)) >= breitGenug;
-    const auto name = [&b](std::size_t i) {
-        return i < b.namen.size() ? &b.namen[i] : nullptr;
-    };
+    const auto name = [&b](std::size_t i) { return i < b.namen.size() ? &b.namen[i] : nullptr; };
     for (int k = 0; k < b.anzahl; ++k) {
         const bool zaehlen = alle || (k + 1) % 5 == 0 || k + 1 == b.anzahl;
         bogen(mal(k), mal(k + 1), zaehlen ? name(static_cast<std::size_t>(k)) : nullptr, true);

@@ -113,7 +113,8 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
              return BildZu(kuerzen::Aufgabe{12, 18}, Stand::loesung);
          },
          "Lösung: 12/18 = 2/3",
-         "Streifen 12/18 1x18 e0/1-12/18 | Streifen 2/3 1x3 z0/1-2/3 | Text | Text | gleich 0-1 bei "
+         "Streifen 12/18 1x18 e0/1-12/18 | Streifen 2/3 1x3 z0/1-2/3 | Text | Text | gleich 0-1 "
+         "bei "
          "2/3"},
         {"Kuerzen 15/3 is five wholes: the number line",
          [] {
@@ -162,7 +163,8 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          "Lösung: der Kehrbruch von 3/5 ist 5/3", "Streifen 3/5 1x5 e0/1-3/5 | Text | Text"},
         {"Grund1 5/9 + 7/9, task",
          [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::aufgabe); },
-         "Aufgabe: 5/9 + 7/9 = ?/?", "Streifen 5/9 1x9 e0/1-5/9 | Streifen 7/9 1x9 z0/1-7/9 | Text"},
+         "Aufgabe: 5/9 + 7/9 = ?/?",
+         "Streifen 5/9 1x9 e0/1-5/9 | Streifen 7/9 1x9 z0/1-7/9 | Text"},
         {"Grund1 5/9 + 7/9, solution: the sum of both colours",
          [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::loesung); },
          "Lösung: 5/9 + 7/9 = 12/9 = 4/3",
@@ -198,13 +200,15 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
         {"Grund1 7/9 / 4/9: once and 3/4 of once more",
          [] { return BildZu(Grund(7, 9, geteilt, 4, 9), false, Stand::loesung); },
          "Lösung: 7/9 : 4/9 = 63/36 = 7/4",
-         "Streifen 7/9 1x9 e0/1-7/9 | Boegen 4/9 x1 +3/4 | Streifen 4/9 1x9 z0/1-4/9 | Text | Text"},
+         "Streifen 7/9 1x9 e0/1-7/9 | Boegen 4/9 x1 +3/4 | Streifen 4/9 1x9 z0/1-4/9 | Text | "
+         "Text"},
         {"Grund1 30/1 + 20/1: the number line",
          [] { return BildZu(Grund(30, 1, plus, 20, 1), false, Stand::loesung); },
          "Lösung: 30/1 + 20/1 = 50/1 = 50", "Zahlenstrahl 0-50 e30/1 z20/1 b50/1 | Text"},
         {"Grund2 1/4 + 1/6, task: each in its own parts",
          [] { return BildZu(Grund(1, 4, plus, 1, 6), true, Stand::aufgabe); },
-         "Aufgabe: 1/4 + 1/6 = ?/?", "Streifen 1/4 1x4 e0/1-1/4 | Streifen 1/6 1x6 z0/1-1/6 | Text"},
+         "Aufgabe: 1/4 + 1/6 = ?/?",
+         "Streifen 1/4 1x4 e0/1-1/4 | Streifen 1/6 1x6 z0/1-1/6 | Text"},
         {"Grund2 1/4 + 1/6, solution: both cut into twelfths first, the least common parts",
          [] { return BildZu(Grund(1, 4, plus, 1, 6), true, Stand::loesung); },
          "Lösung: 1/4 + 1/6 = 10/24 = 5/12",
@@ -218,8 +222,7 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          "z0/1-2/4 | Streifen 1/4 1x4 e0/1-1/4 w1/4-3/4 | Text | Text | gleich 3-4 bei 2/4"},
         {"Grund2 9/10 + 7/9: 90ths are too many, the number line, each value once",
          [] { return BildZu(Grund(9, 10, plus, 7, 9), true, Stand::loesung); },
-         "Lösung: 9/10 + 7/9 = 151/90",
-         "Text | Text | Zahlenstrahl 0-2 e9/10 z7/9 b151/90 | Text"},
+         "Lösung: 9/10 + 7/9 = 151/90", "Text | Text | Zahlenstrahl 0-2 e9/10 z7/9 b151/90 | Text"},
         {"Grund2 2/3 * 3/4", [] { return BildZu(Grund(2, 3, mal, 3, 4), true, Stand::loesung); },
          "Lösung: 2/3 · 3/4 = 6/12 = 1/2", "Text | Flaeche 2/3 x 3/4 in 1x1 doppelt | Text"},
         {"Grund2 2/3 / 4/5: both in fifteenths",
@@ -350,12 +353,12 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
               "jedes Ganze in 3 Teile geteilt; 2/3 reicht von 0 bis 2/3; 18/3 reicht von 0 bis "
               "6.");
     // a jump on from the end of the first, and one back
-    EXPECT_EQ(Beschreibung(BildZu(Grund(5, 1, grundrechenarten::minus, 1, 7), true,
-                                  Stand::loesung)),
-              "Lösung: 5/1 − 1/7 = 34/7. Hauptnenner 7: Wir teilen jedes Ganze in 7 gleich große "
-              "Teile. 5/1 = 35/7. Ein Zahlenstrahl von 0 bis 5, jedes Ganze in 7 Teile geteilt; "
-              "5/1 reicht von 0 bis 5; − 1/7: ein Sprung zurück von 5 bis 4 6/7; 34/7 reicht von "
-              "0 bis 4 6/7. Wir zählen Siebtel: 35 − 1 = 34, also 5/1 − 1/7 = 34/7.");
+    EXPECT_EQ(
+        Beschreibung(BildZu(Grund(5, 1, grundrechenarten::minus, 1, 7), true, Stand::loesung)),
+        "Lösung: 5/1 − 1/7 = 34/7. Hauptnenner 7: Wir teilen jedes Ganze in 7 gleich große "
+        "Teile. 5/1 = 35/7. Ein Zahlenstrahl von 0 bis 5, jedes Ganze in 7 Teile geteilt; "
+        "5/1 reicht von 0 bis 5; − 1/7: ein Sprung zurück von 5 bis 4 6/7; 34/7 reicht von "
+        "0 bis 4 6/7. Wir zählen Siebtel: 35 − 1 = 34, also 5/1 − 1/7 = 34/7.");
 }
 
 // Every fraction and number written in a picture, as "z/n" or "k".
@@ -601,13 +604,10 @@ TEST(Bild, OnTheNumberLineTheSecondValueJumpsFromTheEndOfTheFirst) {
                 ASSERT_EQ(z->strecken.size(), 3u) << Kurz(bild);
                 const Strecke& zweite = z->strecken[1];
                 const Strecke& ergebnis = z->strecken[2];
-                const Bruch erwartet = Primkuerzung((verschieden ? grund2::Ergebnis(a)
-                                                                 : grund1::Ergebnis(a))
-                                                       .zaehler,
-                                                   (verschieden ? grund2::Ergebnis(a)
-                                                                : grund1::Ergebnis(a))
-                                                       .nenner)
-                                           .ergebnis();
+                const Bruch erwartet =
+                    Primkuerzung((verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).zaehler,
+                                 (verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).nenner)
+                        .ergebnis();
                 ASSERT_EQ(zweite.von, (Bruch{a.zaehler1, a.nenner1})) << Kurz(bild);
                 ASSERT_EQ(zweite.zurueck, a.rechenart == minus) << Kurz(bild);
                 const Bruch ende = Ende(zweite);
@@ -632,12 +632,21 @@ TEST(Bild, SmallPartsAreBundledIntoTheBigOnes) {
         bool streifen;
     };
     const Fall faelle[] = {
-        {"12/18 = 2/3: bundles of 6", [] { return BildZu(kuerzen::Aufgabe{12, 18}, Stand::loesung); },
+        {"12/18 = 2/3: bundles of 6",
+         [] {
+             return BildZu(kuerzen::Aufgabe{12, 18}, Stand::loesung);
+         },
          6, true},
         {"17/68 = 1/4: 68 parts are too many, bundles of 17 on the line",
-         [] { return BildZu(kuerzen::Aufgabe{17, 68}, Stand::loesung); }, 17, false},
+         [] {
+             return BildZu(kuerzen::Aufgabe{17, 68}, Stand::loesung);
+         },
+         17, false},
         {"3/4 = 9/12: bundles of 3",
-         [] { return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 2}, Stand::loesung); }, 3, true},
+         [] {
+             return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 2}, Stand::loesung);
+         },
+         3, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -757,8 +766,9 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
          {{4, 1}, {16, 1}}},
         {"row 18: k added to the first, then times the second",
          {1, 3, 2, 5, 2, 18},
-         {"Addiere zum ersten Bruch 2 und multipliziere", "dann das Ergebnis mit dem zweiten Bruch.",
-          "1. Wir addieren 2 zu 1/3: 1/3 + 2 = 7/3.", "2. Wir multiplizieren mit 2/5: 7/3 · 2/5 = 14/15."},
+         {"Addiere zum ersten Bruch 2 und multipliziere",
+          "dann das Ergebnis mit dem zweiten Bruch.", "1. Wir addieren 2 zu 1/3: 1/3 + 2 = 7/3.",
+          "2. Wir multiplizieren mit 2/5: 7/3 · 2/5 = 14/15."},
          {{7, 3}, {14, 15}}},
     };
     for (const Fall& fall : faelle) {
