@@ -91,7 +91,12 @@ bool CBild::OnInitDialog() {
     const QString worte = QString::fromStdString(bild::Beschreibung(bild_));
     SetDescription(zeichnung, worte);
     SetDescription(zurueck, worte);
-    return true;
+    if (bild_.letzteAufgabe) {
+        SetDescription(neueAufgabe, worte);
+    }
+    // Return and Escape go back to the task, whichever buttons there are
+    SetFocusTo(zurueck);
+    return false; // the focus is set
 }
 
 void CBild::OnCommand(int id) {

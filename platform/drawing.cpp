@@ -203,7 +203,9 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
         if (i % s.teile == 0) {
             p.fillRect(QRect(x - 1, oben, 3, hoehe), Qt::black); // between wholes
         } else if (s.buendel > 1 && i % s.buendel == 0) {
-            p.fillRect(QRect(x - 1, oben, 2, hoehe), Qt::black); // a bundle of small parts
+            // a bundle of small parts; right of the line, as a part line, so
+            // that a shading ending there keeps its last pixel
+            p.fillRect(QRect(x, oben, 2, hoehe), Qt::black);
         } else {
             p.fillRect(QRect(x, oben, 1, hoehe), partLine);
         }

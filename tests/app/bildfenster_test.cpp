@@ -302,7 +302,7 @@ private slots:
                         QVERIFY(neuesFenster);
                         zweites = Erfassen(*neuesFenster);
                         // the new task's picture has no way further
-                        QVERIFY(!neuesFenster->Control(CBild::neueAufgabe));
+                        QCOMPARE(neuesFenster->findChildren<QPushButton*>().size(), 1);
                         MitEscape(*neuesFenster);
                     },
                     nullptr);

@@ -122,7 +122,7 @@ private slots:
             for (const int k : {3, 6, 9}) {
                 const int x = qFloor(X(bild, {k, 12}) * skala);
                 QCOMPARE(bildchen.pixel(x, y), QColor(Qt::black).rgb());
-                QCOMPARE(bildchen.pixel(x - 1, y), QColor(Qt::black).rgb());
+                QCOMPARE(bildchen.pixel(x + 1, y), QColor(Qt::black).rgb());
             }
         }
     }
