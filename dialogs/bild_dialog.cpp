@@ -6,6 +6,8 @@
 
 #include <array>
 #include <map>
+#include <span>
+#include <tuple>
 #include <utility>
 
 namespace quorimo {
@@ -23,7 +25,7 @@ int EinheitenY(int pixels) {
 }
 
 struct Vorlage {
-    std::array<ControlTemplate, 2> elemente;
+    std::array<ControlTemplate, 3> elemente;
     DialogTemplate vorlage;
 };
 
@@ -36,21 +38,44 @@ const DialogTemplate& VorlageFuer(const bild::Bild& bild) {
     constexpr int knopfHoehe = 14;
     const int cx = EinheitenX(bild.breite);
     const int cy = EinheitenY(bild.hoehe);
-    static std::map<std::pair<int, int>, Vorlage> vorlagen;
-    auto [eintrag, neu] = vorlagen.try_emplace({cx, cy});
+    const bool zweiKnoepfe = bild.letzteAufgabe;
+    static std::map<std::tuple<int, int, bool>, Vorlage> vorlagen;
+    auto [eintrag, neu] = vorlagen.try_emplace({cx, cy, zweiKnoepfe});
     Vorlage& v = eintrag->second;
     if (neu) {
         const int breite = cx + 2 * randDU;
-        v.elemente = {{
-            {CBild::zeichnung, ControlKind::Drawing,
-             QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"), randDU, randDU, cx, cy},
-            {CBild::zurueck, ControlKind::PushButton,
-             QT_TRANSLATE_NOOP("Vorlagen", "Zurück zur Aufgabe"), (breite - knopfBreite) / 2,
-             randDU + cy + randDU, knopfBreite, knopfHoehe, style::DefaultButton | style::TabStop},
-        }};
+        const int knopfY = randDU + cy + randDU;
+        const ControlTemplate zurueck{CBild::zurueck,
+                                      ControlKind::PushButton,
+                                      QT_TRANSLATE_NOOP("Vorlagen", "Zurück zur Aufgabe"),
+                                      zweiKnoepfe ? breite / 2 + randDU / 2
+                                                  : (breite - knopfBreite) / 2,
+                                      knopfY,
+                                      knopfBreite,
+                                      knopfHoehe,
+                                      style::DefaultButton | style::TabStop};
+        const ControlTemplate zeichnung{CBild::zeichnung,
+                                        ControlKind::Drawing,
+                                        QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"),
+                                        randDU,
+                                        randDU,
+                                        cx,
+                                        cy};
+        if (zweiKnoepfe) {
+            v.elemente = {{zeichnung,
+                           {CBild::neueAufgabe, ControlKind::PushButton,
+                            QT_TRANSLATE_NOOP("Vorlagen", "Bild zur neuen Aufgabe"),
+                            breite / 2 - randDU / 2 - knopfBreite, knopfY, knopfBreite, knopfHoehe,
+                            style::TabStop},
+                           zurueck}};
+        }
+        const std::size_t anzahl = zweiKnoepfe ? 3 : 2;
+        if (!zweiKnoepfe) {
+            v.elemente = {{zeichnung, zurueck, {}}};
+        }
         v.vorlage = {160,          QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"),
-                     breite,       randDU + cy + randDU + knopfHoehe + randDU,
-                     window::None, v.elemente};
+                     breite,       knopfY + knopfHoehe + randDU,
+                     window::None, std::span<const ControlTemplate>(v.elemente.data(), anzahl)};
     }
     return v.vorlage;
 }
@@ -66,7 +91,20 @@ bool CBild::OnInitDialog() {
     const QString worte = QString::fromStdString(bild::Beschreibung(bild_));
     SetDescription(zeichnung, worte);
     SetDescription(zurueck, worte);
-    return true;
+    if (bild_.letzteAufgabe) {
+        SetDescription(neueAufgabe, worte);
+    }
+    // Return and Escape go back to the task, whichever buttons there are
+    SetFocusTo(zurueck);
+    return false; // the focus is set
+}
+
+void CBild::OnCommand(int id) {
+    if (id == neueAufgabe) {
+        EndDialog(neueAufgabe);
+        return;
+    }
+    Dialog::OnCommand(id);
 }
 
 Colours CBild::OnCtlColor(int, ColourRequest request) const {

@@ -15,6 +15,9 @@ class CBild final : public platform::Dialog {
 public:
     static constexpr int zurueck = platform::idCancel;
     static constexpr int zeichnung = 1001;
+    // Shown with the solution of the task before the one on screen: closes
+    // the window with this result, and the exercise shows the new task's.
+    static constexpr int neueAufgabe = 1002;
 
     explicit CBild(bild::Bild bild);
 
@@ -22,6 +25,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void OnCommand(int id) override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
 
 private:

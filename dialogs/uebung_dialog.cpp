@@ -109,6 +109,10 @@ void CUebung::Berechnen() {
         NachFalscherAntwort();
     }
     imPruefen_ = false;
+    if (loesungsbild_ && aufgabenZaehler_ != aufgabenVorher) {
+        // the next task is on screen beside this solution
+        bild::AlsLetzteAufgabe(*loesungsbild_);
+    }
     Ansagen(aufgabenZaehler_ == aufgabenVorher ? urteil : urteil + ' ' + aufgabeVorgelesen_);
 }
 
@@ -187,7 +191,10 @@ bild::Bild CUebung::BildZurAufgabe() const {
 
 void CUebung::OnPicture() {
     CBild fenster(BildZurAufgabe());
-    fenster.DoModal();
+    if (fenster.DoModal() == CBild::neueAufgabe) {
+        CBild neu(Aufgabenbild());
+        neu.DoModal();
+    }
 }
 
 void CUebung::OnHelp() {

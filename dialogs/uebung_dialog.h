@@ -58,7 +58,9 @@ public:
     virtual Feldtexte Musterantwort() const = 0;
 
     // What F2 shows: while the worked solution of a wrong answer is on screen,
-    // that solution as a picture; otherwise the task on screen, without its answer.
+    // that solution as a picture (headed as the last task's where the next one
+    // is already on screen, with a button to the new task's picture); otherwise
+    // the task on screen, without its answer.
     bild::Bild BildZurAufgabe() const;
 
     // Where the face is drawn, in pixels of the client area.

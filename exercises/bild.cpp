@@ -4,6 +4,7 @@
 #include "engine/zahlen.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace quorimo::bild {
@@ -21,7 +22,8 @@ int Hoehe(const Element& element) {
     struct Hoehen {
         int operator()(const Text&) const { return textHoehe; }
         int operator()(const Streifen& s) const {
-            return streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe);
+            return streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe) +
+                   (s.ganzeZahlen ? ganzeZahlenHoehe : 0);
         }
         int operator()(const Boegen&) const { return boegenHoehe; }
         int operator()(const Flaeche& f) const {
@@ -85,8 +87,11 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich) {
                 {GanzzahlText(s.ganze), GanzzahlText(s.teile), zahl});
         }
         if (weg > 0) {
-            text += Ausgefuellt(Uebersetzt("Bilder", ", dazu %1 weggenommene, durchgestrichen"),
-                                {GanzzahlText(static_cast<int>(weg))});
+            text += weg == 1
+                        ? Uebersetzt("Bilder", ", 1 Teil ist weggenommen (durchgestrichen)")
+                        : Ausgefuellt(
+                              Uebersetzt("Bilder", ", %1 Teile sind weggenommen (durchgestrichen)"),
+                              {GanzzahlText(static_cast<int>(weg))});
         }
     }
     if (!s.name.empty()) {
@@ -98,19 +103,44 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich) {
     return text;
 }
 
+// A position in words: "5", or "3/4", or "2 1/3".
+std::string Stelle(Bruch b) {
+    return b.zaehler == 0 ? std::string("0") : Gemischt(b);
+}
+
 std::string StreckenText(const Strecke& s) {
-    const Bruch w = s.wert;
     const std::string name = AlsText(s.name);
-    if (w.zaehler % w.nenner == 0) {
-        return Ausgefuellt(Uebersetzt("Bilder", "%1 reicht von 0 bis %2"),
-                           {name, GanzzahlText(w.zaehler / w.nenner)});
+    if (s.zurueck) {
+        return Ausgefuellt(Uebersetzt("Bilder", "%1: ein Sprung zurück von %2 bis %3"),
+                           {name, Stelle(s.von), Stelle(Ende(s))});
     }
-    const int ganz = w.zaehler / w.nenner;
-    return Ausgefuellt(Uebersetzt("Bilder", "%1 reicht von 0 bis zwischen %2 und %3"),
-                       {name, GanzzahlText(ganz), GanzzahlText(ganz + 1)});
+    if (s.von.zaehler != 0 || s.anzahl > 1) {
+        return s.anzahl == 1
+                   ? Ausgefuellt(Uebersetzt("Bilder", "%1: ein Sprung von %2 bis %3"),
+                                 {name, Stelle(s.von), Stelle(Ende(s))})
+                   : Ausgefuellt(Uebersetzt("Bilder", "%1: %2 Sprünge, von %3 bis %4"),
+                                 {name, GanzzahlText(s.anzahl), Stelle(s.von), Stelle(Ende(s))});
+    }
+    return Ausgefuellt(Uebersetzt("Bilder", "%1 reicht von 0 bis %2"), {name, Stelle(Ende(s))});
 }
 
 } // namespace
+
+Bruch Ende(const Strecke& s) {
+    const long long z = static_cast<long long>(s.von.zaehler) * s.wert.nenner +
+                        (s.zurueck ? -1LL : 1LL) * s.anzahl * s.wert.zaehler * s.von.nenner;
+    const long long n = static_cast<long long>(s.von.nenner) * s.wert.nenner;
+    const long long t = std::gcd(z < 0 ? -z : z, n);
+    return {static_cast<int>(z / t), static_cast<int>(n / t)};
+}
+
+Bruch Links(const Strecke& s) {
+    return s.zurueck ? Ende(s) : s.von;
+}
+
+Bruch Rechts(const Strecke& s) {
+    return s.zurueck ? s.von : Ende(s);
+}
 
 int GanzeFuer(Bruch wert) {
     if (wert.nenner <= 0 || wert.zaehler <= 0) {
@@ -144,7 +174,7 @@ bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile)
     }
     const int ganzes = GanzesFuer(ganze);
     return std::all_of(teile.begin(), teile.end(), [ganzes](int t) {
-        return static_cast<long long>(t) * mindestensTeilbreite <= ganzes;
+        return t <= hoechstensTeile && static_cast<long long>(t) * mindestensTeilbreite <= ganzes;
     });
 }
 
@@ -161,6 +191,15 @@ void Anordnen(Bild& bild) {
     }
     bild.breite = breite;
     bild.hoehe = y - abstand + bildrand;
+}
+
+void AlsLetzteAufgabe(Bild& bild) {
+    if (!bild.loesung || bild.letzteAufgabe) {
+        return;
+    }
+    bild.letzteAufgabe = true;
+    bild.ueberschrift =
+        Satz(Uebersetzt("Bilder", "Lösung der letzten Aufgabe: %1"), {bild.geloest});
 }
 
 Stueck BruchStueck(Bruch bruch) {
@@ -221,14 +260,20 @@ std::string Beschreibung(const Bild& bild) {
             continue;
         }
         if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
-            std::string text = b->anzahl == 1
-                                   ? Ausgefuellt(Uebersetzt("Bilder", "%1 passt einmal hinein"),
-                                                 {Gemischt(b->laenge)})
-                                   : Ausgefuellt(Uebersetzt("Bilder", "%1 passt %2-mal hinein"),
-                                                 {Gemischt(b->laenge), GanzzahlText(b->anzahl)});
+            std::string text;
+            if (b->anzahl == 0) {
+                text = Ausgefuellt(Uebersetzt("Bilder", "%1 passt nicht ganz hinein"),
+                                   {Gemischt(b->laenge)});
+            } else {
+                text = b->anzahl == 1 ? Ausgefuellt(Uebersetzt("Bilder", "%1 passt einmal hinein"),
+                                                    {Gemischt(b->laenge)})
+                                      : Ausgefuellt(Uebersetzt("Bilder", "%1 passt %2-mal hinein"),
+                                                    {Gemischt(b->laenge), GanzzahlText(b->anzahl)});
+            }
             if (b->rest.zaehler > 0) {
-                text +=
-                    Ausgefuellt(Uebersetzt("Bilder", ", dazu noch %1 davon"), {BruchText(b->rest)});
+                text += Ausgefuellt(b->anzahl == 0 ? Uebersetzt("Bilder", ", nur %1 davon")
+                                                   : Uebersetzt("Bilder", ", dazu noch %1 davon"),
+                                    {BruchText(b->rest)});
             }
             satz += (satz.empty() ? "" : "; ") + text;
             continue;
@@ -236,16 +281,16 @@ std::string Beschreibung(const Bild& bild) {
         satzEnde();
         if (const auto* t = std::get_if<Text>(&e.inhalt)) {
             if (t->vorgelesen) {
-                saetze.push_back(AlsText(t->zeile));
+                saetze.push_back(AlsText(t->gesprochen.empty() ? t->zeile : t->gesprochen));
             }
         } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
             std::string text = Ausgefuellt(
-                Uebersetzt("Bilder", "Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind gefärbt, "
-                                     "%4 Zeilen andersfarbig"),
+                Uebersetzt("Bilder", "Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind "
+                                     "schraffiert, %4 Zeilen andersherum schraffiert"),
                 {GanzzahlText(f->spalten * f->ganzeBreit), GanzzahlText(f->zeilen * f->ganzeHoch),
                  GanzzahlText(f->gefaerbteSpalten), GanzzahlText(f->gefaerbteZeilen)});
             if (f->ueberlappung) {
-                text += Ausgefuellt(Uebersetzt("Bilder", "; %1 Felder sind doppelt gefärbt"),
+                text += Ausgefuellt(Uebersetzt("Bilder", "; %1 Felder sind doppelt schraffiert"),
                                     {GanzzahlText(f->gefaerbteSpalten * f->gefaerbteZeilen)});
             }
             saetze.push_back(text);
@@ -259,8 +304,12 @@ std::string Beschreibung(const Bild& bild) {
                 {GanzzahlText(st->gruppen * st->jeGruppe), GanzzahlText(st->gruppen),
                  GanzzahlText(st->jeGruppe), GanzzahlText(st->markiert)}));
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
-            std::string text = Ausgefuellt(Uebersetzt("Bilder", "Ein Zahlenstrahl von 0 bis %1"),
-                                           {GanzzahlText(z->bis)});
+            std::string text = Ausgefuellt(
+                z->teile > 1
+                    ? Uebersetzt("Bilder",
+                                 "Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt")
+                    : Uebersetzt("Bilder", "Ein Zahlenstrahl von 0 bis %1"),
+                {GanzzahlText(z->bis), GanzzahlText(z->teile)});
             for (const Strecke& s : z->strecken) {
                 text += "; " + StreckenText(s);
             }

@@ -53,6 +53,11 @@ struct Streifen {
     // Under each whole what it is ("1 Ganzes", "3/4"), where the strip is a
     // mixed number; empty for none.
     std::vector<Zeile> ganzeNamen;
+    // Every `buendel`-th part line drawn thick, so that k small parts are seen
+    // to make one part of the coarser strip (0: none).
+    int buendel = 0;
+    // The whole numbers 0, 1, 2 … under the strip's wholes, as on a ruler.
+    bool ganzeZahlen = false;
 };
 
 // The divisor's length laid along the strip above, from its left end, as
@@ -61,6 +66,8 @@ struct Boegen {
     Bruch laenge;
     int anzahl = 0;
     Bruch rest{0, 1};
+    // Under each arc, the rest's last: "1-mal", "2-mal", "3/4-mal".
+    std::vector<Zeile> namen;
 };
 
 // The area model of a product: a rectangle of whole squares, each cut into
@@ -88,18 +95,29 @@ struct Steine {
     int gruppenJeReihe = 1;
 };
 
-// A value as a length from 0 on the number line.
+// A value as a length on the number line: from 0, or a jump from `von` to the
+// right (`anzahl` jumps of that length, end to end), or back to the left.
 struct Strecke {
     Zeile name;
     Bruch wert;
     Farbe farbe = Farbe::erste;
+    Bruch von{0, 1};
+    int anzahl = 1;
+    bool zurueck = false;
 };
 
+// Where a stretch ends: the far end of its last jump.
+Bruch Ende(const Strecke& s);
+// Its left and right end.
+Bruch Links(const Strecke& s);
+Bruch Rechts(const Strecke& s);
+
 // Wholes labelled (every `beschriftet`-th), parts marked where they are wide
-// enough (`teile`, 0 for none).
+// enough (`teile`, 0 for none), every `buendel`-th of them longer.
 struct Zahlenstrahl {
     int bis = 1;
     int teile = 0;
+    int buendel = 0;
     int beschriftet = 1;
     std::vector<Strecke> strecken;
 };
@@ -107,6 +125,7 @@ struct Zahlenstrahl {
 struct Text {
     Zeile zeile;
     bool vorgelesen = true; // false where the element it captions says the same
+    Zeile gesprochen;       // read instead of the line: a sentence that two lines show
 };
 
 struct Element {
@@ -126,6 +145,10 @@ struct Gleichlinie {
 struct Bild {
     Zeile ueberschrift;
     bool loesung = false; // shows a solution, its result included
+    Zeile geloest;        // what the solution's heading says after "Lösung: "
+    // The solution of the task before the one on screen, which is named so
+    // that a pupil does not take its numbers for the new task's.
+    bool letzteAufgabe = false;
     std::vector<Element> elemente;
     std::vector<Gleichlinie> linien;
     int ganzes = 0; // pixels of one whole on strips and the number line
@@ -144,17 +167,22 @@ inline constexpr int textHoehe = 44;
 inline constexpr int streifenHoehe = 44;
 inline constexpr int ganzeNamenHoehe = 40; // under a strip that names its wholes
 inline constexpr int abstand = 12;
-inline constexpr int boegenHoehe = 44;
+inline constexpr int boegenHoehe = 60;
+inline constexpr int ganzeZahlenHoehe = 24; // under a strip that numbers its wholes
 inline constexpr int streckenHoehe = 44;
 inline constexpr int achsenHoehe = 44;
 inline constexpr int flaechenNameHoehe = 44; // above the area model
 inline constexpr int steinDurchmesser = 16;
 inline constexpr int steinSchritt = 24;
 inline constexpr int gruppenRand = 8;
-// Strips show at most this many wholes, with parts at least this wide; larger
-// values or finer parts go on the number line.
+// Strips show at most this many wholes, cut into at most this many parts,
+// each at least this wide: parts a class can count from the back of the room.
+// Larger values or finer parts go on the number line.
 inline constexpr int hoechstensGanze = 4;
-inline constexpr int mindestensTeilbreite = 4;
+inline constexpr int hoechstensTeile = 24;
+inline constexpr int mindestensTeilbreite = 15;
+// The number line marks parts no closer together than this.
+inline constexpr int mindestensStrichabstand = 6;
 
 // Wholes a strip of `wert` takes: the value rounded up, at least 1.
 int GanzeFuer(Bruch wert);
@@ -164,7 +192,8 @@ int GanzeFuer(Bruch wert);
 int X(const Bild& bild, Bruch wert);
 
 // Can the values be strips, with parts of `teile` per whole, in one picture?
-// False when one is more than four wholes or a part would be narrower than 4 px.
+// False when one is more than four wholes, a whole has more than 24 parts or a
+// part would be narrower than 15 px.
 bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile);
 
 // The pixels of a whole when the longest value takes `ganze` wholes.
@@ -172,6 +201,10 @@ int GanzesFuer(int ganze);
 
 // Places the elements one under the other and sets the picture's size.
 void Anordnen(Bild& bild);
+
+// A solution shown while the next task is already on screen: its heading
+// says whose solution it is.
+void AlsLetzteAufgabe(Bild& bild);
 
 // The picture in words, for a screen reader: the heading, then every element
 // in order ("6 von 8 Teilen sind gefärbt; darunter 3 von 4 Teilen, gleich lang.").

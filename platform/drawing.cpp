@@ -97,7 +97,7 @@ Qt::BrushStyle Muster(Farbe farbe) {
     case Farbe::erste:
         return Qt::BDiagPattern;
     case Farbe::zweite:
-        return Qt::FDiagPattern;
+        return Qt::HorPattern; // not a mirrored "/": tells apart from across the room
     case Farbe::beide:
         return Qt::DiagCrossPattern;
     case Farbe::weggenommen:
@@ -202,23 +202,48 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
         const int x = X(bild, {i, s.teile});
         if (i % s.teile == 0) {
             p.fillRect(QRect(x - 1, oben, 3, hoehe), Qt::black); // between wholes
+        } else if (s.buendel > 1 && i % s.buendel == 0) {
+            // a bundle of small parts; right of the line, as a part line, so
+            // that a shading ending there keeps its last pixel
+            p.fillRect(QRect(x, oben, 2, hoehe), Qt::black);
         } else {
             p.fillRect(QRect(x, oben, 1, hoehe), partLine);
         }
     }
+    // where the second addend begins, seen without its colour
+    for (std::size_t i = 1; i < s.abschnitte.size(); ++i) {
+        const Abschnitt& vorher = s.abschnitte[i - 1];
+        const Abschnitt& a = s.abschnitte[i];
+        if (a.farbe != vorher.farbe && a.farbe != Farbe::weggenommen &&
+            vorher.farbe != Farbe::weggenommen && a.von == vorher.bis) {
+            p.fillRect(QRect(X(bild, a.von) - 2, oben - 4, 4, hoehe + 8), Qt::black);
+        }
+    }
     Umrahmen(p, QRect(x0, oben, xe - x0, hoehe), 2);
+    if (s.ganzeZahlen) {
+        p.setPen(Qt::black);
+        p.setFont(Schrift(kleineZelle));
+        const int y = e.y + streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe);
+        for (int w = 0; w <= s.ganze; ++w) {
+            const int x = X(bild, {w, 1});
+            p.fillRect(QRect(x - 1, oben + hoehe, 2, 6), Qt::black);
+            p.drawText(QRect(x - 30, y, 60, ganzeZahlenHoehe), Qt::AlignHCenter | Qt::AlignVCenter,
+                       QString::number(w));
+        }
+    }
 }
 
 void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& b) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor farbe = DrawingPattern(Farbe::zweite);
-    const auto bogen = [&](Bruch von, Bruch bis, const QString& text, bool ganz) {
+    constexpr int bogenTiefe = 18;
+    const auto bogen = [&](Bruch von, Bruch bis, const Zeile* name, bool ganz) {
         const qreal x1 = X(bild, von) + 1;
         const qreal x2 = X(bild, bis) - 1;
         const qreal y = e.y + 2;
         QPainterPath pfad({x1, y});
-        pfad.cubicTo(x1, y + 20, x2, y + 20, x2, y);
+        pfad.cubicTo(x1, y + bogenTiefe + 4, x2, y + bogenTiefe + 4, x2, y);
         QPen stift(farbe, 3);
         if (!ganz) {
             stift.setStyle(Qt::DashLine);
@@ -226,20 +251,23 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
         p.setPen(stift);
         p.setBrush(Qt::NoBrush);
         p.drawPath(pfad);
-        p.setPen(Qt::black);
-        p.setFont(Schrift(kleineZelle));
-        p.drawText(QRectF(x1 - 20, y + 16, x2 - x1 + 40, e.hoehe - 18),
-                   Qt::AlignHCenter | Qt::AlignTop, text);
+        if (name) {
+            // as large as the strips' names, a fraction stacked like everywhere else
+            const int mitte = static_cast<int>((x1 + x2) / 2);
+            ZeileMalen(p, *name, QRect(mitte - 60, e.y + bogenTiefe, 120, e.hoehe - bogenTiefe),
+                       Qt::AlignHCenter, textZelle - 2);
+        }
     };
     const auto mal = [&b](long long k) {
         return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
     };
-    // narrow arcs: every fifth counted, and the last, so that the numbers do not run together
-    constexpr int breitGenug = 30;
+    // narrow arcs: every fifth counted, and the last, so that the labels do not run together
+    constexpr int breitGenug = 64;
     const bool alle = X(bild, mal(1)) - X(bild, mal(0)) >= breitGenug;
+    const auto name = [&b](std::size_t i) { return i < b.namen.size() ? &b.namen[i] : nullptr; };
     for (int k = 0; k < b.anzahl; ++k) {
         const bool zaehlen = alle || (k + 1) % 5 == 0 || k + 1 == b.anzahl;
-        bogen(mal(k), mal(k + 1), zaehlen ? QString::number(k + 1) : QString(), true);
+        bogen(mal(k), mal(k + 1), zaehlen ? name(static_cast<std::size_t>(k)) : nullptr, true);
     }
     if (b.rest.zaehler > 0) {
         // the rest of one more: laenge × rest
@@ -247,7 +275,7 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
         const long long z = static_cast<long long>(anfang.zaehler) * b.rest.nenner +
                             static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
         const Bruch ende{static_cast<int>(z), anfang.nenner * b.rest.nenner};
-        bogen(anfang, ende, QStringLiteral("%1/%2").arg(b.rest.zaehler).arg(b.rest.nenner), false);
+        bogen(anfang, ende, name(static_cast<std::size_t>(b.anzahl)), false);
     }
     p.restore();
 }
@@ -338,11 +366,34 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
         const int y = e.y + static_cast<int>(i) * streckenHoehe;
         ZeileMalen(p, s.name, QRect(bildrand, y, namensbreite - 14, streckenHoehe), Qt::AlignRight,
                    namensZelle, NamensFarbe(s.farbe));
-        const int xe = X(bild, s.wert);
-        const QRect balken(x0, y + 14, xe - x0, 16);
+        const int xl = X(bild, Links(s));
+        const int xr = X(bild, Rechts(s));
+        const QRect balken(xl, y + 14, xr - xl, 16);
         Fuellen(p, balken, s.farbe);
         if (balken.width() > 0) {
             Umrahmen(p, balken, 1);
+        }
+        const bool sprung = s.zurueck || s.anzahl > 1 || s.von.zaehler != 0;
+        // jumps end to end: a thick line where one ends and the next begins
+        for (int k = 1; k < s.anzahl; ++k) {
+            Strecke bisher = s;
+            bisher.anzahl = k;
+            p.fillRect(QRect(X(bild, Ende(bisher)) - 1, y + 10, 3, 24), Qt::black);
+        }
+        const int xe = X(bild, Ende(s));
+        if (sprung) {
+            // an arrowhead where the jump lands: to the right, or back
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setBrush(Qt::black);
+            p.setPen(Qt::NoPen);
+            const int richtung = s.zurueck ? -1 : 1;
+            const QPointF spitze(xe, y + 22);
+            p.drawPolygon(QPolygonF({spitze, QPointF(xe - richtung * 10, y + 12),
+                                     QPointF(xe - richtung * 10, y + 32)}));
+            p.restore();
+            // where it starts, down to the line as well
+            p.fillRect(QRect(X(bild, s.von), y + 14, 1, achse - y - 14), partLine);
         }
         // down to the line, so that the value can be read off it
         p.fillRect(QRect(xe, y + 14, 1, achse - y - 14), partLine);
@@ -358,7 +409,12 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
     p.restore();
     if (z.teile > 0) {
         for (int k = 1; k < z.bis * z.teile; ++k) {
-            if (k % z.teile != 0) {
+            if (k % z.teile == 0) {
+                continue;
+            }
+            if (z.buendel > 1 && k % z.buendel == 0) {
+                p.fillRect(QRect(X(bild, {k, z.teile}) - 1, achse - 8, 2, 17), Qt::black);
+            } else {
                 p.fillRect(QRect(X(bild, {k, z.teile}), achse - 5, 1, 11), partLine);
             }
         }
@@ -411,7 +467,8 @@ void PaintDrawing(QPainter& p, const Bild& bild) {
     p.fillRect(QRect(0, 0, bild.breite, bild.hoehe), Qt::white);
     ZeileMalen(p, bild.ueberschrift,
                QRect(bildrand, bildrand, bild.breite - 2 * bildrand, ueberschriftHoehe),
-               Qt::AlignLeft, ueberschriftZelle);
+               Qt::AlignLeft, ueberschriftZelle,
+               bild.letzteAufgabe ? QColor(160, 0, 0) : QColor(Qt::black));
     for (const Element& e : bild.elemente) {
         if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
             StreifenMalen(p, bild, e, *s);

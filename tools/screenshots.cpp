@@ -123,6 +123,43 @@ void Bilder(const QDir& out) {
     beide(QStringLiteral("zahlenstrahl"), [](Stand s) {
         return bild::BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, s);
     });
+    // the cases a class stumbled over: too many parts, equal denominators in
+    // the exercise with different ones, jumps, a divisor in other parts,
+    // products above one, a mixed number with too large a fraction, steps
+    beide(QStringLiteral("kuerzen_fein"), [](Stand s) {
+        return bild::BildZu(kuerzen::Aufgabe{17, 68}, s);
+    });
+    beide(QStringLiteral("plus_gleich"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::plus, 6, 7, 5, 7}, true, s);
+    });
+    beide(QStringLiteral("plus_strahl"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::plus, 5, 7, 7, 2}, true, s);
+    });
+    beide(QStringLiteral("minus_strahl"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::minus, 5, 1, 1, 7}, true, s);
+    });
+    beide(QStringLiteral("geteilt_verschieden"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::geteilt, 6, 8, 1, 7}, true, s);
+    });
+    beide(QStringLiteral("geteilt_zu_lang"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::geteilt, 2, 10, 10, 6}, true, s);
+    });
+    beide(QStringLiteral("mal_ueber_eins"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::mal, 8, 3, 6, 3}, false, s);
+    });
+    beide(QStringLiteral("mal_spruenge"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::mal, 9, 1, 4, 1}, false, s);
+    });
+    beide(QStringLiteral("kehrbruch_ueber_eins"), [](Stand s) {
+        return bild::BildZu(kehrbruch::Aufgabe{6, 5, 2}, s);
+    });
+    beide(QStringLiteral("textaufgabe_schritte"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{5, 6, 2, 2, 1, 9}, s);
+    });
+    bild::Bild letzte =
+        bild::BildZu(Aufgabe{grundrechenarten::geteilt, 10, 10, 7, 8}, true, Stand::loesung);
+    bild::AlsLetzteAufgabe(letzte);
+    Bildfenster(letzte, out.filePath(QStringLiteral("bild_letzte_aufgabe.png")));
 }
 
 } // namespace

@@ -213,20 +213,12 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>%1 wholes of %2 parts each, %3 parts are shaded</translation>
     </message>
     <message>
-        <source>, dazu %1 weggenommene, durchgestrichen</source>
-        <translation>, and %1 taken away, crossed out</translation>
-    </message>
-    <message>
         <source>, gleich lang</source>
         <translation>, the same length</translation>
     </message>
     <message>
         <source>%1 reicht von 0 bis %2</source>
         <translation>%1 reaches from 0 to %2</translation>
-    </message>
-    <message>
-        <source>%1 reicht von 0 bis zwischen %2 und %3</source>
-        <translation>%1 reaches from 0 to between %2 and %3</translation>
     </message>
     <message>
         <source>%1 passt einmal hinein</source>
@@ -239,14 +231,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>, dazu noch %1 davon</source>
         <translation>, and %1 of it once more</translation>
-    </message>
-    <message>
-        <source>Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind gefärbt, %4 Zeilen andersfarbig</source>
-        <translation>A rectangle of %1 by %2 squares; %3 columns are shaded, %4 rows in another colour</translation>
-    </message>
-    <message>
-        <source>; %1 Felder sind doppelt gefärbt</source>
-        <translation>; %1 squares are shaded twice</translation>
     </message>
     <message>
         <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppen sind markiert</source>
@@ -281,20 +265,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>This fraction cannot be simplified any further.</translation>
     </message>
     <message>
-        <source>Je %1 Teile oben sind ein Teil unten: gleich lang, gleich viel.</source>
-        <translation>Every %1 parts above make one part below: the same length, the same amount.</translation>
-    </message>
-    <message>
-        <source>Unten ist jedes Ganze in %1 Teile geteilt.</source>
-        <translation>Below, every whole is cut into %1 parts.</translation>
-    </message>
-    <message>
         <source>Unten sollen %1 Teile so lang sein wie oben gefärbt ist.</source>
         <translation>Below, %1 parts are to be as long as the shading above.</translation>
-    </message>
-    <message>
-        <source>Jeder Teil ist in %1 Teile geschnitten: Faktor %1, gleich lang, gleich viel.</source>
-        <translation>Every part is cut into %1 parts: factor %1, the same length, the same amount.</translation>
     </message>
     <message>
         <source>Aufgabe: der Kehrbruch von %1</source>
@@ -313,10 +285,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>the reciprocal of %1 is %2</translation>
     </message>
     <message>
-        <source>%1 Ganze sind %2 Teile, dazu %3: zusammen %4.</source>
-        <translation>%1 wholes are %2 parts, and %3 more: %4 in all.</translation>
-    </message>
-    <message>
         <source>Der Kehrbruch vertauscht Zähler und Nenner: aus %1 wird %2.</source>
         <translation>The reciprocal swaps numerator and denominator: %1 becomes %2.</translation>
     </message>
@@ -325,32 +293,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Check: %1 %2 %3 = 1</translation>
     </message>
     <message>
-        <source>%1 der Breite mal %2 der Höhe; ein Quadrat ist ein Ganzes.</source>
-        <translation>%1 of the width times %2 of the height; one square is one whole.</translation>
-    </message>
-    <message>
-        <source>Doppelt gefärbt: %1 Felder, und %2 Felder sind ein Ganzes: %3</source>
-        <translation>Shaded twice: %1 squares, and %2 squares make a whole: %3</translation>
-    </message>
-    <message>
         <source>Wie oft passt %1 in %2?</source>
-        <translation>How often does %1 fit into %2?</translation>
-    </message>
-    <message>
-        <source>So oft passt %1 in %2: %3-mal</source>
-        <translation>This is how often %1 fits into %2: %3 times</translation>
-    </message>
-    <message>
-        <source>Jedes Ganze in %1 gleiche Teile geschnitten (%2 mal %3):</source>
-        <translation>Each whole cut into %1 equal parts (%2 times %3):</translation>
-    </message>
-    <message>
-        <source>Von %1 Teilen %2 weggenommen: %3 bleiben.</source>
-        <translation>%2 of %1 parts taken away: %3 are left.</translation>
-    </message>
-    <message>
-        <source>%1 Teile und %2 Teile: zusammen %3.</source>
-        <translation>%1 parts and %2 parts: %3 in all.</translation>
+        <translation>How many times does %1 go into %2?</translation>
     </message>
     <message>
         <source>%1 von %2</source>
@@ -399,6 +343,314 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>1 Ganzes</source>
         <translation>1 whole</translation>
+    </message>
+    <message>
+        <source>, 1 Teil ist weggenommen (durchgestrichen)</source>
+        <translation>, 1 part is taken away (crossed out)</translation>
+    </message>
+    <message>
+        <source>, %1 Teile sind weggenommen (durchgestrichen)</source>
+        <translation>, %1 parts are taken away (crossed out)</translation>
+    </message>
+    <message>
+        <source>%1: ein Sprung zurück von %2 bis %3</source>
+        <translation>%1: a jump back from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: ein Sprung von %2 bis %3</source>
+        <translation>%1: a jump from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 Sprünge, von %3 bis %4</source>
+        <translation>%1: %2 jumps, from %3 to %4</translation>
+    </message>
+    <message>
+        <source>Lösung der letzten Aufgabe: %1</source>
+        <translation>Solution of the last task: %1</translation>
+    </message>
+    <message>
+        <source>%1 passt nicht ganz hinein</source>
+        <translation>%1 does not fit in even once</translation>
+    </message>
+    <message>
+        <source>, nur %1 davon</source>
+        <translation>, only %1 of it</translation>
+    </message>
+    <message>
+        <source>Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind schraffiert, %4 Zeilen andersherum schraffiert</source>
+        <translation>A rectangle of %1 by %2 cells; %3 columns are hatched, %4 rows hatched the other way</translation>
+    </message>
+    <message>
+        <source>; %1 Felder sind doppelt schraffiert</source>
+        <translation>; %1 cells are hatched both ways</translation>
+    </message>
+    <message>
+        <source>Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt</source>
+        <translation>A number line from 0 to %1, each whole cut into %2 parts</translation>
+    </message>
+    <message>
+        <source>Ganze</source>
+        <translation>wholes</translation>
+    </message>
+    <message>
+        <source>Halbe</source>
+        <translation>halves</translation>
+    </message>
+    <message>
+        <source>Drittel</source>
+        <translation>thirds</translation>
+    </message>
+    <message>
+        <source>Viertel</source>
+        <translation>quarters</translation>
+    </message>
+    <message>
+        <source>Fünftel</source>
+        <translation>fifths</translation>
+    </message>
+    <message>
+        <source>Sechstel</source>
+        <translation>sixths</translation>
+    </message>
+    <message>
+        <source>Siebtel</source>
+        <translation>sevenths</translation>
+    </message>
+    <message>
+        <source>Achtel</source>
+        <translation>eighths</translation>
+    </message>
+    <message>
+        <source>Neuntel</source>
+        <translation>ninths</translation>
+    </message>
+    <message>
+        <source>Zehntel</source>
+        <translation>tenths</translation>
+    </message>
+    <message>
+        <source>Elftel</source>
+        <translation>elevenths</translation>
+    </message>
+    <message>
+        <source>Zwölftel</source>
+        <translation>twelfths</translation>
+    </message>
+    <message>
+        <source>Dreizehntel</source>
+        <translation>thirteenths</translation>
+    </message>
+    <message>
+        <source>Vierzehntel</source>
+        <translation>fourteenths</translation>
+    </message>
+    <message>
+        <source>Fünfzehntel</source>
+        <translation>fifteenths</translation>
+    </message>
+    <message>
+        <source>Sechzehntel</source>
+        <translation>sixteenths</translation>
+    </message>
+    <message>
+        <source>Siebzehntel</source>
+        <translation>seventeenths</translation>
+    </message>
+    <message>
+        <source>Achtzehntel</source>
+        <translation>eighteenths</translation>
+    </message>
+    <message>
+        <source>Neunzehntel</source>
+        <translation>nineteenths</translation>
+    </message>
+    <message>
+        <source>Zwanzigstel</source>
+        <translation>twentieths</translation>
+    </message>
+    <message>
+        <source>Teile der Größe %1</source>
+        <translation>parts of size %1</translation>
+    </message>
+    <message>
+        <source>%1-mal</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Mit dem Nenner %1 · %2 = %3 ist es dasselbe: %4 = %5.</source>
+        <translation>With the denominator %1 × %2 = %3 it is the same: %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Je %1 Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
+        <translation>Every %1 parts above (thick lines) make one part below: the same length, the same amount.</translation>
+    </message>
+    <message>
+        <source>Je %1 kleine Teile (lange Striche) sind ein großer Teil: gleich lang, gleich viel.</source>
+        <translation>Every %1 small parts (long marks) make one big part: the same length, the same amount.</translation>
+    </message>
+    <message>
+        <source>Wir teilen Zähler und Nenner durch %1: gekürzt mit %1.</source>
+        <translation>We divide numerator and denominator by %1: simplified by %1.</translation>
+    </message>
+    <message>
+        <source>Unten ist jedes Ganze in %1 gleich große Teile geteilt.</source>
+        <translation>Below, each whole is cut into %1 equal parts.</translation>
+    </message>
+    <message>
+        <source>Wir teilen jeden Teil in %1 gleich große Teile: gleich lang, gleich viel.</source>
+        <translation>We cut each part into %1 equal parts: the same length, the same amount.</translation>
+    </message>
+    <message>
+        <source>Zähler und Nenner mal %1: erweitert mit %1.</source>
+        <translation>Numerator and denominator times %1: expanded by %1.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, also %3 = %4.</source>
+        <translation>%1 = %2, so %3 = %4.</translation>
+    </message>
+    <message>
+        <source>1 Ganzes ist %1 %2: %3.</source>
+        <translation>1 whole is %1 %2: %3.</translation>
+    </message>
+    <message>
+        <source>%4 Ganze sind %1 %2: %3.</source>
+        <translation>%4 wholes are %1 %2: %3.</translation>
+    </message>
+    <message>
+        <source>1 Ganzes ist %1 %2, dazu %3: zusammen %4.</source>
+        <translation>1 whole is %1 %2, plus %3: together %4.</translation>
+    </message>
+    <message>
+        <source>%5 Ganze sind %1 %2, dazu %3: zusammen %4.</source>
+        <translation>%5 wholes are %1 %2, plus %3: together %4.</translation>
+    </message>
+    <message>
+        <source>%1 der Breite mal %2 der Höhe; das große Quadrat ist ein Ganzes.</source>
+        <translation>%1 of the width times %2 of the height; the big square is one whole.</translation>
+    </message>
+    <message>
+        <source>%1 der Breite mal %2 der Höhe; jedes dick umrandete Quadrat ist ein Ganzes.</source>
+        <translation>%1 of the width times %2 of the height; each square with a thick border is one whole.</translation>
+    </message>
+    <message>
+        <source>Doppelt schraffiert (kariert): %1 Felder; %2 Felder sind ein Ganzes: %3.</source>
+        <translation>Hatched both ways (checked): %1 cells; %2 cells are one whole: %3.</translation>
+    </message>
+    <message>
+        <source>%1, also %2-mal %3: %2 Sprünge von je %3, einer an den anderen.</source>
+        <translation>%1, so %2 times %3: %2 jumps of %3 each, end to end.</translation>
+    </message>
+    <message>
+        <source>%1: Wie weit kommst du mit %2 Sprüngen von je %3?</source>
+        <translation>%1: how far do %2 jumps of %3 each take you?</translation>
+    </message>
+    <message>
+        <source>Die Sprünge enden bei %1.</source>
+        <translation>The jumps end at %1.</translation>
+    </message>
+    <message>
+        <source>Wir multiplizieren Zähler mit Zähler und Nenner mit Nenner: %1 %2 %3 = %4.</source>
+        <translation>We multiply numerator by numerator and denominator by denominator: %1 %2 %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Hauptnenner %1: Wir teilen jedes Ganze in %1 gleich große Teile.</source>
+        <translation>Least common denominator %1: we cut each whole into %1 equal parts.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 und %3 = %4.</source>
+        <translation>%1 = %2 and %3 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 = %2.</source>
+        <translation>%1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 passt nicht ganz hinein, nur %2 davon (%3 von %4 Teilen).</source>
+        <translation>%1 does not fit in even once, only %2 of it (%3 of %4 parts).</translation>
+    </message>
+    <message>
+        <source>Der Rest ist %1 von %2 (%3 von %4 Teilen).</source>
+        <translation>The rest is %1 of %2 (%3 of %4 parts).</translation>
+    </message>
+    <message>
+        <source>So oft passt %1 in %2: %3-mal.</source>
+        <translation>This is how many times %1 goes into %2: %3 times.</translation>
+    </message>
+    <message>
+        <source>Gleiche Nenner: Nimm die Teile unten von den Teilen oben weg.</source>
+        <translation>Same denominators: take the parts below away from the parts above.</translation>
+    </message>
+    <message>
+        <source>Gleiche Nenner: Lege die Teile zusammen.</source>
+        <translation>Same denominators: put the parts together.</translation>
+    </message>
+    <message>
+        <source>Die Nenner sind verschieden: Suche zuerst den Hauptnenner.</source>
+        <translation>The denominators differ: first find the least common denominator.</translation>
+    </message>
+    <message>
+        <source>Wir zählen %1: %2 − %3 = %4, also %5 = %6.</source>
+        <translation>We count %1: %2 − %3 = %4, so %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Wir zählen %1: %2 + %3 = %4, also %5 = %6.</source>
+        <translation>We count %1: %2 + %3 = %4, so %5 = %6.</translation>
+    </message>
+    <message>
+        <source>1. Wir addieren die Nenner: %1.</source>
+        <translation>1. We add the denominators: %1.</translation>
+    </message>
+    <message>
+        <source>1. Wir multiplizieren die Nenner: %1.</source>
+        <translation>1. We multiply the denominators: %1.</translation>
+    </message>
+    <message>
+        <source>1. Wir addieren die Zähler: %1.</source>
+        <translation>1. We add the numerators: %1.</translation>
+    </message>
+    <message>
+        <source>1. Wir multiplizieren die Zähler: %1.</source>
+        <translation>1. We multiply the numerators: %1.</translation>
+    </message>
+    <message>
+        <source>2. Wir nehmen %1 %2-mal: %3.</source>
+        <translation>2. We take %1 %2 times: %3.</translation>
+    </message>
+    <message>
+        <source>1. Wir bilden die Kehrbrüche: %1 und %2.</source>
+        <translation>1. We take the reciprocals: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>2. Wir addieren sie: %1.</source>
+        <translation>2. We add them: %1.</translation>
+    </message>
+    <message>
+        <source>2. Wir multiplizieren sie: %1.</source>
+        <translation>2. We multiply them: %1.</translation>
+    </message>
+    <message>
+        <source>2. Wir dividieren: %1.</source>
+        <translation>2. We divide: %1.</translation>
+    </message>
+    <message>
+        <source>1. Wir multiplizieren %1 mit %2: %3.</source>
+        <translation>1. We multiply %1 by %2: %3.</translation>
+    </message>
+    <message>
+        <source>1. Wir addieren %2 zu %1: %3.</source>
+        <translation>1. We add %2 to %1: %3.</translation>
+    </message>
+    <message>
+        <source>2. Wir multiplizieren mit %1: %2.</source>
+        <translation>2. We multiply by %1: %2.</translation>
+    </message>
+    <message>
+        <source>2. Wir addieren %1: %2.</source>
+        <translation>2. We add %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ergibt %2</source>
+        <translation>%1 give %2</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1484,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Zurück zur Aufgabe</source>
         <translation>Back to the task</translation>
+    </message>
+    <message>
+        <source>Bild zur neuen Aufgabe</source>
+        <translation>Picture of the new task</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,13 +47,17 @@ struct Uebung {
     const char* name;
     int knopf; // in the main menu
     bild::Bild (*bildVon)(CUebung&, Stand);
+    bool wartet = false; // keeps the task after a wrong answer until the pupil moves on
 };
 
 const Uebung uebungen[] = {
-    {"Kuerzen", 1007, Von<CKuerzen>},           {"Erweitern", 1009, Von<CErweitern>},
-    {"Kehrbruch", 1008, Von<CKehrbruch>},       {"Grund1", 1005, VonGrund<CGrund1, false>},
-    {"Grund2", 1006, VonGrund<CGrund2, true>},  {"Bruchteil", 1031, Von<CBruchteil>},
-    {"Textaufgaben", 1030, Von<CTextaufgaben>},
+    {"Kuerzen", 1007, Von<CKuerzen>},
+    {"Erweitern", 1009, Von<CErweitern>},
+    {"Kehrbruch", 1008, Von<CKehrbruch>},
+    {"Grund1", 1005, VonGrund<CGrund1, false>},
+    {"Grund2", 1006, VonGrund<CGrund2, true>},
+    {"Bruchteil", 1031, Von<CBruchteil>},
+    {"Textaufgaben", 1030, Von<CTextaufgaben>, true},
 };
 
 // The picture window as it showed.
@@ -190,8 +195,13 @@ private slots:
         Zustand nachher;
         QVERIFY(InUebung(menue, uebung.knopf, [&](CUebung& dialog) {
             if (erstFalsch) {
-                // the solution of the task answered, not of the next one
-                erwartet = bild::Beschreibung(uebung.bildVon(dialog, Stand::loesung));
+                // the solution of the task answered, not of the next one, and
+                // named so where the next one is already on screen
+                bild::Bild loesung = uebung.bildVon(dialog, Stand::loesung);
+                if (!uebung.wartet) {
+                    bild::AlsLetzteAufgabe(loesung);
+                }
+                erwartet = bild::Beschreibung(loesung);
                 FalschAntworten(dialog);
             } else {
                 erwartet = bild::Beschreibung(uebung.bildVon(dialog, Stand::aufgabe));
@@ -249,6 +259,71 @@ private slots:
         QVERIFY(mitF2.offen);
         QVERIFY(!mitF2.worte.empty());
         QCOMPARE(ausDemMenue.worte, mitF2.worte);
+        VergleicheZustand(vorher, nachher);
+    }
+
+    // While the last task's solution is beside the next task, its picture is
+    // headed as the last task's, and its second button shows the new task's.
+    void theLastSolutionLeadsToTheNewTasksPicture_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(uebungen)); ++i) {
+            if (!uebungen[i].wartet) {
+                QTest::newRow(uebungen[i].name) << i;
+            }
+        }
+    }
+    void theLastSolutionLeadsToTheNewTasksPicture() {
+        QFETCH(int, index);
+        const Uebung& uebung = uebungen[index];
+        CHauptmenue menue;
+        QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Dana")));
+        std::string neueAufgabe;
+        Gezeigt erstes;
+        Gezeigt zweites;
+        bool zweiterKnopf = false;
+        Zustand vorher;
+        Zustand nachher;
+        // outlives the first window, which closes before the second opens
+        std::optional<OnNextModal> dann;
+        QVERIFY(InUebung(menue, uebung.knopf, [&](CUebung& dialog) {
+            FalschAntworten(dialog);
+            neueAufgabe = bild::Beschreibung(uebung.bildVon(dialog, Stand::aufgabe));
+            vorher = ZustandVon(dialog);
+            const OnNextModal fenster([&](QWidget* modal) {
+                auto* bildfenster = qobject_cast<CBild*>(modal);
+                QVERIFY(bildfenster);
+                erstes = Erfassen(*bildfenster);
+                QWidget* knopf = bildfenster->Control(CBild::neueAufgabe);
+                zweiterKnopf = knopf && knopf->isVisible();
+                QVERIFY(knopf);
+                dann.emplace(
+                    [&zweites](QWidget* neu) {
+                        auto* neuesFenster = qobject_cast<CBild*>(neu);
+                        QVERIFY(neuesFenster);
+                        zweites = Erfassen(*neuesFenster);
+                        // the new task's picture has no way further
+                        QCOMPARE(neuesFenster->findChildren<QPushButton*>().size(), 1);
+                        MitEscape(*neuesFenster);
+                    },
+                    nullptr);
+                QTest::mouseClick(knopf, Qt::LeftButton);
+            });
+            F2(dialog);
+            if (!QTest::qWaitForWindowActive(&dialog)) {
+                qWarning("the exercise is not active again");
+            }
+            nachher = ZustandVon(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }));
+        QVERIFY(erstes.offen);
+        QVERIFY(zweiterKnopf);
+        QVERIFY(erstes.loesung);
+        QVERIFY2(QString::fromStdString(erstes.worte)
+                     .startsWith(QStringLiteral("Lösung der letzten Aufgabe: ")),
+                 erstes.worte.c_str());
+        QVERIFY(zweites.offen);
+        QVERIFY(!zweites.loesung);
+        QCOMPARE(zweites.worte, neueAufgabe);
         VergleicheZustand(vorher, nachher);
     }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -112,12 +113,14 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
              return BildZu(kuerzen::Aufgabe{12, 18}, Stand::loesung);
          },
          "Lösung: 12/18 = 2/3",
-         "Streifen 12/18 1x18 e0/1-12/18 | Streifen 2/3 1x3 z0/1-2/3 | Text | gleich 0-1 bei 2/3"},
+         "Streifen 12/18 1x18 e0/1-12/18 | Streifen 2/3 1x3 z0/1-2/3 | Text | Text | gleich 0-1 "
+         "bei "
+         "2/3"},
         {"Kuerzen 15/3 is five wholes: the number line",
          [] {
              return BildZu(kuerzen::Aufgabe{15, 3}, Stand::loesung);
          },
-         "Lösung: 15/3 = 5/1 = 5", "Zahlenstrahl 0-5 e15/3 z5/1 | Text"},
+         "Lösung: 15/3 = 5/1 = 5", "Zahlenstrahl 0-5 e15/3 z5/1 | Text | Text"},
         {"Kuerzen 12/3 is four wholes: still strips",
          [] {
              return BildZu(kuerzen::Aufgabe{12, 3}, Stand::aufgabe);
@@ -139,7 +142,8 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
              return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 2}, Stand::loesung);
          },
          "Lösung: 3/4 = 9/12",
-         "Streifen 3/4 1x4 e0/1-3/4 | Streifen 9/12 1x12 z0/1-9/12 | Text | gleich 0-1 bei 9/12"},
+         "Streifen 3/4 1x4 e0/1-3/4 | Streifen 9/12 1x12 z0/1-9/12 | Text | Text | gleich 0-1 bei "
+         "9/12"},
         {"Kehrbruch 2 1/3: three wholes in thirds",
          [] {
              return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::aufgabe);
@@ -159,7 +163,8 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          "Lösung: der Kehrbruch von 3/5 ist 5/3", "Streifen 3/5 1x5 e0/1-3/5 | Text | Text"},
         {"Grund1 5/9 + 7/9, task",
          [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::aufgabe); },
-         "Aufgabe: 5/9 + 7/9 = ?/?", "Streifen 5/9 1x9 e0/1-5/9 | Streifen 7/9 1x9 z0/1-7/9"},
+         "Aufgabe: 5/9 + 7/9 = ?/?",
+         "Streifen 5/9 1x9 e0/1-5/9 | Streifen 7/9 1x9 z0/1-7/9 | Text"},
         {"Grund1 5/9 + 7/9, solution: the sum of both colours",
          [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::loesung); },
          "Lösung: 5/9 + 7/9 = 12/9 = 4/3",
@@ -195,36 +200,36 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
         {"Grund1 7/9 / 4/9: once and 3/4 of once more",
          [] { return BildZu(Grund(7, 9, geteilt, 4, 9), false, Stand::loesung); },
          "Lösung: 7/9 : 4/9 = 63/36 = 7/4",
-         "Streifen 7/9 1x9 e0/1-7/9 | Boegen 4/9 x1 +3/4 | Streifen 4/9 1x9 z0/1-4/9 | Text"},
+         "Streifen 7/9 1x9 e0/1-7/9 | Boegen 4/9 x1 +3/4 | Streifen 4/9 1x9 z0/1-4/9 | Text | "
+         "Text"},
         {"Grund1 30/1 + 20/1: the number line",
          [] { return BildZu(Grund(30, 1, plus, 20, 1), false, Stand::loesung); },
          "Lösung: 30/1 + 20/1 = 50/1 = 50", "Zahlenstrahl 0-50 e30/1 z20/1 b50/1 | Text"},
         {"Grund2 1/4 + 1/6, task: each in its own parts",
          [] { return BildZu(Grund(1, 4, plus, 1, 6), true, Stand::aufgabe); },
-         "Aufgabe: 1/4 + 1/6 = ?/?", "Streifen 1/4 1x4 e0/1-1/4 | Streifen 1/6 1x6 z0/1-1/6"},
-        {"Grund2 1/4 + 1/6, solution: both cut into 24ths first",
+         "Aufgabe: 1/4 + 1/6 = ?/?",
+         "Streifen 1/4 1x4 e0/1-1/4 | Streifen 1/6 1x6 z0/1-1/6 | Text"},
+        {"Grund2 1/4 + 1/6, solution: both cut into twelfths first, the least common parts",
          [] { return BildZu(Grund(1, 4, plus, 1, 6), true, Stand::loesung); },
          "Lösung: 1/4 + 1/6 = 10/24 = 5/12",
-         "Text | Streifen 1/4 1x4 e0/1-1/4 | Streifen 6/24 1x24 e0/1-6/24 | Streifen 1/6 1x6 "
-         "z0/1-1/6 | Streifen 4/24 1x24 z0/1-4/24 | Streifen 10/24 1x24 e0/1-6/24 z6/24-10/24 | "
-         "Text | gleich 1-2 bei 6/24 | gleich 3-4 bei 4/24"},
-        {"Grund2 3/4 - 1/2, solution",
+         "Text | Text | Streifen 1/4 1x4 e0/1-1/4 | Streifen 3/12 1x12 e0/1-3/12 | Streifen 1/6 "
+         "1x6 z0/1-1/6 | Streifen 2/12 1x12 z0/1-2/12 | Streifen 5/12 1x12 e0/1-3/12 z3/12-5/12 | "
+         "Text | Text | gleich 2-3 bei 3/12 | gleich 4-5 bei 2/12"},
+        {"Grund2 3/4 - 1/2, solution: quarters, 3/4 is already in them",
          [] { return BildZu(Grund(3, 4, minus, 1, 2), true, Stand::loesung); },
          "Lösung: 3/4 − 1/2 = 2/8 = 1/4",
-         "Text | Streifen 3/4 1x4 e0/1-3/4 | Streifen 6/8 1x8 e0/1-6/8 | Streifen 1/2 1x2 z0/1-1/2 "
-         "| "
-         "Streifen 4/8 1x8 z0/1-4/8 | Streifen 2/8 1x8 e0/1-2/8 w2/8-6/8 | Text | gleich 1-2 bei "
-         "6/8 | gleich 3-4 bei 4/8"},
-        {"Grund2 9/10 + 7/9: 90ths of two wholes are too narrow, the number line",
+         "Text | Text | Streifen 3/4 1x4 e0/1-3/4 | Streifen 1/2 1x2 z0/1-1/2 | Streifen 2/4 1x4 "
+         "z0/1-2/4 | Streifen 1/4 1x4 e0/1-1/4 w1/4-3/4 | Text | Text | gleich 3-4 bei 2/4"},
+        {"Grund2 9/10 + 7/9: 90ths are too many, the number line, each value once",
          [] { return BildZu(Grund(9, 10, plus, 7, 9), true, Stand::loesung); },
-         "Lösung: 9/10 + 7/9 = 151/90",
-         "Text | Zahlenstrahl 0-2 e9/10 e81/90 z7/9 z70/90 b151/90 | Text"},
+         "Lösung: 9/10 + 7/9 = 151/90", "Text | Text | Zahlenstrahl 0-2 e9/10 z7/9 b151/90 | Text"},
         {"Grund2 2/3 * 3/4", [] { return BildZu(Grund(2, 3, mal, 3, 4), true, Stand::loesung); },
          "Lösung: 2/3 · 3/4 = 6/12 = 1/2", "Text | Flaeche 2/3 x 3/4 in 1x1 doppelt | Text"},
-        {"Grund2 2/3 / 4/5",
+        {"Grund2 2/3 / 4/5: both in fifteenths",
          [] { return BildZu(Grund(2, 3, geteilt, 4, 5), true, Stand::loesung); },
          "Lösung: 2/3 : 4/5 = 10/12 = 5/6",
-         "Streifen 2/3 1x3 e0/1-2/3 | Boegen 4/5 x0 +5/6 | Streifen 4/5 1x5 z0/1-4/5 | Text"},
+         "Text | Text | Streifen 2/3 1x15 e0/1-2/3 | Boegen 4/5 x0 +5/6 | Streifen 4/5 1x15 "
+         "z0/1-4/5 | Text | Text"},
         {"Bruchteil 3/4 of 20, task",
          [] {
              return BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe);
@@ -235,23 +240,25 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
              return BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::loesung);
          },
          "Lösung: 3/4 von 20 = 15", "Text | Steine 4x5 markiert 3 | Text"},
-        {"Textaufgaben, task: the two given fractions",
+        {"Textaufgaben, task: the instruction and the two given fractions",
          [] {
              return BildZu(textaufgaben::Aufgabe{2, 3, 5, 4, 1, 11}, Stand::aufgabe);
          },
-         "Gegeben: 2/3 und 5/4", "Streifen 2/3 1x3 e0/1-2/3 | Streifen 5/4 2x4 z0/1-5/4"},
-        {"Textaufgaben row 11, solution: the result below",
+         "Gegeben: 2/3 und 5/4",
+         "Text | Text | Streifen 2/3 1x3 e0/1-2/3 | Streifen 5/4 2x4 z0/1-5/4"},
+        {"Textaufgaben row 11, solution: the reciprocals, then their quotient",
          [] {
              return BildZu(textaufgaben::Aufgabe{2, 3, 4, 5, 1, 11}, Stand::loesung);
          },
          "Gegeben: 2/3 und 4/5; Lösung: 12/10 = 6/5",
-         "Streifen 2/3 1x3 e0/1-2/3 | Streifen 4/5 1x5 z0/1-4/5 | Streifen 12/10 2x10 "
-         "b0/1-12/10"},
+         "Text | Text | Text | Streifen 3/2 2x2 e0/1-3/2 | Streifen 5/4 2x4 z0/1-5/4 | Text | "
+         "Streifen 12/10 2x10 b0/1-12/10"},
         {"Textaufgaben row 1, 18/3 is six wholes: the number line",
          [] {
              return BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, Stand::loesung);
          },
-         "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6", "Zahlenstrahl 0-6 e2/3 z1/6 b18/3"},
+         "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6",
+         "Text | Text | Text | Text | Zahlenstrahl 0-6 e2/3 b18/3"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -278,7 +285,7 @@ TEST(Bild, AValueEndsOnThePixelOfEveryFractionEqualToIt) {
     }
 }
 
-TEST(Bild, StripsUpToFourWholesAndPartsOfFourPixelsThenTheNumberLine) {
+TEST(Bild, StripsUpToFourWholesAndCountablePartsThenTheNumberLine) {
     struct Fall {
         const char* name;
         std::vector<Bruch> werte;
@@ -290,12 +297,15 @@ TEST(Bild, StripsUpToFourWholesAndPartsOfFourPixelsThenTheNumberLine) {
         {"just over four wholes", {{17, 4}}, {4}, false},
         {"nine halves", {{9, 2}}, {2}, false},
         {"one long value among short ones", {{1, 2}, {21, 5}}, {2, 5}, false},
-        {"one whole of 140 parts, 4 px each", {{1, 140}}, {140}, true},
-        {"one whole of 141 parts", {{1, 141}}, {141}, false},
-        {"two wholes of 70 parts", {{71, 70}}, {70}, true},
-        {"two wholes of 71 parts", {{72, 71}}, {71}, false},
-        {"four wholes of 35 parts", {{140, 35}}, {35}, true},
-        {"four wholes of 36 parts", {{144, 36}}, {36}, false},
+        {"one whole of 24 parts", {{1, 24}}, {24}, true},
+        {"one whole of 25 parts: too many to count", {{1, 25}}, {25}, false},
+        {"two wholes of 18 parts, 15 px each", {{19, 18}}, {18}, true},
+        {"two wholes of 19 parts", {{20, 19}}, {19}, false},
+        {"three wholes of 12 parts", {{25, 12}}, {12}, true},
+        {"three wholes of 13 parts", {{27, 13}}, {13}, false},
+        {"four wholes of 9 parts", {{36, 9}}, {9}, true},
+        {"four wholes of 10 parts", {{40, 10}}, {10}, false},
+        {"the finest strip decides", {{1, 2}, {1, 25}}, {2, 25}, false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -306,20 +316,19 @@ TEST(Bild, StripsUpToFourWholesAndPartsOfFourPixelsThenTheNumberLine) {
         BildZu(kuerzen::Aufgabe{12, 3}, Stand::loesung).elemente.front().inhalt));
     EXPECT_TRUE(std::holds_alternative<Zahlenstrahl>(
         BildZu(kuerzen::Aufgabe{15, 3}, Stand::loesung).elemente.front().inhalt));
-    // 100 parts in one whole fit; 100 parts over two wholes do not
+    // 24 parts in one whole fit; 36 do not
     EXPECT_TRUE(std::holds_alternative<Streifen>(
-        BildZu(erweitern::Aufgabe{9, 10, 10, 90, 100, 1}, Stand::loesung).elemente.front().inhalt));
+        BildZu(erweitern::Aufgabe{3, 4, 6, 18, 24, 1}, Stand::loesung).elemente.front().inhalt));
     EXPECT_TRUE(std::holds_alternative<Zahlenstrahl>(
-        BildZu(erweitern::Aufgabe{11, 10, 10, 110, 100, 1}, Stand::loesung)
-            .elemente.front()
-            .inhalt));
+        BildZu(erweitern::Aufgabe{3, 4, 9, 27, 36, 1}, Stand::loesung).elemente.front().inhalt));
 }
 
 TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
     const Bild bild = BildZu(kuerzen::Aufgabe{6, 8}, Stand::loesung);
     EXPECT_EQ(Beschreibung(bild),
               "Lösung: 6/8 = 3/4. 6 von 8 Teilen sind gefärbt (6/8); darunter 3 von 4 Teilen "
-              "(3/4), gleich lang. Je 2 Teile oben sind ein Teil unten: gleich lang, gleich viel.");
+              "(3/4), gleich lang. Je 2 Teile oben (dicke Linien) sind ein Teil unten: gleich "
+              "lang, gleich viel. Wir teilen Zähler und Nenner durch 2: gekürzt mit 2.");
     EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe)),
               "Aufgabe: 3/4 von 20 = ? 20 Plättchen in 4 Gruppen zu je 5; 3 Gruppen sind "
               "markiert.");
@@ -330,17 +339,26 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
     EXPECT_EQ(
         Beschreibung(BildZu(Grund(7, 9, grundrechenarten::geteilt, 4, 9), false, Stand::loesung)),
         "Lösung: 7/9 : 4/9 = 63/36 = 7/4. 7 von 9 Teilen sind gefärbt (7/9); 4/9 passt "
-        "einmal hinein, dazu noch 3/4 davon; darunter 4 von 9 Teilen (4/9). So oft passt "
-        "4/9 in 7/9: 1 3/4-mal.");
+        "einmal hinein, dazu noch 3/4 davon; darunter 4 von 9 Teilen (4/9). Der Rest ist 3/4 "
+        "von 4/9 (3 von 4 Teilen). So oft passt 4/9 in 7/9: 1 3/4-mal.");
     EXPECT_EQ(Beschreibung(BildZu(Grund(3, 5, grundrechenarten::mal, 2, 5), false, Stand::loesung)),
-              "Lösung: 3/5 · 2/5 = 6/25. 3/5 der Breite mal 2/5 der Höhe; ein Quadrat ist ein "
-              "Ganzes. Ein Rechteck aus 5 mal 5 Feldern; 3 Spalten sind gefärbt, 2 Zeilen "
-              "andersfarbig; 6 Felder sind doppelt gefärbt. Doppelt gefärbt: 6 Felder, und 25 "
-              "Felder sind ein Ganzes: 6/25.");
+              "Lösung: 3/5 · 2/5 = 6/25. 3/5 der Breite mal 2/5 der Höhe; das große Quadrat ist "
+              "ein Ganzes. Ein Rechteck aus 5 mal 5 Feldern; 3 Spalten sind schraffiert, 2 "
+              "Zeilen andersherum schraffiert; 6 Felder sind doppelt schraffiert. Doppelt "
+              "schraffiert (kariert): 6 Felder; 25 Felder sind ein Ganzes: 6/25.");
     EXPECT_EQ(Beschreibung(BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, Stand::loesung)),
-              "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6. Ein Zahlenstrahl von 0 bis 6; 2/3 reicht "
-              "von 0 bis zwischen 0 und 1; 1/6 reicht von 0 bis zwischen 0 und 1; 18/3 reicht "
-              "von 0 bis 6.");
+              "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6. Addiere die beiden Nenner und "
+              "multipliziere das Ergebnis mit dem ersten Bruch. 1. Wir addieren die Nenner: "
+              "3 + 6 = 9. 2. Wir nehmen 2/3 9-mal: 9 · 2/3 = 18/3. Ein Zahlenstrahl von 0 bis 6, "
+              "jedes Ganze in 3 Teile geteilt; 2/3 reicht von 0 bis 2/3; 18/3 reicht von 0 bis "
+              "6.");
+    // a jump on from the end of the first, and one back
+    EXPECT_EQ(
+        Beschreibung(BildZu(Grund(5, 1, grundrechenarten::minus, 1, 7), true, Stand::loesung)),
+        "Lösung: 5/1 − 1/7 = 34/7. Hauptnenner 7: Wir teilen jedes Ganze in 7 gleich große "
+        "Teile. 5/1 = 35/7. Ein Zahlenstrahl von 0 bis 5, jedes Ganze in 7 Teile geteilt; "
+        "5/1 reicht von 0 bis 5; − 1/7: ein Sprung zurück von 5 bis 4 6/7; 34/7 reicht von "
+        "0 bis 4 6/7. Wir zählen Siebtel: 35 − 1 = 34, also 5/1 − 1/7 = 34/7.");
 }
 
 // Every fraction and number written in a picture, as "z/n" or "k".
@@ -454,8 +472,9 @@ TEST(Bild, EveryPictureIsLaidOutInsideItsFrame) {
                 ASSERT_GT(e.hoehe, 0);
                 unten = e.y + e.hoehe;
                 if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
-                    // no part narrower than 4 px, no strip past the frame
+                    // no part narrower than a class can count, no strip past the frame
                     ASSERT_LE(s->ganze, hoechstensGanze) << Kurz(bild);
+                    ASSERT_LE(s->teile, hoechstensTeile) << Kurz(bild);
                     ASSERT_GE(bild.ganzes, s->teile * mindestensTeilbreite) << Kurz(bild);
                     ASSERT_LE(X(bild, {s->ganze, 1}), bild.breite - bildrand) << Kurz(bild);
                     for (const Abschnitt& a : s->abschnitte) {
@@ -478,6 +497,335 @@ TEST(Bild, EveryPictureIsLaidOutInsideItsFrame) {
             }
         }
     }
+}
+
+// The sentences of a picture, in order.
+std::vector<std::string> Texte(const Bild& bild) {
+    std::vector<std::string> texte;
+    for (const Element& e : bild.elemente) {
+        if (const auto* t = std::get_if<Text>(&e.inhalt)) {
+            texte.push_back(AlsText(t->zeile));
+        }
+    }
+    return texte;
+}
+
+// Sums and differences are drawn in the least common denominator and say so;
+// equal denominators are counted as they are. Where the exercise's own
+// solution has the product of the denominators, the picture names both forms.
+TEST(Bild, SumsAndDifferencesCountInTheLeastCommonDenominator) {
+    using grundrechenarten::minus;
+    using grundrechenarten::plus;
+    struct Fall {
+        const char* name;
+        grundrechenarten::Aufgabe aufgabe;
+        bool verschieden;
+        std::vector<std::string> texte;
+    };
+    const Fall faelle[] = {
+        {"3/4 - 1/2 in quarters, not eighths",
+         Grund(3, 4, minus, 1, 2),
+         true,
+         {"Hauptnenner 4: Wir teilen jedes Ganze in 4 gleich große Teile.", "1/2 = 2/4.",
+          "Wir zählen Viertel: 3 − 2 = 1, also 3/4 − 1/2 = 1/4.",
+          "Mit dem Nenner 4 · 2 = 8 ist es dasselbe: 1/4 = 2/8."}},
+        {"6/7 + 5/7 with different denominators asked: counted in sevenths",
+         Grund(6, 7, plus, 5, 7),
+         true,
+         {"Wir zählen Siebtel: 6 + 5 = 11, also 6/7 + 5/7 = 11/7.",
+          "Mit dem Nenner 7 · 7 = 49 ist es dasselbe: 11/7 = 77/49."}},
+        {"5/9 + 7/9: the exercise's own form, nothing more to say",
+         Grund(5, 9, plus, 7, 9),
+         false,
+         {"Wir zählen Neuntel: 5 + 7 = 12, also 5/9 + 7/9 = 12/9."}},
+        {"1/4 + 1/6 in twelfths",
+         Grund(1, 4, plus, 1, 6),
+         true,
+         {"Hauptnenner 12: Wir teilen jedes Ganze in 12 gleich große Teile.",
+          "1/4 = 3/12 und 1/6 = 2/12.", "Wir zählen Zwölftel: 3 + 2 = 5, also 1/4 + 1/6 = 5/12.",
+          "Mit dem Nenner 4 · 6 = 24 ist es dasselbe: 5/12 = 10/24."}},
+        {"coprime denominators: the product is the least common one",
+         Grund(1, 2, plus, 1, 3),
+         true,
+         {"Hauptnenner 6: Wir teilen jedes Ganze in 6 gleich große Teile.",
+          "1/2 = 3/6 und 1/3 = 2/6.", "Wir zählen Sechstel: 3 + 2 = 5, also 1/2 + 1/3 = 5/6."}},
+        {"3/9 + 5/10: 90ths are the least, on the number line",
+         Grund(3, 9, plus, 5, 10),
+         true,
+         {"Hauptnenner 90: Wir teilen jedes Ganze in 90 gleich große Teile.",
+          "3/9 = 30/90 und 5/10 = 45/90.",
+          "Wir zählen Teile der Größe 1/90: 30 + 45 = 75, also 3/9 + 5/10 = 75/90."}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Bild bild = BildZu(fall.aufgabe, fall.verschieden, Stand::loesung);
+        EXPECT_EQ(Texte(bild), fall.texte);
+    }
+    // and over drawn tasks no strip is cut into more than the least common parts
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        const grundrechenarten::Aufgabe a = grund2::NeueAufgabe(generator);
+        if (a.rechenart != plus && a.rechenart != minus) {
+            continue;
+        }
+        const int kgv = std::lcm(a.nenner1, a.nenner2);
+        const Bild bild = BildZu(a, true, Stand::loesung);
+        for (const Element& e : bild.elemente) {
+            if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+                ASSERT_TRUE(s->teile == a.nenner1 || s->teile == a.nenner2 || s->teile == kgv)
+                    << Kurz(bild);
+            }
+        }
+    }
+}
+
+// On the number line the second summand jumps on from where the first ends,
+// and a subtrahend jumps back from there; both land on the result, and no
+// value appears twice.
+TEST(Bild, OnTheNumberLineTheSecondValueJumpsFromTheEndOfTheFirst) {
+    using grundrechenarten::minus;
+    using grundrechenarten::plus;
+    int gesehen = 0;
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        for (const bool verschieden : {false, true}) {
+            const grundrechenarten::Aufgabe a =
+                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
+            if (a.rechenart != plus && a.rechenart != minus) {
+                continue;
+            }
+            const Bild bild = BildZu(a, verschieden, Stand::loesung);
+            for (const Element& e : bild.elemente) {
+                const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt);
+                if (!z) {
+                    continue;
+                }
+                ++gesehen;
+                ASSERT_EQ(z->strecken.size(), 3u) << Kurz(bild);
+                const Strecke& zweite = z->strecken[1];
+                const Strecke& ergebnis = z->strecken[2];
+                const Bruch erwartet =
+                    Primkuerzung((verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).zaehler,
+                                 (verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).nenner)
+                        .ergebnis();
+                ASSERT_EQ(zweite.von, (Bruch{a.zaehler1, a.nenner1})) << Kurz(bild);
+                ASSERT_EQ(zweite.zurueck, a.rechenart == minus) << Kurz(bild);
+                const Bruch ende = Ende(zweite);
+                ASSERT_EQ(static_cast<long long>(ende.zaehler) * erwartet.nenner,
+                          static_cast<long long>(erwartet.zaehler) * ende.nenner)
+                    << Kurz(bild);
+                ASSERT_EQ(X(bild, Ende(ergebnis)), X(bild, ende)) << Kurz(bild);
+            }
+        }
+    }
+    EXPECT_GT(gesehen, 0);
+}
+
+// Kürzen and Erweitern bundle the small parts with thick lines, k to one big
+// part; finer strips than a class can count go on the number line, bundled by
+// longer marks.
+TEST(Bild, SmallPartsAreBundledIntoTheBigOnes) {
+    struct Fall {
+        const char* name;
+        std::function<Bild()> bild;
+        int buendel;
+        bool streifen;
+    };
+    const Fall faelle[] = {
+        {"12/18 = 2/3: bundles of 6",
+         [] {
+             return BildZu(kuerzen::Aufgabe{12, 18}, Stand::loesung);
+         },
+         6, true},
+        {"17/68 = 1/4: 68 parts are too many, bundles of 17 on the line",
+         [] {
+             return BildZu(kuerzen::Aufgabe{17, 68}, Stand::loesung);
+         },
+         17, false},
+        {"3/4 = 9/12: bundles of 3",
+         [] {
+             return BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 2}, Stand::loesung);
+         },
+         3, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Bild bild = fall.bild();
+        int buendel = 0;
+        bool streifen = false;
+        for (const Element& e : bild.elemente) {
+            if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+                streifen = true;
+                buendel = std::max(buendel, s->buendel);
+            } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+                buendel = std::max(buendel, z->buendel);
+            }
+        }
+        EXPECT_EQ(buendel, fall.buendel) << Kurz(bild);
+        EXPECT_EQ(streifen, fall.streifen) << Kurz(bild);
+    }
+}
+
+// Division lays the divisor along the dividend with both in the common parts,
+// so every arc ends on a part line of the strip above it, and says what the
+// rest is a share of.
+TEST(Bild, TheDivisorsArcsEndOnPartLines) {
+    using grundrechenarten::geteilt;
+    const Bild zehn = BildZu(Grund(10, 10, geteilt, 7, 8), true, Stand::loesung);
+    const std::vector<std::string> texte = Texte(zehn);
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "Der Rest ist 1/7 von 7/8 (5 von 35 Teilen)."),
+              texte.end())
+        << Kurz(zehn);
+    const Bild zwei = BildZu(Grund(2, 10, geteilt, 10, 6), true, Stand::loesung);
+    const std::vector<std::string> texteZwei = Texte(zwei);
+    EXPECT_NE(std::find(texteZwei.begin(), texteZwei.end(),
+                        "10/6 passt nicht ganz hinein, nur 3/25 davon (6 von 50 Teilen)."),
+              texteZwei.end())
+        << Kurz(zwei);
+    int gesehen = 0;
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        for (const bool verschieden : {false, true}) {
+            const grundrechenarten::Aufgabe a =
+                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
+            if (a.rechenart != geteilt) {
+                continue;
+            }
+            const Bild bild = BildZu(a, verschieden, Stand::loesung);
+            for (std::size_t i = 1; i < bild.elemente.size(); ++i) {
+                const auto* b = std::get_if<Boegen>(&bild.elemente[i].inhalt);
+                const auto* s = std::get_if<Streifen>(&bild.elemente[i - 1].inhalt);
+                if (!b || !s) {
+                    continue;
+                }
+                ++gesehen;
+                ASSERT_EQ(b->namen.size(),
+                          static_cast<std::size_t>(b->anzahl) + (b->rest.zaehler > 0 ? 1 : 0));
+                for (int k = 1; k <= b->anzahl; ++k) {
+                    // k times the divisor, in the strip's parts, is a whole number of them
+                    ASSERT_EQ(static_cast<long long>(k) * b->laenge.zaehler * s->teile %
+                                  b->laenge.nenner,
+                              0)
+                        << Kurz(bild);
+                }
+            }
+        }
+    }
+    EXPECT_GT(gesehen, 0);
+}
+
+// Products above one whole: the area model over several squares, or whole
+// jumps on the number line when a factor is a whole number, and a sentence.
+TEST(Bild, ProductsAboveOneAreExplained) {
+    using grundrechenarten::mal;
+    const Bild flaeche = BildZu(Grund(8, 3, mal, 6, 3), true, Stand::loesung);
+    EXPECT_EQ(Kurz(flaeche), "Text | Flaeche 8/3 x 6/3 in 3x2 doppelt | Text");
+    EXPECT_EQ(Texte(flaeche).back(), "Doppelt schraffiert (kariert): 48 Felder; 9 Felder sind ein "
+                                     "Ganzes: 48/9.");
+    const Bild spruenge = BildZu(Grund(9, 1, mal, 8, 1), false, Stand::loesung);
+    const auto* z = std::get_if<Zahlenstrahl>(&spruenge.elemente.at(1).inhalt);
+    ASSERT_NE(z, nullptr) << Kurz(spruenge);
+    ASSERT_EQ(z->strecken.size(), 3u);
+    EXPECT_EQ(z->strecken[2].anzahl, 8);
+    EXPECT_EQ(Ende(z->strecken[2]), (Bruch{72, 1}));
+    EXPECT_EQ(Texte(spruenge).front(), "8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
+                                       "anderen.");
+    // and no product is left without a sentence
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        for (const bool verschieden : {false, true}) {
+            const grundrechenarten::Aufgabe a =
+                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
+            if (a.rechenart != mal) {
+                continue;
+            }
+            ASSERT_FALSE(Texte(BildZu(a, verschieden, Stand::loesung)).empty());
+        }
+    }
+}
+
+// A word problem's picture says its instruction; its solution follows the
+// instruction's steps, each a sentence above the value it gives.
+TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
+    struct Fall {
+        const char* name;
+        textaufgaben::Aufgabe aufgabe;
+        std::vector<std::string> texte;
+        std::vector<Bruch> werte;
+    };
+    const Fall faelle[] = {
+        {"row 9: the reciprocals, then their sum",
+         {5, 6, 2, 2, 1, 9},
+         {"Bilde jeweils den Kehrbruch und addiere dann", "die beiden (neuen) Brüche miteinander.",
+          "1. Wir bilden die Kehrbrüche: 6/5 und 2/2.", "2. Wir addieren sie: 6/5 + 2/2 = 22/10."},
+         {{6, 5}, {2, 2}, {22, 10}}},
+        {"row 1: the denominators added, then that many times the first",
+         {4, 1, 3, 3, 1, 1},
+         {"Addiere die beiden Nenner und multipliziere", "das Ergebnis mit dem ersten Bruch.",
+          "1. Wir addieren die Nenner: 1 + 3 = 4.", "2. Wir nehmen 4/1 4-mal: 4 · 4/1 = 16/1."},
+         {{4, 1}, {16, 1}}},
+        {"row 18: k added to the first, then times the second",
+         {1, 3, 2, 5, 2, 18},
+         {"Addiere zum ersten Bruch 2 und multipliziere",
+          "dann das Ergebnis mit dem zweiten Bruch.", "1. Wir addieren 2 zu 1/3: 1/3 + 2 = 7/3.",
+          "2. Wir multiplizieren mit 2/5: 7/3 · 2/5 = 14/15."},
+         {{7, 3}, {14, 15}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Bild aufgabe = BildZu(fall.aufgabe, Stand::aufgabe);
+        const std::vector<std::string> anweisung(fall.texte.begin(), fall.texte.begin() + 2);
+        EXPECT_EQ(Texte(aufgabe), anweisung);
+        const Bild loesung = BildZu(fall.aufgabe, Stand::loesung);
+        EXPECT_EQ(Texte(loesung), fall.texte);
+        std::vector<Bruch> werte;
+        for (const Element& e : loesung.elemente) {
+            if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+                werte.push_back(s->abschnitte.back().bis);
+            } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+                for (const Strecke& st : z->strecken) {
+                    werte.push_back(Ende(st));
+                }
+            }
+        }
+        ASSERT_EQ(werte.size(), fall.werte.size()) << Kurz(loesung);
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            EXPECT_EQ(static_cast<long long>(werte[i].zaehler) * fall.werte[i].nenner,
+                      static_cast<long long>(fall.werte[i].zaehler) * werte[i].nenner)
+                << i << ": " << Kurz(loesung);
+        }
+        // the last step ends on the exercise's result
+        EXPECT_EQ(Primkuerzung(werte.back().zaehler, werte.back().nenner).ergebnis(),
+                  Primkuerzung(textaufgaben::Ergebnis(fall.aufgabe).zaehler,
+                               textaufgaben::Ergebnis(fall.aufgabe).nenner)
+                      .ergebnis());
+    }
+}
+
+// A mixed number whose fraction is a whole or more is drawn as what it is,
+// and the picture says the step from the one to the other.
+TEST(Bild, AMixedNumberWithTooLargeAFractionIsWrittenAsDrawn) {
+    const Bild bild = BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::loesung);
+    const std::vector<std::string> texte = Texte(bild);
+    ASSERT_GE(texte.size(), 2u);
+    EXPECT_EQ(texte[0], "6/5 = 1 1/5, also 2 6/5 = 3 1/5.");
+    EXPECT_EQ(texte[1], "3 Ganze sind 15 Fünftel, dazu 1/5: zusammen 16/5.");
+    EXPECT_EQ(Kurz(bild).substr(0, Kurz(bild).find(" | ")),
+              "Streifen 2 6/5 4x5 e0/1-16/5 wholes 1 Ganzes, 1 Ganzes, 1 Ganzes, 1/5");
+    EXPECT_EQ(Texte(BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::aufgabe)).front(), texte[0]);
+}
+
+// The solution of the last task, while the next is on screen, says whose it is.
+TEST(Bild, TheLastTasksSolutionSaysSo) {
+    Bild bild = BildZu(Grund(3, 4, grundrechenarten::minus, 1, 2), true, Stand::loesung);
+    AlsLetzteAufgabe(bild);
+    EXPECT_TRUE(bild.letzteAufgabe);
+    EXPECT_EQ(AlsText(bild.ueberschrift), "Lösung der letzten Aufgabe: 3/4 − 1/2 = 2/8 = 1/4");
+    AlsLetzteAufgabe(bild);
+    EXPECT_EQ(AlsText(bild.ueberschrift), "Lösung der letzten Aufgabe: 3/4 − 1/2 = 2/8 = 1/4");
+    Bild aufgabe = BildZu(Grund(3, 4, grundrechenarten::minus, 1, 2), true, Stand::aufgabe);
+    AlsLetzteAufgabe(aufgabe);
+    EXPECT_FALSE(aufgabe.letzteAufgabe);
 }
 
 } // namespace

@@ -108,6 +108,25 @@ private slots:
         QCOMPARE(bildchen.pixel(bis, y), QColor(Qt::black).rgb());
     }
 
+    // Every k-th part line of a bundled strip is black and thick, the others
+    // stay thin: 12 parts in bundles of 3 show 3 thick and 8 thin lines.
+    void bundledPartsShowAsThickLines() {
+        for (const qreal skala : {1.0, 1.5}) {
+            Bild bild = Streifenbild(9, 12);
+            std::get<Streifen>(bild.elemente.front().inhalt).buendel = 3;
+            const QImage bildchen = Gemalt(bild, skala);
+            const int y = Mitte(bild, 0, skala);
+            const int von = qRound(X(bild, {0, 1}) * skala);
+            const int bis = qRound(X(bild, {1, 1}) * skala);
+            QCOMPARE(Teillinien(bildchen, y, von, bis), 8);
+            for (const int k : {3, 6, 9}) {
+                const int x = qFloor(X(bild, {k, 12}) * skala);
+                QCOMPARE(bildchen.pixel(x, y), QColor(Qt::black).rgb());
+                QCOMPARE(bildchen.pixel(x + 1, y), QColor(Qt::black).rgb());
+            }
+        }
+    }
+
     void theShadedLengthIsTheFractionOfTheStripToThePixel_data() {
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
@@ -152,10 +171,10 @@ private slots:
              Farbe::zweite},
             {BildZu(quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::plus, 1, 4, 1, 6},
                     true, Stand::loesung),
-             1, 2, Farbe::erste, Farbe::erste},
+             2, 3, Farbe::erste, Farbe::erste},
             {BildZu(quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::plus, 1, 4, 1, 6},
                     true, Stand::loesung),
-             3, 4, Farbe::zweite, Farbe::zweite},
+             4, 5, Farbe::zweite, Farbe::zweite},
         };
         for (const Paar& paar : paare) {
             const QImage bildchen = Gemalt(paar.bild, skala);
@@ -171,34 +190,39 @@ private slots:
     }
 
     // Printed in black and white, or seen by a pupil who cannot tell the
-    // colours apart, each fill still shows its own pattern: the light and
-    // dark pixels of each lie on lines of another direction.
+    // colours apart, each fill still shows its own pattern: the dark pixels
+    // of each lie on lines of another direction.
     void theFillsDifferWithoutTheirColours() {
         const Bild bild =
             BildZu(quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::mal, 3, 5, 2, 5},
                    false, Stand::loesung);
         const QImage farbig = Gemalt(bild, 1);
-        // the diagonal of each fill's dark pixels: "/" rises, "\" falls
-        const auto richtung = [&](Farbe f) {
+        // the lines of each fill's dark pixels: "/" rises, the second's lie flat
+        struct Richtungen {
             int steigend = 0;
             int fallend = 0;
+            int waagrecht = 0;
+        };
+        const auto richtung = [&](Farbe f) {
+            Richtungen r;
             for (int y = 1; y < farbig.height() - 1; ++y) {
                 for (int x = 1; x < farbig.width() - 1; ++x) {
                     if (farbig.pixel(x, y) != DrawingPattern(f).rgb()) {
                         continue;
                     }
-                    steigend += farbig.pixel(x + 1, y - 1) == DrawingPattern(f).rgb();
-                    fallend += farbig.pixel(x + 1, y + 1) == DrawingPattern(f).rgb();
+                    r.steigend += farbig.pixel(x + 1, y - 1) == DrawingPattern(f).rgb();
+                    r.fallend += farbig.pixel(x + 1, y + 1) == DrawingPattern(f).rgb();
+                    r.waagrecht += farbig.pixel(x + 1, y) == DrawingPattern(f).rgb();
                 }
             }
-            return std::pair{steigend, fallend};
+            return r;
         };
-        const auto [ersteSteigt, ersteFaellt] = richtung(Farbe::erste);
-        const auto [zweiteSteigt, zweiteFaellt] = richtung(Farbe::zweite);
-        const auto [beideSteigen, beideFallen] = richtung(Farbe::beide);
-        QVERIFY(ersteSteigt > 10 * (ersteFaellt + 1));
-        QVERIFY(zweiteFaellt > 10 * (zweiteSteigt + 1));
-        QVERIFY(beideSteigen > 10 && beideFallen > 10);
+        const Richtungen erste = richtung(Farbe::erste);
+        const Richtungen zweite = richtung(Farbe::zweite);
+        const Richtungen beide = richtung(Farbe::beide);
+        QVERIFY(erste.steigend > 10 * (erste.fallend + erste.waagrecht + 1));
+        QVERIFY(zweite.waagrecht > 10 * (zweite.steigend + zweite.fallend + 1));
+        QVERIFY(beide.steigend > 10 && beide.fallend > 10);
         // and the light grounds differ in grey as well
         QVERIFY(qAbs(qGray(DrawingFill(Farbe::erste).rgb()) -
                      qGray(DrawingFill(Farbe::zweite).rgb())) > 10);
