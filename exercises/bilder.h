@@ -41,14 +41,16 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand);
 // The mixed number as wholes cut into the denominator's parts; the reciprocal
 // in words and numbers with the solution.
 Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand);
-// + and − as strips one under another, × as the area model, ÷ as the divisor
-// laid along the dividend. With different denominators (`verschieden`) the
-// solution of + and − cuts both fractions into the common denominator's parts
-// first, as the solution's product of the denominators does.
+// + and − as strips one under another (on the number line as joined jumps),
+// × as the area model, ÷ as the divisor laid along the dividend. Different
+// denominators are first cut into the parts of the least common one (the
+// Hauptnenner); where the exercise's solution uses the product of the
+// denominators, the picture says that both are the same value.
 Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand stand);
 // The quantity as counters in equal groups, the fraction's groups marked.
 Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand);
-// The two given fractions; with the solution, the result below them.
+// The instruction and the two given fractions; with the solution, each of the
+// task's steps as a row, the result last.
 Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand);
 
 } // namespace bild

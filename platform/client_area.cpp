@@ -113,10 +113,17 @@ void ClientArea::FitInto(const QRect& area, bool sizing) {
 
 void ClientArea::Resized() {
     scroll_->setGeometry(dialog_.rect());
-    // A smaller view keeps the focused control in it.
-    if (QWidget* focus = dialog_.focusWidget(); focus && content_->isAncestorOf(focus)) {
-        ScrollIntoView(focus);
-    }
+    // A smaller view keeps the focused control in it: now, and once more when
+    // Qt has shown or hidden the scroll bars, which it does from the event
+    // loop and which makes the view smaller again. A control at the bottom
+    // edge was cut by a scroll bar's width otherwise.
+    const auto focusIntoView = [this] {
+        if (QWidget* focus = dialog_.focusWidget(); focus && content_->isAncestorOf(focus)) {
+            ScrollIntoView(focus);
+        }
+    };
+    focusIntoView();
+    QMetaObject::invokeMethod(scroll_, focusIntoView, Qt::QueuedConnection);
 }
 
 void ClientArea::ScrollIntoView(const QWidget* control) const {

@@ -4,6 +4,7 @@
 
 #include "app/hauptmenue_dialog.h"
 #include "app/start_dialog.h"
+#include "dialogs/bild_dialog.h"
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
 #include "dialogs/grund1_dialog.h"
@@ -11,6 +12,8 @@
 #include "dialogs/kehrbruch_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
+#include "exercises/bilder.h"
+#include "exercises/grundrechenarten.h"
 #include "platform/dialog.h"
 #include "screens/auswertung_dialog.h"
 #include "screens/hinweis_dialog.h"
@@ -37,8 +40,8 @@ template <typename D> std::unique_ptr<platform::Dialog> Neu() {
     return std::make_unique<D>();
 }
 
-inline const std::array<Bauplan, 14>& AlleDialoge() {
-    static const std::array<Bauplan, 14> dialoge{{
+inline const std::array<Bauplan, 15>& AlleDialoge() {
+    static const std::array<Bauplan, 15> dialoge{{
         {"CStart", Neu<quorimo::CStart>},
         {"CHauptmenue", Neu<quorimo::CHauptmenue>},
         {"CKuerzen", Neu<quorimo::CKuerzen>},
@@ -58,6 +61,15 @@ inline const std::array<Bauplan, 14>& AlleDialoge() {
          }},
         {"CHinweis", Neu<quorimo::CHinweis>},
         {"CInfo", Neu<quorimo::CInfo>},
+        {"CBild",
+         [] {
+             // The tallest picture: a division with different denominators
+             // and its solution, every line of text in it.
+             const quorimo::grundrechenarten::Aufgabe teilen{quorimo::grundrechenarten::geteilt, 6,
+                                                             8, 1, 7};
+             return std::unique_ptr<platform::Dialog>(std::make_unique<quorimo::CBild>(
+                 quorimo::bild::BildZu(teilen, true, quorimo::bild::Stand::loesung)));
+         }},
     }};
     return dialoge;
 }
