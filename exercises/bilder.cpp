@@ -558,8 +558,8 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
         const long long breite =
             static_cast<long long>(sprung.zaehler) * GanzesFuer(bis) / sprung.nenner;
         if (mal >= 1 && mal <= 12 && breite >= mindestensSprung) {
-            const Zeile malZeile =
-                faktor.nenner == 1 ? Zahl(mal) : Gleichung({B(faktor), Zahl(mal)});
+            // as the task writes it, a fraction: "5/1 = 5"
+            const Zeile malZeile = Gleichung({B(faktor), Zahl(mal)});
             std::vector<Reihe> reihen{{B(erster), erster, erster.nenner},
                                       {B(zweiter), zweiter, zweiter.nenner, Farbe::zweite}};
             Reihe r{Satz(Uebersetzt("Bilder", "%1-mal"), {Zahl(mal)}), sprung, sprung.nenner,

@@ -728,8 +728,9 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     ASSERT_EQ(z->strecken.size(), 3u);
     EXPECT_EQ(z->strecken[2].anzahl, 8);
     EXPECT_EQ(Ende(z->strecken[2]), (Bruch{72, 1}));
-    EXPECT_EQ(Texte(spruenge).front(), "8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
-                                       "anderen.");
+    EXPECT_EQ(Texte(spruenge).front(),
+              "8/1 = 8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
+              "anderen.");
     // and no product is left without a sentence
     for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
         Zufallsgenerator generator(saat);
