@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -92,6 +94,22 @@ struct Fall {
     std::string ueberschrift;
     std::string kurz;
 };
+
+// Each of the seeds' tasks of both basic-operations exercises, of kind `art`,
+// with whether its denominators differ.
+template <typename Pruefen>
+void JedeGrundaufgabe(std::initializer_list<int> arten, Pruefen pruefen) {
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        for (const bool verschieden : {false, true}) {
+            const grundrechenarten::Aufgabe a =
+                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
+            if (std::find(arten.begin(), arten.end(), a.rechenart) != arten.end()) {
+                pruefen(a, verschieden);
+            }
+        }
+    }
+}
 
 grundrechenarten::Aufgabe Grund(int z1, int n1, int art, int z2, int n2) {
     return {art, z1, n1, z2, n2};
@@ -586,38 +604,30 @@ TEST(Bild, OnTheNumberLineTheSecondValueJumpsFromTheEndOfTheFirst) {
     using grundrechenarten::minus;
     using grundrechenarten::plus;
     int gesehen = 0;
-    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
-        Zufallsgenerator generator(saat);
-        for (const bool verschieden : {false, true}) {
-            const grundrechenarten::Aufgabe a =
-                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
-            if (a.rechenart != plus && a.rechenart != minus) {
+    JedeGrundaufgabe({plus, minus}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
+        const Bild bild = BildZu(a, verschieden, Stand::loesung);
+        for (const Element& e : bild.elemente) {
+            const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt);
+            if (!z) {
                 continue;
             }
-            const Bild bild = BildZu(a, verschieden, Stand::loesung);
-            for (const Element& e : bild.elemente) {
-                const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt);
-                if (!z) {
-                    continue;
-                }
-                ++gesehen;
-                ASSERT_EQ(z->strecken.size(), 3u) << Kurz(bild);
-                const Strecke& zweite = z->strecken[1];
-                const Strecke& ergebnis = z->strecken[2];
-                const Bruch erwartet =
-                    Primkuerzung((verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).zaehler,
-                                 (verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).nenner)
-                        .ergebnis();
-                ASSERT_EQ(zweite.von, (Bruch{a.zaehler1, a.nenner1})) << Kurz(bild);
-                ASSERT_EQ(zweite.zurueck, a.rechenart == minus) << Kurz(bild);
-                const Bruch ende = Ende(zweite);
-                ASSERT_EQ(static_cast<long long>(ende.zaehler) * erwartet.nenner,
-                          static_cast<long long>(erwartet.zaehler) * ende.nenner)
-                    << Kurz(bild);
-                ASSERT_EQ(X(bild, Ende(ergebnis)), X(bild, ende)) << Kurz(bild);
-            }
+            ++gesehen;
+            ASSERT_EQ(z->strecken.size(), 3u) << Kurz(bild);
+            const Strecke& zweite = z->strecken[1];
+            const Strecke& ergebnis = z->strecken[2];
+            const Bruch erwartet =
+                Primkuerzung((verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).zaehler,
+                             (verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)).nenner)
+                    .ergebnis();
+            ASSERT_EQ(zweite.von, (Bruch{a.zaehler1, a.nenner1})) << Kurz(bild);
+            ASSERT_EQ(zweite.zurueck, a.rechenart == minus) << Kurz(bild);
+            const Bruch ende = Ende(zweite);
+            ASSERT_EQ(static_cast<long long>(ende.zaehler) * erwartet.nenner,
+                      static_cast<long long>(erwartet.zaehler) * ende.nenner)
+                << Kurz(bild);
+            ASSERT_EQ(X(bild, Ende(ergebnis)), X(bild, ende)) << Kurz(bild);
         }
-    }
+    });
     EXPECT_GT(gesehen, 0);
 }
 
@@ -683,34 +693,25 @@ TEST(Bild, TheDivisorsArcsEndOnPartLines) {
               texteZwei.end())
         << Kurz(zwei);
     int gesehen = 0;
-    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
-        Zufallsgenerator generator(saat);
-        for (const bool verschieden : {false, true}) {
-            const grundrechenarten::Aufgabe a =
-                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
-            if (a.rechenart != geteilt) {
+    JedeGrundaufgabe({geteilt}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
+        const Bild bild = BildZu(a, verschieden, Stand::loesung);
+        for (std::size_t i = 1; i < bild.elemente.size(); ++i) {
+            const auto* b = std::get_if<Boegen>(&bild.elemente[i].inhalt);
+            const auto* s = std::get_if<Streifen>(&bild.elemente[i - 1].inhalt);
+            if (!b || !s) {
                 continue;
             }
-            const Bild bild = BildZu(a, verschieden, Stand::loesung);
-            for (std::size_t i = 1; i < bild.elemente.size(); ++i) {
-                const auto* b = std::get_if<Boegen>(&bild.elemente[i].inhalt);
-                const auto* s = std::get_if<Streifen>(&bild.elemente[i - 1].inhalt);
-                if (!b || !s) {
-                    continue;
-                }
-                ++gesehen;
-                ASSERT_EQ(b->namen.size(),
-                          static_cast<std::size_t>(b->anzahl) + (b->rest.zaehler > 0 ? 1 : 0));
-                for (int k = 1; k <= b->anzahl; ++k) {
-                    // k times the divisor, in the strip's parts, is a whole number of them
-                    ASSERT_EQ(static_cast<long long>(k) * b->laenge.zaehler * s->teile %
-                                  b->laenge.nenner,
-                              0)
-                        << Kurz(bild);
-                }
+            ++gesehen;
+            ASSERT_EQ(b->namen.size(),
+                      static_cast<std::size_t>(b->anzahl) + (b->rest.zaehler > 0 ? 1 : 0));
+            for (int k = 1; k <= b->anzahl; ++k) {
+                // k times the divisor, in the strip's parts, is a whole number of them
+                ASSERT_EQ(
+                    static_cast<long long>(k) * b->laenge.zaehler * s->teile % b->laenge.nenner, 0)
+                    << Kurz(bild);
             }
         }
-    }
+    });
     EXPECT_GT(gesehen, 0);
 }
 
@@ -732,17 +733,9 @@ TEST(Bild, ProductsAboveOneAreExplained) {
               "8/1 = 8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
               "anderen.");
     // and no product is left without a sentence
-    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
-        Zufallsgenerator generator(saat);
-        for (const bool verschieden : {false, true}) {
-            const grundrechenarten::Aufgabe a =
-                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
-            if (a.rechenart != mal) {
-                continue;
-            }
-            ASSERT_FALSE(Texte(BildZu(a, verschieden, Stand::loesung)).empty());
-        }
-    }
+    JedeGrundaufgabe({mal}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
+        ASSERT_FALSE(Texte(BildZu(a, verschieden, Stand::loesung)).empty());
+    });
 }
 
 // A word problem's picture says its instruction; its solution follows the
