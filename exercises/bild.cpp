@@ -61,7 +61,7 @@ bool HatGleichlinie(const Bild& bild, std::size_t index) {
                        [index](const Gleichlinie& l) { return l.bis == index; });
 }
 
-std::string StreifenText(const Streifen& s, bool darunter, bool gleich) {
+std::string StreifenText(const Streifen& s, bool darunter, bool gleich, bool loesung) {
     std::string text;
     if (s.teile == 0) {
         text = darunter ? Uebersetzt("Bilder", "darunter ein Streifen, noch nicht in Teile geteilt")
@@ -74,16 +74,32 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich) {
         }
         const std::string alle = GanzzahlText(s.ganze * s.teile);
         const std::string zahl = GanzzahlText(static_cast<int>(gefaerbt));
-        if (s.ganze == 1) {
+        if (s.teile == 1) {
+            // wholes not cut: the wholes are the parts
+            text = gefaerbt == 1
+                       ? (darunter ? Uebersetzt("Bilder", "darunter 1 Ganzes gefärbt")
+                                   : Uebersetzt("Bilder", "1 Ganzes ist gefärbt"))
+                       : Ausgefuellt(darunter ? Uebersetzt("Bilder", "darunter %1 Ganze gefärbt")
+                                              : Uebersetzt("Bilder", "%1 Ganze sind gefärbt"),
+                                     {zahl});
+        } else if (s.ganze == 1) {
             text =
                 Ausgefuellt(darunter        ? Uebersetzt("Bilder", "darunter %1 von %2 Teilen")
                             : gefaerbt == 1 ? Uebersetzt("Bilder", "%1 von %2 Teilen ist gefärbt")
                                             : Uebersetzt("Bilder", "%1 von %2 Teilen sind gefärbt"),
                             {zahl, alle});
+        } else if (!loesung) {
+            // how many wholes a task's value takes may be its answer (12/3)
+            text = Ausgefuellt(
+                darunter ? Uebersetzt("Bilder", "darunter Ganze zu je %2 Teilen, %3 gefärbt")
+                         : Uebersetzt("Bilder", "Ganze zu je %2 Teilen, %3 Teile sind gefärbt"),
+                {GanzzahlText(s.ganze), GanzzahlText(s.teile), zahl});
         } else {
             text = Ausgefuellt(
                 darunter ? Uebersetzt("Bilder", "darunter %1 Ganze zu je %2 Teilen, %3 gefärbt")
-                         : Uebersetzt("Bilder", "%1 Ganze zu je %2 Teilen, %3 Teile sind gefärbt"),
+                : gefaerbt == 1
+                    ? Uebersetzt("Bilder", "%1 Ganze zu je %2 Teilen, 1 Teil ist gefärbt")
+                    : Uebersetzt("Bilder", "%1 Ganze zu je %2 Teilen, %3 Teile sind gefärbt"),
                 {GanzzahlText(s.ganze), GanzzahlText(s.teile), zahl});
         }
         if (weg > 0) {
@@ -108,8 +124,18 @@ std::string Stelle(Bruch b) {
     return b.zaehler == 0 ? std::string("0") : Gemischt(b);
 }
 
-std::string StreckenText(const Strecke& s) {
+// In a task's picture a stretch is named without where it ends: its end may
+// be the answer (56/14 ends at 4).
+std::string StreckenText(const Strecke& s, bool loesung) {
     const std::string name = AlsText(s.name);
+    if (!loesung) {
+        return s.zurueck ? Ausgefuellt(Uebersetzt("Bilder", "%1: ein Sprung zurück von %2 aus"),
+                                       {name, Stelle(s.von)})
+               : s.von.zaehler != 0 || s.anzahl > 1
+                   ? Ausgefuellt(Uebersetzt("Bilder", "%1: Sprünge von %2 aus"),
+                                 {name, Stelle(s.von)})
+                   : Ausgefuellt(Uebersetzt("Bilder", "%1 ist von 0 aus abgetragen"), {name});
+    }
     if (s.zurueck) {
         return Ausgefuellt(Uebersetzt("Bilder", "%1: ein Sprung zurück von %2 bis %3"),
                            {name, Stelle(s.von), Stelle(Ende(s))});
@@ -256,7 +282,8 @@ std::string Beschreibung(const Bild& bild) {
         const Element& e = bild.elemente[i];
         if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
             const bool darunter = !satz.empty();
-            satz += (darunter ? "; " : "") + StreifenText(*s, darunter, HatGleichlinie(bild, i));
+            satz += (darunter ? "; " : "") +
+                    StreifenText(*s, darunter, HatGleichlinie(bild, i), bild.loesung);
             continue;
         }
         if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
@@ -284,17 +311,42 @@ std::string Beschreibung(const Bild& bild) {
                 saetze.push_back(AlsText(t->gesprochen.empty() ? t->zeile : t->gesprochen));
             }
         } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
-            std::string text = Ausgefuellt(
-                Uebersetzt("Bilder", "Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind "
-                                     "schraffiert, %4 Zeilen andersherum schraffiert"),
-                {GanzzahlText(f->spalten * f->ganzeBreit), GanzzahlText(f->zeilen * f->ganzeHoch),
-                 GanzzahlText(f->gefaerbteSpalten), GanzzahlText(f->gefaerbteZeilen)});
+            const std::string spalten =
+                f->gefaerbteSpalten == 1
+                    ? Uebersetzt("Bilder", "1 Spalte ist schraffiert")
+                    : Ausgefuellt(Uebersetzt("Bilder", "%1 Spalten sind schraffiert"),
+                                  {GanzzahlText(f->gefaerbteSpalten)});
+            const std::string zeilen =
+                f->gefaerbteZeilen == 1
+                    ? Uebersetzt("Bilder", "1 Zeile andersherum schraffiert")
+                    : Ausgefuellt(Uebersetzt("Bilder", "%1 Zeilen andersherum schraffiert"),
+                                  {GanzzahlText(f->gefaerbteZeilen)});
+            std::string text =
+                Ausgefuellt(Uebersetzt("Bilder", "Ein Rechteck aus %1 mal %2 Feldern; %3, %4"),
+                            {GanzzahlText(f->spalten * f->ganzeBreit),
+                             GanzzahlText(f->zeilen * f->ganzeHoch), spalten, zeilen});
             if (f->ueberlappung) {
-                text += Ausgefuellt(Uebersetzt("Bilder", "; %1 Felder sind doppelt schraffiert"),
-                                    {GanzzahlText(f->gefaerbteSpalten * f->gefaerbteZeilen)});
+                const int doppelt = f->gefaerbteSpalten * f->gefaerbteZeilen;
+                text +=
+                    doppelt == 1
+                        ? Uebersetzt("Bilder", "; 1 Feld ist doppelt schraffiert")
+                        : Ausgefuellt(Uebersetzt("Bilder", "; %1 Felder sind doppelt schraffiert"),
+                                      {GanzzahlText(doppelt)});
             }
             saetze.push_back(text);
         } else if (const auto* st = std::get_if<Steine>(&e.inhalt)) {
+            // the size of a group is the answer of the task
+            if (!bild.loesung) {
+                saetze.push_back(Ausgefuellt(
+                    st->markiert == 1
+                        ? Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist "
+                                               "markiert")
+                        : Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen "
+                                               "sind markiert"),
+                    {GanzzahlText(st->gruppen * st->jeGruppe), GanzzahlText(st->gruppen),
+                     GanzzahlText(st->markiert)}));
+                continue;
+            }
             saetze.push_back(Ausgefuellt(
                 st->markiert == 1
                     ? Uebersetzt("Bilder",
@@ -304,14 +356,19 @@ std::string Beschreibung(const Bild& bild) {
                 {GanzzahlText(st->gruppen * st->jeGruppe), GanzzahlText(st->gruppen),
                  GanzzahlText(st->jeGruppe), GanzzahlText(st->markiert)}));
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            // a task's line may end where its answer does
             std::string text = Ausgefuellt(
-                z->teile > 1
+                !bild.loesung
+                    ? (z->teile > 1 ? Uebersetzt("Bilder", "Ein Zahlenstrahl, jedes Ganze "
+                                                           "in %2 Teile geteilt")
+                                    : Uebersetzt("Bilder", "Ein Zahlenstrahl"))
+                : z->teile > 1
                     ? Uebersetzt("Bilder",
                                  "Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt")
                     : Uebersetzt("Bilder", "Ein Zahlenstrahl von 0 bis %1"),
                 {GanzzahlText(z->bis), GanzzahlText(z->teile)});
             for (const Strecke& s : z->strecken) {
-                text += "; " + StreckenText(s);
+                text += "; " + StreckenText(s, bild.loesung);
             }
             saetze.push_back(text);
         }

@@ -99,14 +99,16 @@ Bruch RechtesEnde(const Reihe& r) {
 struct Eingefuegt {
     bool streifen = true;
     std::vector<std::size_t> index; // each row's element
+    int strahlTeile = 0;            // the parts marked on the number line
 };
 
 // The rows as strips when all fit (no more than four wholes, parts a class can
 // count), otherwise on one number line, with the rows' sentences above it and
 // the parts of `strahlTeile` marked on it where they fit (every `strahlBuendel`
 // -th longer).
+// A task's number line does not end on `nichtBis`, its answer.
 Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int strahlTeile = 0,
-                           int strahlBuendel = 0) {
+                           int strahlBuendel = 0, int nichtBis = 0) {
     std::vector<Bruch> werte;
     std::vector<int> teile;
     int ganze = 1;
@@ -156,6 +158,9 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
             z.bis = std::max(z.bis, GanzeFuer(RechtesEnde(r)));
         }
     }
+    if (nichtBis > 0 && z.bis == nichtBis) {
+        ++z.bis;
+    }
     bild.ganzes = GanzesFuer(z.bis);
     if (strahlTeile == 0 &&
         std::all_of(teile.begin(), teile.end(), [&teile](int t) { return t == teile.front(); })) {
@@ -165,7 +170,13 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
         static_cast<long long>(strahlTeile) * mindestensStrichabstand <= bild.ganzes) {
         z.teile = strahlTeile;
         z.buendel = strahlBuendel;
+    } else if (strahlBuendel > 1 && strahlTeile / strahlBuendel > 1 &&
+               static_cast<long long>(strahlTeile / strahlBuendel) * mindestensStrichabstand <=
+                   bild.ganzes) {
+        // too fine to mark: the bundles, the coarser parts, are marked instead
+        z.teile = strahlTeile / strahlBuendel;
     }
+    wo.strahlTeile = z.teile;
     z.beschriftet = StrahlSchritt(bild.ganzes);
     for (const Reihe& r : reihen) {
         if (!r.satz.empty()) {
@@ -299,15 +310,14 @@ Bruch InTeilen(Bruch b, int nenner) {
 
 // The result as the exercise's solution row writes it differs in form from
 // the picture's: both are named, so that the picture agrees with the screen.
-void GleichWieLoesung(Bild& bild, const grundrechenarten::Aufgabe& aufgabe, Bruch bildErgebnis,
-                      Bruch loesung) {
+void GleichWieLoesung(Bild& bild, int nenner1, int nenner2, Bruch bildErgebnis, Bruch loesung) {
     if (bildErgebnis == loesung) {
         return;
     }
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Mit dem Nenner %1 · %2 = %3 ist es dasselbe: "
                                                   "%4 = %5."),
-                             {Zahl(aufgabe.nenner1), Zahl(aufgabe.nenner2), Zahl(loesung.nenner),
-                              B(bildErgebnis), B(loesung)}));
+                             {Zahl(nenner1), Zahl(nenner2), Zahl(loesung.nenner), B(bildErgebnis),
+                              B(loesung)}));
 }
 
 // A long sentence in two lines, broken at the space nearest its middle.
@@ -365,8 +375,15 @@ Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand) {
                       ? Satz(Uebersetzt("Bilder", "Je %1 Teile oben (dicke Linien) sind ein Teil "
                                                   "unten: gleich lang, gleich viel."),
                              {Zahl(k)})
-                      : Satz(Uebersetzt("Bilder", "Je %1 kleine Teile (lange Striche) sind ein "
-                                                  "großer Teil: gleich lang, gleich viel."),
+                  : wo.strahlTeile == gegeben.nenner
+                      ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
+                                                  "langen Striche zeigen die großen Teile."),
+                             {Zahl(k)})
+                  : wo.strahlTeile == g.nenner
+                      ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
+                                                  "Striche zeigen die großen Teile."),
+                             {Zahl(k)})
+                      : Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil."),
                              {Zahl(k)}));
         TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen Zähler und Nenner durch %1: "
                                                       "gekürzt mit %1."),
@@ -408,11 +425,23 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand) {
     LoesungSetzen(bild, Gleichung({B(gegeben), B(erweitert)}));
     Reihe unten{B(erweitert), erweitert, erweitert.nenner, Farbe::zweite, {}, true};
     unten.buendel = buendel;
-    ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}, unten}, erweitert.nenner,
-                    buendel);
-    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen jeden Teil in %1 gleich große "
-                                                  "Teile: gleich lang, gleich viel."),
-                             {Zahl(aufgabe.faktor)}));
+    const Eingefuegt wo = ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}, unten},
+                                          erweitert.nenner, buendel);
+    if (wo.streifen || wo.strahlTeile == erweitert.nenner) {
+        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen jeden Teil in %1 gleich große "
+                                                      "Teile: gleich lang, gleich viel."),
+                                 {Zahl(aufgabe.faktor)}));
+    } else {
+        // the new parts are too fine to draw: say which lines are there
+        if (wo.strahlTeile == gegeben.nenner) {
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Die Striche teilen jedes Ganze in %1 "
+                                                          "Teile."),
+                                     {Zahl(gegeben.nenner)}));
+        }
+        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen jeden Teil in %1 gleich große "
+                                                      "Teile: %2 je Ganzes, zu fein zum Zeichnen."),
+                                 {Zahl(aufgabe.faktor), Zahl(erweitert.nenner)}));
+    }
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Zähler und Nenner mal %1: erweitert mit %1."),
                              {Zahl(aufgabe.faktor)}));
     return Fertig(std::move(bild), stand);
@@ -459,7 +488,8 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
         ReihenEinfuegen(bild, {{gegeben, unecht, n}});
         GanzeBenennen(bild, unecht);
         ueberEins();
-        if (aufgabe.ganzes > 0) {
+        // a whole of one part is not cut: nothing to say
+        if (aufgabe.ganzes > 0 && n > 1) {
             TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Jedes Ganze hat %1 Teile."), {Zahl(n)}));
         }
         return Fertig(std::move(bild), stand);
@@ -475,7 +505,12 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
     ueberEins();
     if (aufgabe.ganzes > 0) {
         const Zeile einheiten = Einheiten(n);
-        if (rest == 0) {
+        if (n == 1) {
+            // wholes counted in wholes: the sum is what is new
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 + %2 = %3 Ganze, also %4."),
+                                     {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler),
+                                      Zahl(unecht.zaehler), B(unecht)}));
+        } else if (rest == 0) {
             TextEinfuegen(bild, Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
                                                 : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
                                      {Zahl(ganze * n), einheiten, B(unecht), Zahl(ganze)}));
@@ -496,6 +531,86 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
 }
 
 namespace {
+
+// "Hauptnenner 12: …", and the fractions that change in it.
+void HauptnennerSaetze(Bild& bild, Bruch erster, Bruch zweiter) {
+    const int hauptnenner = std::lcm(erster.nenner, zweiter.nenner);
+    const Bruch erster2 = InTeilen(erster, hauptnenner);
+    const Bruch zweiter2 = InTeilen(zweiter, hauptnenner);
+    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Hauptnenner %1: Wir teilen jedes Ganze in "
+                                                  "%1 gleich große Teile."),
+                             {Zahl(hauptnenner)}));
+    // only what changes: 3/4 stays 3/4 in quarters
+    if (erster.nenner != hauptnenner && zweiter.nenner != hauptnenner) {
+        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 = %2 und %3 = %4."),
+                                 {B(erster), B(erster2), B(zweiter), B(zweiter2)}));
+    } else {
+        const bool ersterNeu = erster.nenner != hauptnenner;
+        TextEinfuegen(bild,
+                      Satz(Uebersetzt("Bilder", "%1 = %2."),
+                           {B(ersterNeu ? erster : zweiter), B(ersterNeu ? erster2 : zweiter2)}));
+    }
+}
+
+// The solution of a sum or a difference: different denominators first in the
+// least common one, the parts counted there, the second value joined on (or
+// taken away); `loesung` is the result as the exercise writes it.
+void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch loesung) {
+    const int art = minusAufgabe ? grundrechenarten::minus : grundrechenarten::plus;
+    const int hauptnenner = std::lcm(erster.nenner, zweiter.nenner);
+    const Bruch erster2 = InTeilen(erster, hauptnenner);
+    const Bruch zweiter2 = InTeilen(zweiter, hauptnenner);
+    const Zeile aufgabenZeile =
+        Verbunden(Verbunden(B(erster), W(" " + Zeichen(art) + " ")), B(zweiter));
+    const Bruch summe{minusAufgabe ? erster2.zaehler - zweiter2.zaehler
+                                   : erster2.zaehler + zweiter2.zaehler,
+                      hauptnenner};
+    if (erster.nenner != zweiter.nenner) {
+        HauptnennerSaetze(bild, erster, zweiter);
+    }
+    const int buendel1 = hauptnenner / erster.nenner;
+    const int buendel2 = hauptnenner / zweiter.nenner;
+    std::vector<Reihe> reihen;
+    reihen.push_back({B(erster), erster, erster.nenner});
+    if (erster.nenner != hauptnenner) {
+        Reihe r{B(erster2), erster2, hauptnenner, Farbe::erste, {}, true};
+        r.buendel = buendel1 > 1 ? buendel1 : 0;
+        r.nurStreifen = true;
+        reihen.push_back(r);
+    }
+    // on the number line the second one jumps from where the first ends
+    Reihe zweite{B(zweiter), zweiter, zweiter.nenner, Farbe::zweite};
+    zweite.von = erster;
+    zweite.zurueck = minusAufgabe;
+    zweite.strahlName = Verbunden(W(Zeichen(art) + " "), B(zweiter));
+    reihen.push_back(zweite);
+    if (zweiter.nenner != hauptnenner) {
+        Reihe r{B(zweiter2), zweiter2, hauptnenner, Farbe::zweite, {}, true};
+        r.buendel = buendel2 > 1 ? buendel2 : 0;
+        r.nurStreifen = true;
+        reihen.push_back(r);
+    }
+    Reihe r{B(summe), summe, hauptnenner, Farbe::erste};
+    if (minusAufgabe) {
+        // what is left shaded, what was taken away crossed out behind it
+        if (summe.zaehler > 0) {
+            r.abschnitte.push_back({{0, 1}, summe, Farbe::erste});
+        }
+        r.abschnitte.push_back({summe, erster2, Farbe::weggenommen});
+        r.ganze = GanzeFuer(erster);
+    } else {
+        r.abschnitte = {{{0, 1}, erster2, Farbe::erste}, {erster2, summe, Farbe::zweite}};
+    }
+    reihen.push_back(r);
+    ReihenEinfuegen(bild, reihen, hauptnenner);
+    TextEinfuegen(bild,
+                  Satz(minusAufgabe
+                           ? Uebersetzt("Bilder", "Wir zählen %1: %2 − %3 = %4, also %5 = %6.")
+                           : Uebersetzt("Bilder", "Wir zählen %1: %2 + %3 = %4, also %5 = %6."),
+                       {Einheiten(hauptnenner), Zahl(erster2.zaehler), Zahl(zweiter2.zaehler),
+                        Zahl(summe.zaehler), aufgabenZeile, B(summe)}));
+    GleichWieLoesung(bild, erster.nenner, zweiter.nenner, summe, loesung);
+}
 
 // The area model fits: a few whole squares, cells a finger can point at.
 bool FlaecheGeht(Bruch erster, Bruch zweiter) {
@@ -529,17 +644,26 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
         f.seite = std::min(streifenlaenge / f.ganzeBreit, flaechenhoehe / f.ganzeHoch);
         const bool einGanzes = f.ganzeBreit == 1 && f.ganzeHoch == 1;
         TextEinfuegen(bild,
+                      // 8/3 of a width would be more than the width: above one whole
+                      // the factors are lengths, measured in the squares' sides
                       Satz(einGanzes ? Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
                                                             "das große Quadrat ist ein Ganzes.")
-                                     : Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
-                                                            "jedes dick umrandete Quadrat ist "
-                                                            "ein Ganzes."),
+                                     : Uebersetzt("Bilder", "%1 breit und %2 hoch (die Seite "
+                                                            "eines dick umrandeten Quadrats "
+                                                            "ist 1)."),
                            {B(erster), B(zweiter)}));
         bild.elemente.push_back({f});
         if (loesung) {
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Doppelt schraffiert (kariert): %1 "
-                                                          "Felder; %2 Felder sind ein Ganzes: %3."),
-                                     {Zahl(ergebnis.zaehler), Zahl(ergebnis.nenner), B(ergebnis)}));
+            const Zeile felder = ergebnis.zaehler == 1 ? W(Uebersetzt("Bilder", "1 Feld"))
+                                                       : Satz(Uebersetzt("Bilder", "%1 Felder"),
+                                                              {Zahl(ergebnis.zaehler)});
+            const Zeile ganzes = ergebnis.nenner == 1
+                                     ? W(Uebersetzt("Bilder", "1 Feld ist ein Ganzes"))
+                                     : Satz(Uebersetzt("Bilder", "%1 Felder sind ein Ganzes"),
+                                            {Zahl(ergebnis.nenner)});
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Doppelt schraffiert (kariert): %1; "
+                                                          "%2: %3."),
+                                     {felder, ganzes, B(ergebnis)}));
         }
         return;
     }
@@ -569,15 +693,20 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
                 reihen.push_back(r);
             }
             // jumps are the number line's: no strips for them
-            TextEinfuegen(bild,
-                          Satz(loesung ? Uebersetzt("Bilder", "%1, also %2-mal %3: %2 Sprünge von "
-                                                              "je %3, einer an den anderen.")
-                                       : Uebersetzt("Bilder", "%1: Wie weit kommst du mit %2 "
-                                                              "Sprüngen von je %3?"),
-                               {malZeile, Zahl(mal), B(sprung)}));
+            TextEinfuegen(
+                bild, Satz(mal == 1  ? (loesung ? Uebersetzt("Bilder", "%1, also 1-mal %3: ein "
+                                                                        "Sprung von %3.")
+                                                : Uebersetzt("Bilder", "%1: Wie weit kommst du mit "
+                                                                        "einem Sprung von %3?"))
+                           : loesung ? Uebersetzt("Bilder", "%1, also %2-mal %3: %2 Sprünge "
+                                                            "von je %3, einer an den anderen.")
+                                     : Uebersetzt("Bilder", "%1: Wie weit kommst du mit %2 "
+                                                            "Sprüngen von je %3?"),
+                           {malZeile, Zahl(mal), B(sprung)}));
             Zahlenstrahl z;
-            z.bis = bis;
-            bild.ganzes = GanzesFuer(bis);
+            // the task's line runs on past where the jumps end, so that its end is no answer
+            z.bis = loesung ? bis : bis + 1;
+            bild.ganzes = GanzesFuer(z.bis);
             z.beschriftet = StrahlSchritt(bild.ganzes);
             if (static_cast<long long>(sprung.nenner) * mindestensStrichabstand <= bild.ganzes &&
                 sprung.nenner > 1) {
@@ -599,7 +728,8 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
     if (loesung) {
         reihen.push_back({B(ergebnis), ergebnis, ergebnis.nenner, Farbe::beide});
     }
-    ReihenEinfuegen(bild, reihen);
+    const Bruch g = Gekuerzt(ergebnis);
+    ReihenEinfuegen(bild, reihen, 0, 0, !loesung && g.nenner == 1 ? g.zaehler : 0);
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir multiplizieren Zähler mit Zähler und Nenner "
                                                   "mit Nenner: %1 %2 %3 = %4."),
                              {B(erster), W(Uebersetzt("Bilder", "·")), B(zweiter),
@@ -621,15 +751,27 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
     if (stand == Stand::aufgabe) {
         bild.ueberschrift = Aufgabe(Gleichung({aufgabenZeile, Gefragt("?", "?")}));
     } else {
-        const Bruch g = Primkuerzung(ergebnis.zaehler, ergebnis.nenner).ergebnis();
-        std::vector<Zeile> teile{aufgabenZeile, B(ergebnis)};
+        // + and −: the form the picture counts in first (the Hauptnenner's), the
+        // exercise's product form after it in brackets
+        const int hn = std::lcm(erster.nenner, zweiter.nenner);
+        const Bruch e1 = InTeilen(erster, hn);
+        const Bruch e2 = InTeilen(zweiter, hn);
+        const Bruch gezaehlt = art == plus    ? Bruch{e1.zaehler + e2.zaehler, hn}
+                               : art == minus ? Bruch{e1.zaehler - e2.zaehler, hn}
+                                              : ergebnis;
+        const Bruch g = Primkuerzung(gezaehlt.zaehler, gezaehlt.nenner).ergebnis();
+        std::vector<Zeile> teile{aufgabenZeile, B(gezaehlt)};
         // reduced, and a whole number as the number, as the solution row shows it
         if (g.nenner == 1) {
             teile.push_back(Zahl(g.zaehler));
-        } else if (g != ergebnis) {
+        } else if (g != gezaehlt) {
             teile.push_back(B(g));
         }
-        LoesungSetzen(bild, Gleichung(teile));
+        Zeile kopf = Gleichung(teile);
+        if (gezaehlt != ergebnis) {
+            kopf = Verbunden(Verbunden(kopf, W(" (= ")), Verbunden(B(ergebnis), W(")")));
+        }
+        LoesungSetzen(bild, kopf);
     }
     const bool loesung = stand == Stand::loesung;
     // The picture works in the least common denominator, as classes do.
@@ -637,21 +779,6 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
     const bool gleicheNenner = erster.nenner == zweiter.nenner;
     const Bruch erster2 = InTeilen(erster, hauptnenner);
     const Bruch zweiter2 = InTeilen(zweiter, hauptnenner);
-    const auto hauptnennerSaetze = [&] {
-        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Hauptnenner %1: Wir teilen jedes Ganze in "
-                                                      "%1 gleich große Teile."),
-                                 {Zahl(hauptnenner)}));
-        // only what changes: 3/4 stays 3/4 in quarters
-        if (erster.nenner != hauptnenner && zweiter.nenner != hauptnenner) {
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 = %2 und %3 = %4."),
-                                     {B(erster), B(erster2), B(zweiter), B(zweiter2)}));
-        } else {
-            const bool ersterNeu = erster.nenner != hauptnenner;
-            TextEinfuegen(
-                bild, Satz(Uebersetzt("Bilder", "%1 = %2."),
-                           {B(ersterNeu ? erster : zweiter), B(ersterNeu ? erster2 : zweiter2)}));
-        }
-    };
 
     if (art == mal) {
         MalBild(bild, erster, zweiter, ergebnis, loesung);
@@ -667,7 +794,7 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
             return Fertig(std::move(bild), stand);
         }
         if (!gleicheNenner) {
-            hauptnennerSaetze();
+            HauptnennerSaetze(bild, erster, zweiter);
         }
         // both in the common parts, so that every arc ends on a part line
         const Eingefuegt wo = ReihenEinfuegen(
@@ -719,54 +846,7 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
                                                          "zuerst den Hauptnenner.")));
         return Fertig(std::move(bild), stand);
     }
-    const Bruch summe{minusAufgabe ? erster2.zaehler - zweiter2.zaehler
-                                   : erster2.zaehler + zweiter2.zaehler,
-                      hauptnenner};
-    if (!gleicheNenner) {
-        hauptnennerSaetze();
-    }
-    const int buendel1 = hauptnenner / erster.nenner;
-    const int buendel2 = hauptnenner / zweiter.nenner;
-    std::vector<Reihe> reihen;
-    reihen.push_back({B(erster), erster, erster.nenner});
-    if (erster.nenner != hauptnenner) {
-        Reihe r{B(erster2), erster2, hauptnenner, Farbe::erste, {}, true};
-        r.buendel = buendel1 > 1 ? buendel1 : 0;
-        r.nurStreifen = true;
-        reihen.push_back(r);
-    }
-    // on the number line the second one jumps from where the first ends
-    Reihe zweite{B(zweiter), zweiter, zweiter.nenner, Farbe::zweite};
-    zweite.von = erster;
-    zweite.zurueck = minusAufgabe;
-    zweite.strahlName = Verbunden(W(Zeichen(art) + " "), B(zweiter));
-    reihen.push_back(zweite);
-    if (zweiter.nenner != hauptnenner) {
-        Reihe r{B(zweiter2), zweiter2, hauptnenner, Farbe::zweite, {}, true};
-        r.buendel = buendel2 > 1 ? buendel2 : 0;
-        r.nurStreifen = true;
-        reihen.push_back(r);
-    }
-    Reihe r{B(summe), summe, hauptnenner, Farbe::erste};
-    if (minusAufgabe) {
-        // what is left shaded, what was taken away crossed out behind it
-        if (summe.zaehler > 0) {
-            r.abschnitte.push_back({{0, 1}, summe, Farbe::erste});
-        }
-        r.abschnitte.push_back({summe, erster2, Farbe::weggenommen});
-        r.ganze = GanzeFuer(erster);
-    } else {
-        r.abschnitte = {{{0, 1}, erster2, Farbe::erste}, {erster2, summe, Farbe::zweite}};
-    }
-    reihen.push_back(r);
-    ReihenEinfuegen(bild, reihen, hauptnenner);
-    TextEinfuegen(bild,
-                  Satz(minusAufgabe
-                           ? Uebersetzt("Bilder", "Wir zählen %1: %2 − %3 = %4, also %5 = %6.")
-                           : Uebersetzt("Bilder", "Wir zählen %1: %2 + %3 = %4, also %5 = %6."),
-                       {Einheiten(hauptnenner), Zahl(erster2.zaehler), Zahl(zweiter2.zaehler),
-                        Zahl(summe.zaehler), aufgabenZeile, B(summe)}));
-    GleichWieLoesung(bild, aufgabe, summe, ergebnis);
+    PlusMinus(bild, erster, zweiter, minusAufgabe, ergebnis);
     return Fertig(std::move(bild), stand);
 }
 Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
@@ -806,14 +886,15 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
     bild.elemente.push_back({s});
     if (stand == Stand::loesung) {
         // one marked group: its count is the answer, said once
-        TextEinfuegen(bild,
-                      aufgabe.zaehler == 1
-                          ? Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Plättchen."),
-                                 {Zahl(aufgabe.vielfaches)})
-                          : Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Plättchen, %2 Gruppen "
-                                                      "haben %3."),
-                                 {Zahl(aufgabe.vielfaches), Zahl(aufgabe.zaehler),
-                                  Zahl(aufgabe.vielfaches * aufgabe.zaehler)}));
+        const Zeile eine = aufgabe.vielfaches == 1
+                               ? W(Uebersetzt("Bilder", "Eine Gruppe hat 1 Plättchen"))
+                               : Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Plättchen"),
+                                      {Zahl(aufgabe.vielfaches)});
+        TextEinfuegen(bild, aufgabe.zaehler == 1
+                                ? Verbunden(eine, W("."))
+                                : Satz(Uebersetzt("Bilder", "%1, %2 Gruppen haben %3."),
+                                       {eine, Zahl(aufgabe.zaehler),
+                                        Zahl(aufgabe.vielfaches * aufgabe.zaehler)}));
     }
     return Fertig(std::move(bild), stand);
 }
@@ -825,6 +906,10 @@ struct Schritt {
     Zeile satz;
     Bruch wert;
     Zeile name;
+    // a sum of these two, drawn as the basic operations draw it
+    bool summe = false;
+    Bruch summand1{0, 1};
+    Bruch summand2{0, 1};
 };
 
 std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
@@ -879,6 +964,13 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
                                  ? UEBERSETZBAR("Bilder", "2. Wir multiplizieren sie: %1.")
                                  : UEBERSETZBAR("Bilder", "2. Wir dividieren: %1.");
         const Zeile& zeichen = zeile == 9 ? plusZeichen : zeile == 10 ? malZeichen : geteiltZeichen;
+        if (zeile == 9) {
+            // its result is worked out below the sentence, in the common parts
+            schritte.push_back({Satz(Uebersetzt("Bilder", format),
+                                     {Verbunden(Verbunden(B(k1), plusZeichen), B(k2))}),
+                                p, B(p), true, k1, k2});
+            return schritte;
+        }
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", format), {rechnung(B(k1), zeichen, B(k2), B(p))}), p, B(p)});
         return schritte;
@@ -897,6 +989,13 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
                                    : rechnung(B(zuerst), plusZeichen, Zahl(k), B(zwischen))}),
                         zwischen, B(zwischen)});
     const bool dannMal = zeile >= 16;
+    if (!dannMal) {
+        schritte.push_back(
+            {Satz(Uebersetzt("Bilder", "2. Wir addieren %1: %2."),
+                  {B(dann), Verbunden(Verbunden(B(zwischen), plusZeichen), B(dann))}),
+             p, B(p), true, zwischen, dann});
+        return schritte;
+    }
     schritte.push_back(
         {Satz(dannMal ? Uebersetzt("Bilder", "2. Wir multiplizieren mit %1: %2.")
                       : Uebersetzt("Bilder", "2. Wir addieren %1: %2."),
@@ -935,6 +1034,17 @@ Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
     SatzEinfuegen(bild, anweisung);
     std::vector<Reihe> reihen;
     const std::vector<Schritt> schritte = Schritte(aufgabe);
+    if (!schritte.empty() && schritte.back().summe) {
+        // the steps before give the two addends, which the sum's picture draws
+        for (const Schritt& s : schritte) {
+            if (!s.satz.empty()) {
+                TextEinfuegen(bild, s.satz);
+            }
+        }
+        const Schritt& plus = schritte.back();
+        PlusMinus(bild, plus.summand1, plus.summand2, false, p);
+        return Fertig(std::move(bild), stand);
+    }
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         const Schritt& s = schritte[i];
         Reihe r{s.name, s.wert, s.wert.nenner,

@@ -492,7 +492,10 @@ void PaintDrawing(QPainter& p, const Bild& bild) {
         }
         const int oben = bild.elemente[l.von].y;
         const Element& unten = bild.elemente[l.bis];
-        p.fillRect(QRect(X(bild, l.wert), oben, 2, unten.y + unten.hoehe - oben), equalLine);
+        // down to the lower strip's edge, not through the numbers under it
+        const int ende = std::holds_alternative<Streifen>(unten.inhalt) ? unten.y + streifenHoehe
+                                                                        : unten.y + unten.hoehe;
+        p.fillRect(QRect(X(bild, l.wert), oben, 2, ende - oben), equalLine);
     }
     p.restore();
 }

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorimo {
@@ -229,13 +230,13 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          "Streifen 1/4 1x4 e0/1-1/4 | Streifen 1/6 1x6 z0/1-1/6 | Text"},
         {"Grund2 1/4 + 1/6, solution: both cut into twelfths first, the least common parts",
          [] { return BildZu(Grund(1, 4, plus, 1, 6), true, Stand::loesung); },
-         "Lösung: 1/4 + 1/6 = 10/24 = 5/12",
+         "Lösung: 1/4 + 1/6 = 5/12 (= 10/24)",
          "Text | Text | Streifen 1/4 1x4 e0/1-1/4 | Streifen 3/12 1x12 e0/1-3/12 | Streifen 1/6 "
          "1x6 z0/1-1/6 | Streifen 2/12 1x12 z0/1-2/12 | Streifen 5/12 1x12 e0/1-3/12 z3/12-5/12 | "
          "Text | Text | gleich 2-3 bei 3/12 | gleich 4-5 bei 2/12"},
         {"Grund2 3/4 - 1/2, solution: quarters, 3/4 is already in them",
          [] { return BildZu(Grund(3, 4, minus, 1, 2), true, Stand::loesung); },
-         "Lösung: 3/4 − 1/2 = 2/8 = 1/4",
+         "Lösung: 3/4 − 1/2 = 1/4 (= 2/8)",
          "Text | Text | Streifen 3/4 1x4 e0/1-3/4 | Streifen 1/2 1x2 z0/1-1/2 | Streifen 2/4 1x4 "
          "z0/1-2/4 | Streifen 1/4 1x4 e0/1-1/4 w1/4-3/4 | Text | Text | gleich 3-4 bei 2/4"},
         {"Grund2 9/10 + 7/9: 90ths are too many, the number line, each value once",
@@ -348,7 +349,7 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
               "(3/4), gleich lang. Je 2 Teile oben (dicke Linien) sind ein Teil unten: gleich "
               "lang, gleich viel. Wir teilen Zähler und Nenner durch 2: gekürzt mit 2.");
     EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe)),
-              "Aufgabe: 3/4 von 20 = ? 20 Plättchen in 4 Gruppen zu je 5; 3 Gruppen sind "
+              "Aufgabe: 3/4 von 20 = ? 20 Plättchen in 4 gleichen Gruppen; 3 Gruppen sind "
               "markiert.");
     // one marked group, in the singular, and its count said once
     EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{1, 7, 9, 63}, Stand::loesung)),
@@ -721,6 +722,11 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     using grundrechenarten::mal;
     const Bild flaeche = BildZu(Grund(8, 3, mal, 6, 3), true, Stand::loesung);
     EXPECT_EQ(Kurz(flaeche), "Text | Flaeche 8/3 x 6/3 in 3x2 doppelt | Text");
+    // 8/3 is a length in the squares' sides, not a share of the drawn width
+    EXPECT_EQ(Texte(flaeche).front(),
+              "8/3 breit und 6/3 hoch (die Seite eines dick umrandeten Quadrats ist 1).");
+    EXPECT_EQ(Texte(BildZu(Grund(2, 3, mal, 3, 4), true, Stand::loesung)).front(),
+              "2/3 der Breite mal 3/4 der Höhe; das große Quadrat ist ein Ganzes.");
     EXPECT_EQ(Texte(flaeche).back(), "Doppelt schraffiert (kariert): 48 Felder; 9 Felder sind ein "
                                      "Ganzes: 48/9.");
     const Bild spruenge = BildZu(Grund(9, 1, mal, 8, 1), false, Stand::loesung);
@@ -751,8 +757,27 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
         {"row 9: the reciprocals, then their sum",
          {5, 6, 2, 2, 1, 9},
          {"Bilde jeweils den Kehrbruch und addiere dann", "die beiden (neuen) Brüche miteinander.",
-          "1. Wir bilden die Kehrbrüche: 6/5 und 2/2.", "2. Wir addieren sie: 6/5 + 2/2 = 22/10."},
-         {{6, 5}, {2, 2}, {22, 10}}},
+          "1. Wir bilden die Kehrbrüche: 6/5 und 2/2.", "2. Wir addieren sie: 6/5 + 2/2.",
+          "Hauptnenner 10: Wir teilen jedes Ganze in 10 gleich große Teile.",
+          "6/5 = 12/10 und 2/2 = 10/10.",
+          "Wir zählen Zehntel: 12 + 10 = 22, also 6/5 + 2/2 = 22/10."},
+         {{6, 5}, {12, 10}, {2, 2}, {10, 10}, {22, 10}}},
+        {"row 9, equal denominators: counted in sixths, then the exercise's 36ths",
+         {6, 1, 6, 2, 1, 9},
+         {"Bilde jeweils den Kehrbruch und addiere dann", "die beiden (neuen) Brüche miteinander.",
+          "1. Wir bilden die Kehrbrüche: 1/6 und 2/6.", "2. Wir addieren sie: 1/6 + 2/6.",
+          "Wir zählen Sechstel: 1 + 2 = 3, also 1/6 + 2/6 = 3/6.",
+          "Mit dem Nenner 6 · 6 = 36 ist es dasselbe: 3/6 = 18/36."},
+         {{1, 6}, {2, 6}, {3, 6}}},
+        {"row 12: 4 times the first, then the second added in the Hauptnenner",
+         {4, 5, 2, 6, 4, 12},
+         {"Multipliziere den ersten Bruch mit 4 und",
+          "addiere dann das Ergebnis zum zweiten Bruch.",
+          "1. Wir multiplizieren 4/5 mit 4: 4 · 4/5 = 16/5.", "2. Wir addieren 2/6: 16/5 + 2/6.",
+          "Hauptnenner 30: Wir teilen jedes Ganze in 30 gleich große Teile.",
+          "16/5 = 96/30 und 2/6 = 10/30.",
+          "Wir zählen Teile der Größe 1/30: 96 + 10 = 106, also 16/5 + 2/6 = 106/30."},
+         {{16, 5}, {106, 30}, {106, 30}}},
         {"row 1: the denominators added, then that many times the first",
          {4, 1, 3, 3, 1, 1},
          {"Addiere die beiden Nenner und multipliziere", "das Ergebnis mit dem ersten Bruch.",
@@ -814,12 +839,239 @@ TEST(Bild, TheLastTasksSolutionSaysSo) {
     Bild bild = BildZu(Grund(3, 4, grundrechenarten::minus, 1, 2), true, Stand::loesung);
     AlsLetzteAufgabe(bild);
     EXPECT_TRUE(bild.letzteAufgabe);
-    EXPECT_EQ(AlsText(bild.ueberschrift), "Lösung der letzten Aufgabe: 3/4 − 1/2 = 2/8 = 1/4");
+    EXPECT_EQ(AlsText(bild.ueberschrift), "Lösung der letzten Aufgabe: 3/4 − 1/2 = 1/4 (= 2/8)");
     AlsLetzteAufgabe(bild);
-    EXPECT_EQ(AlsText(bild.ueberschrift), "Lösung der letzten Aufgabe: 3/4 − 1/2 = 2/8 = 1/4");
+    EXPECT_EQ(AlsText(bild.ueberschrift), "Lösung der letzten Aufgabe: 3/4 − 1/2 = 1/4 (= 2/8)");
     Bild aufgabe = BildZu(Grund(3, 4, grundrechenarten::minus, 1, 2), true, Stand::aufgabe);
     AlsLetzteAufgabe(aufgabe);
     EXPECT_FALSE(aufgabe.letzteAufgabe);
+}
+
+// Every sentence with a number that can be 1 says it in the singular, and
+// none says a thing twice ("10 Ganze sind 10 Ganze").
+TEST(Bild, OneIsSaidInTheSingular) {
+    using grundrechenarten::mal;
+    struct Fall {
+        const char* name;
+        std::function<Bild()> bild;
+        std::string satz;
+        bool beschreibung; // in the screen reader's text instead of the picture's lines
+    };
+    const Fall faelle[] = {
+        {"Kehrbruch 3 7/1: wholes are not cut into 1 part",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{7, 1, 3}, Stand::aufgabe);
+         },
+         "7/1 = 7, also 3 7/1 = 10.", false},
+        {"Kehrbruch 3 7/1, solution: the wholes added",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{7, 1, 3}, Stand::loesung);
+         },
+         "3 + 7 = 10 Ganze, also 10/1.", false},
+        {"1/2 * 1/3: one cell", [] { return BildZu(Grund(1, 2, mal, 1, 3), true, Stand::loesung); },
+         "Doppelt schraffiert (kariert): 1 Feld; 6 Felder sind ein Ganzes: 1/6.", false},
+        {"1/2 * 1/3 read out: one column, one row, one cell",
+         [] { return BildZu(Grund(1, 2, mal, 1, 3), true, Stand::loesung); },
+         "Ein Rechteck aus 2 mal 3 Feldern; 1 Spalte ist schraffiert, 1 Zeile andersherum "
+         "schraffiert; 1 Feld ist doppelt schraffiert.",
+         true},
+        {"1/40 * 3/3: one jump",
+         [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::loesung); },
+         "3/3 = 1, also 1-mal 1/40: ein Sprung von 1/40.", false},
+        {"1/40 * 3/3, task", [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::aufgabe); },
+         "3/3 = 1: Wie weit kommst du mit einem Sprung von 1/40?", false},
+        {"1/7 of 7: one counter",
+         [] {
+             return BildZu(bruchteil::Aufgabe{1, 7, 1, 7}, Stand::loesung);
+         },
+         "Eine Gruppe hat 1 Plättchen.", false},
+        {"2/3 of 3: one counter a group",
+         [] {
+             return BildZu(bruchteil::Aufgabe{2, 3, 1, 3}, Stand::loesung);
+         },
+         "Eine Gruppe hat 1 Plättchen, 2 Gruppen haben 2.", false},
+        {"9/4 - 8/4: one part left of three wholes, read after the others",
+         [] { return BildZu(Grund(9, 4, grundrechenarten::minus, 8, 4), false, Stand::loesung); },
+         "darunter 3 Ganze zu je 4 Teilen, 1 gefärbt, 8 Teile sind weggenommen (durchgestrichen) "
+         "(1/4)",
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Bild bild = fall.bild();
+        if (fall.beschreibung) {
+            EXPECT_NE(Beschreibung(bild).find(fall.satz), std::string::npos) << Beschreibung(bild);
+        } else {
+            const std::vector<std::string> texte = Texte(bild);
+            EXPECT_NE(std::find(texte.begin(), texte.end(), fall.satz), texte.end())
+                << Beschreibung(bild);
+        }
+    }
+    // and nowhere "1 Teile", "1 Felder", "1 Sprünge", "1 Ganze " over the seeds
+    const auto pruefen = [](const Bild& bild) {
+        const std::string text = " " + Beschreibung(bild);
+        for (const char* falsch :
+             {" 1 Teile", " 1 Felder ", " 1 Felder;", " 1 Sprünge", " 1 Sprüngen", " 1 Ganze ",
+              " 1 Spalten", " 1 Zeilen", " 1 Gruppen"}) {
+            ASSERT_EQ(text.find(falsch), std::string::npos) << falsch << " in " << text;
+        }
+        // a number and the same number again, as if it were news
+        for (const Element& e : bild.elemente) {
+            if (const auto* t = std::get_if<Text>(&e.inhalt)) {
+                const std::string satz = AlsText(t->zeile);
+                for (int n = 1; n <= 100; ++n) {
+                    const std::string zweimal =
+                        std::to_string(n) + " Ganze sind " + std::to_string(n) + " Ganze";
+                    ASSERT_EQ(satz.find(zweimal), std::string::npos) << satz;
+                }
+            }
+        }
+    };
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        for (const Stand stand : {Stand::aufgabe, Stand::loesung}) {
+            Zufallsgenerator g = generator;
+            pruefen(BildZu(kuerzen::NeueAufgabe(g), stand));
+            pruefen(BildZu(erweitern::NeueAufgabe(g), stand));
+            pruefen(BildZu(kehrbruch::NeueAufgabe(g), stand));
+            pruefen(BildZu(grund1::NeueAufgabe(g), false, stand));
+            pruefen(BildZu(grund2::NeueAufgabe(g), true, stand));
+            pruefen(BildZu(bruchteil::NeueAufgabe(g), stand));
+            pruefen(BildZu(textaufgaben::NeueAufgabe(g), stand));
+        }
+        kehrbruch::NeueAufgabe(generator);
+    }
+}
+
+// The words of a screen reader's text, without the punctuation around them.
+std::vector<std::string> Woerter(const std::string& text) {
+    std::vector<std::string> woerter;
+    std::string wort;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == ',' || c == ';' || c == ':' || c == '(' || c == ')' || c == '?') {
+            while (!wort.empty() && wort.back() == '.') {
+                wort.pop_back();
+            }
+            if (!wort.empty()) {
+                woerter.push_back(std::exchange(wort, {}));
+            }
+            continue;
+        }
+        wort += c;
+    }
+    return woerter;
+}
+
+// What a screen reader says of a task's picture never gives its answer: not
+// the result, not where a task's value ends on the number line, not the size
+// of a group of counters. Only numbers the task itself shows may be said.
+TEST(Bild, ATasksDescriptionNeverSaysItsAnswer) {
+    const auto pruefen = [](const Bild& bild, std::vector<std::string> antworten,
+                            const std::vector<std::string>& gegeben) {
+        const std::vector<std::string> woerter = Woerter(Beschreibung(bild));
+        for (const std::string& a : antworten) {
+            if (std::find(gegeben.begin(), gegeben.end(), a) != gegeben.end()) {
+                continue;
+            }
+            ASSERT_FALSE(Enthaelt(woerter, a)) << a << " in " << Beschreibung(bild);
+        }
+    };
+    const auto zahl = [](int n) { return std::to_string(n); };
+    const auto antwortenZu = [&zahl](Bruch e) {
+        const Bruch g = Primkuerzung(e.zaehler, e.nenner).ergebnis();
+        std::vector<std::string> a{T(e), T(g)};
+        if (g.nenner == 1) {
+            a.push_back(zahl(g.zaehler));
+        }
+        return a;
+    };
+    int strahlen = 0;
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        const kuerzen::Aufgabe k = kuerzen::NeueAufgabe(generator);
+        pruefen(BildZu(k, Stand::aufgabe), antwortenZu(kuerzen::Ergebnis(k)),
+                {zahl(k.zaehler), zahl(k.nenner), T({k.zaehler, k.nenner})});
+        const bruchteil::Aufgabe b = bruchteil::NeueAufgabe(generator);
+        pruefen(BildZu(b, Stand::aufgabe), {zahl(b.zaehler * b.vielfaches), zahl(b.vielfaches)},
+                {zahl(b.zaehler), zahl(b.nenner), zahl(b.nenner * b.vielfaches),
+                 T({b.zaehler, b.nenner})});
+        for (const bool verschieden : {false, true}) {
+            const grundrechenarten::Aufgabe a =
+                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
+            const Bild bild = BildZu(a, verschieden, Stand::aufgabe);
+            const Bruch e = verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a);
+            const Bruch g = Primkuerzung(e.zaehler, e.nenner).ergebnis();
+            // 0 where the line starts; 1, the side of a square
+            std::vector<std::string> gegeben{"0",
+                                             "1",
+                                             zahl(a.zaehler1),
+                                             zahl(a.nenner1),
+                                             zahl(a.zaehler2),
+                                             zahl(a.nenner2),
+                                             T({a.zaehler1, a.nenner1}),
+                                             T({a.zaehler2, a.nenner2})};
+            // a whole factor, named as a number, and the parts of a whole
+            for (const Bruch f : {Bruch{a.zaehler1, a.nenner1}, Bruch{a.zaehler2, a.nenner2}}) {
+                if (f.zaehler % f.nenner == 0) {
+                    gegeben.push_back(zahl(f.zaehler / f.nenner));
+                }
+            }
+            for (const Element& el : bild.elemente) {
+                if (const auto* z = std::get_if<Zahlenstrahl>(&el.inhalt)) {
+                    gegeben.push_back(zahl(z->teile));
+                    // the line does not end on the product
+                    if (a.rechenart == grundrechenarten::mal) {
+                        ++strahlen;
+                        ASSERT_NE(static_cast<long long>(z->bis) * g.nenner, g.zaehler)
+                            << Kurz(bild);
+                    }
+                } else if (const auto* st = std::get_if<Streifen>(&el.inhalt)) {
+                    gegeben.push_back(zahl(st->teile));
+                    gegeben.push_back(zahl(st->ganze * st->teile));
+                } else if (const auto* f = std::get_if<Flaeche>(&el.inhalt)) {
+                    gegeben.push_back(zahl(f->spalten * f->ganzeBreit));
+                    gegeben.push_back(zahl(f->zeilen * f->ganzeHoch));
+                }
+            }
+            pruefen(bild, antwortenZu(e), gegeben);
+        }
+    }
+    EXPECT_GT(strahlen, 0);
+}
+
+// Parts too fine to draw leave the given fraction's parts drawn, and the
+// sentence says what is drawn: 8/6 = 72/54 has sixths on the number line.
+TEST(Bild, TooFinePartsLeaveTheCoarserOnesDrawn) {
+    const Bild bild = BildZu(erweitern::Aufgabe{8, 6, 9, 72, 54, 2}, Stand::loesung);
+    const auto* z = std::get_if<Zahlenstrahl>(&bild.elemente.front().inhalt);
+    ASSERT_NE(z, nullptr) << Kurz(bild);
+    EXPECT_EQ(z->teile, 6);
+    EXPECT_EQ(Texte(bild), (std::vector<std::string>{
+                               "Die Striche teilen jedes Ganze in 6 Teile.",
+                               "Wir teilen jeden Teil in 9 gleich große Teile: 54 je Ganzes, zu "
+                               "fein zum Zeichnen.",
+                               "Zähler und Nenner mal 9: erweitert mit 9."}));
+    // over the seeds: on the number line of an expanded or reduced fraction
+    // some parts are marked whenever the coarser ones are wide enough
+    int gesehen = 0;
+    const auto pruefen = [&gesehen](const Bild& b, int grob) {
+        for (const Element& e : b.elemente) {
+            if (const auto* strahl = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+                if (grob > 1 && grob * mindestensStrichabstand <= b.ganzes) {
+                    ++gesehen;
+                    ASSERT_GT(strahl->teile, 1) << Kurz(b);
+                }
+            }
+        }
+    };
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        const erweitern::Aufgabe e = erweitern::NeueAufgabe(generator);
+        pruefen(BildZu(e, Stand::loesung), e.nenner);
+        const kuerzen::Aufgabe k = kuerzen::NeueAufgabe(generator);
+        pruefen(BildZu(k, Stand::loesung), kuerzen::Ergebnis(k).nenner);
+    }
+    EXPECT_GT(gesehen, 0);
 }
 
 } // namespace
