@@ -309,16 +309,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>%1 counters in %2 groups of %3; %4 group is marked</translation>
     </message>
     <message>
-        <source>Eine Gruppe hat %1 Plättchen.</source>
-        <translation>One group has %1 counters.</translation>
-    </message>
-    <message>
         <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind markiert.</source>
         <translation>%1 counters in %2 equal groups; %3 groups are marked.</translation>
-    </message>
-    <message>
-        <source>Eine Gruppe hat %1 Plättchen, %2 Gruppen haben %3.</source>
-        <translation>One group has %1 counters, %2 groups have %3.</translation>
     </message>
     <message>
         <source>%1 und %2</source>
@@ -375,10 +367,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>, nur %1 davon</source>
         <translation>, only %1 of it</translation>
-    </message>
-    <message>
-        <source>Ein Rechteck aus %1 mal %2 Feldern; %3 Spalten sind schraffiert, %4 Zeilen andersherum schraffiert</source>
-        <translation>A rectangle of %1 by %2 cells; %3 columns are hatched, %4 rows hatched the other way</translation>
     </message>
     <message>
         <source>; %1 Felder sind doppelt schraffiert</source>
@@ -485,10 +473,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Every %1 parts above (thick lines) make one part below: the same length, the same amount.</translation>
     </message>
     <message>
-        <source>Je %1 kleine Teile (lange Striche) sind ein großer Teil: gleich lang, gleich viel.</source>
-        <translation>Every %1 small parts (long marks) make one big part: the same length, the same amount.</translation>
-    </message>
-    <message>
         <source>Wir teilen Zähler und Nenner durch %1: gekürzt mit %1.</source>
         <translation>We divide numerator and denominator by %1: simplified by %1.</translation>
     </message>
@@ -502,7 +486,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Zähler und Nenner mal %1: erweitert mit %1.</source>
-        <translation>Numerator and denominator times %1: expanded by %1.</translation>
+        <translation>Numerator and denominator times %1: an equivalent fraction.</translation>
     </message>
     <message>
         <source>%1 = %2, also %3 = %4.</source>
@@ -527,14 +511,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>%1 der Breite mal %2 der Höhe; das große Quadrat ist ein Ganzes.</source>
         <translation>%1 of the width times %2 of the height; the big square is one whole.</translation>
-    </message>
-    <message>
-        <source>%1 der Breite mal %2 der Höhe; jedes dick umrandete Quadrat ist ein Ganzes.</source>
-        <translation>%1 of the width times %2 of the height; each square with a thick border is one whole.</translation>
-    </message>
-    <message>
-        <source>Doppelt schraffiert (kariert): %1 Felder; %2 Felder sind ein Ganzes: %3.</source>
-        <translation>Hatched both ways (checked): %1 cells; %2 cells are one whole: %3.</translation>
     </message>
     <message>
         <source>%1, also %2-mal %3: %2 Sprünge von je %3, einer an den anderen.</source>
@@ -651,6 +627,154 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>%1 ergibt %2</source>
         <translation>%1 give %2</translation>
+    </message>
+    <message>
+        <source>darunter 1 Ganzes gefärbt</source>
+        <translation>below it 1 whole shaded</translation>
+    </message>
+    <message>
+        <source>1 Ganzes ist gefärbt</source>
+        <translation>1 whole is shaded</translation>
+    </message>
+    <message>
+        <source>darunter %1 Ganze gefärbt</source>
+        <translation>below it %1 wholes shaded</translation>
+    </message>
+    <message>
+        <source>%1 Ganze sind gefärbt</source>
+        <translation>%1 wholes are shaded</translation>
+    </message>
+    <message>
+        <source>darunter Ganze zu je %2 Teilen, %3 gefärbt</source>
+        <translation>below it wholes of %2 parts each, %3 shaded</translation>
+    </message>
+    <message>
+        <source>Ganze zu je %2 Teilen, %3 Teile sind gefärbt</source>
+        <translation>wholes of %2 parts each, %3 parts are shaded</translation>
+    </message>
+    <message>
+        <source>%1 Ganze zu je %2 Teilen, 1 Teil ist gefärbt</source>
+        <translation>%1 wholes of %2 parts each, 1 part is shaded</translation>
+    </message>
+    <message>
+        <source>%1: ein Sprung zurück von %2 aus</source>
+        <translation>%1: a jump back from %2</translation>
+    </message>
+    <message>
+        <source>%1: Sprünge von %2 aus</source>
+        <translation>%1: jumps from %2</translation>
+    </message>
+    <message>
+        <source>%1 ist von 0 aus abgetragen</source>
+        <translation>%1 is marked off from 0</translation>
+    </message>
+    <message>
+        <source>1 Spalte ist schraffiert</source>
+        <translation>1 column is hatched</translation>
+    </message>
+    <message>
+        <source>%1 Spalten sind schraffiert</source>
+        <translation>%1 columns are hatched</translation>
+    </message>
+    <message>
+        <source>1 Zeile andersherum schraffiert</source>
+        <translation>1 row hatched the other way</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen andersherum schraffiert</source>
+        <translation>%1 rows hatched the other way</translation>
+    </message>
+    <message>
+        <source>Ein Rechteck aus %1 mal %2 Feldern; %3, %4</source>
+        <translation>A rectangle of %1 by %2 cells; %3, %4</translation>
+    </message>
+    <message>
+        <source>; 1 Feld ist doppelt schraffiert</source>
+        <translation>; 1 cell is hatched both ways</translation>
+    </message>
+    <message>
+        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist markiert</source>
+        <translation>%1 counters in %2 equal groups; %3 group is marked</translation>
+    </message>
+    <message>
+        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind markiert</source>
+        <translation>%1 counters in %2 equal groups; %3 groups are marked</translation>
+    </message>
+    <message>
+        <source>Ein Zahlenstrahl, jedes Ganze in %2 Teile geteilt</source>
+        <translation>A number line, each whole cut into %2 parts</translation>
+    </message>
+    <message>
+        <source>Ein Zahlenstrahl</source>
+        <translation>A number line</translation>
+    </message>
+    <message>
+        <source>Je %1 kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
+        <translation>Every %1 small parts make one big part; the long marks show the big parts.</translation>
+    </message>
+    <message>
+        <source>Je %1 kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
+        <translation>Every %1 small parts make one big part; the marks show the big parts.</translation>
+    </message>
+    <message>
+        <source>Je %1 kleine Teile sind ein großer Teil.</source>
+        <translation>Every %1 small parts make one big part.</translation>
+    </message>
+    <message>
+        <source>Die Striche teilen jedes Ganze in %1 Teile.</source>
+        <translation>The marks cut each whole into %1 parts.</translation>
+    </message>
+    <message>
+        <source>Wir teilen jeden Teil in %1 gleich große Teile: %2 je Ganzes, zu fein zum Zeichnen.</source>
+        <translation>We cut each part into %1 equal parts: %2 to a whole, too fine to draw.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3 Ganze, also %4.</source>
+        <translation>%1 + %2 = %3 wholes, so %4.</translation>
+    </message>
+    <message>
+        <source>%1 breit und %2 hoch (die Seite eines dick umrandeten Quadrats ist 1).</source>
+        <translation>%1 wide and %2 high (each side of a thick square is 1).</translation>
+    </message>
+    <message>
+        <source>1 Feld</source>
+        <translation>1 cell</translation>
+    </message>
+    <message>
+        <source>%1 Felder</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>1 Feld ist ein Ganzes</source>
+        <translation>1 cell is one whole</translation>
+    </message>
+    <message>
+        <source>%1 Felder sind ein Ganzes</source>
+        <translation>%1 cells are one whole</translation>
+    </message>
+    <message>
+        <source>Doppelt schraffiert (kariert): %1; %2: %3.</source>
+        <translation>Hatched both ways (checked): %1; %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1, also 1-mal %3: ein Sprung von %3.</source>
+        <translation>%1, so 1 times %3: one jump of %3.</translation>
+    </message>
+    <message>
+        <source>%1: Wie weit kommst du mit einem Sprung von %3?</source>
+        <translation>%1: how far does one jump of %3 take you?</translation>
+    </message>
+    <message>
+        <source>Eine Gruppe hat 1 Plättchen</source>
+        <translation>One group has 1 counter</translation>
+    </message>
+    <message>
+        <source>Eine Gruppe hat %1 Plättchen</source>
+        <translation>One group has %1 counters</translation>
+    </message>
+    <message>
+        <source>%1, %2 Gruppen haben %3.</source>
+        <translation>%1, %2 groups have %3.</translation>
     </message>
 </context>
 <context>
