@@ -156,6 +156,27 @@ void Bilder(const QDir& out) {
     beide(QStringLiteral("textaufgabe_schritte"), [](Stand s) {
         return bild::BildZu(textaufgaben::Aufgabe{5, 6, 2, 2, 1, 9}, s);
     });
+    // word problems that add, with equal and with different denominators; a
+    // whole number's reciprocal; parts too fine to draw; a jump task whose
+    // product is a whole number; a whole number reduced
+    beide(QStringLiteral("textaufgabe_gleich"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{6, 1, 6, 2, 1, 9}, s);
+    });
+    beide(QStringLiteral("textaufgabe_hauptnenner"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{4, 5, 2, 6, 4, 12}, s);
+    });
+    beide(QStringLiteral("kehrbruch_ganze"), [](Stand s) {
+        return bild::BildZu(kehrbruch::Aufgabe{7, 1, 3}, s);
+    });
+    beide(QStringLiteral("erweitern_fein"), [](Stand s) {
+        return bild::BildZu(erweitern::Aufgabe{8, 6, 9, 72, 54, 2}, s);
+    });
+    beide(QStringLiteral("mal_spruenge_ganz"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::mal, 9, 5, 10, 2}, true, s);
+    });
+    beide(QStringLiteral("kuerzen_ganz"), [](Stand s) {
+        return bild::BildZu(kuerzen::Aufgabe{4, 1}, s);
+    });
     bild::Bild letzte =
         bild::BildZu(Aufgabe{grundrechenarten::geteilt, 10, 10, 7, 8}, true, Stand::loesung);
     bild::AlsLetzteAufgabe(letzte);
