@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -381,6 +382,10 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
             p.fillRect(QRect(X(bild, Ende(bisher)) - 1, y + 10, 3, 24), Qt::black);
         }
         const int xe = X(bild, Ende(s));
+        // a jump shorter than this would be hidden under its arrowhead: it is
+        // drawn as an arc above its bar, from exactly where it starts to where
+        // it lands, with a smaller head
+        constexpr int kurzerSprung = 40;
         if (sprung) {
             // an arrowhead where the jump lands: to the right, or back
             p.save();
@@ -388,9 +393,22 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
             p.setBrush(Qt::black);
             p.setPen(Qt::NoPen);
             const int richtung = s.zurueck ? -1 : 1;
-            const QPointF spitze(xe, y + 22);
-            p.drawPolygon(QPolygonF({spitze, QPointF(xe - richtung * 10, y + 12),
-                                     QPointF(xe - richtung * 10, y + 32)}));
+            const int xa = X(bild, s.von);
+            if (std::abs(xe - xa) < kurzerSprung) {
+                QPainterPath bogen({static_cast<qreal>(xa), y + 12.0});
+                bogen.quadTo(QPointF((xa + xe) / 2.0, y - 8.0), QPointF(xe, y + 12.0));
+                p.setPen(QPen(Qt::black, 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(bogen);
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::black);
+                p.drawPolygon(QPolygonF({QPointF(xe, y + 14), QPointF(xe - richtung * 6, y + 5),
+                                         QPointF(xe + richtung * 2, y + 4)}));
+            } else {
+                const QPointF spitze(xe, y + 22);
+                p.drawPolygon(QPolygonF({spitze, QPointF(xe - richtung * 10, y + 12),
+                                         QPointF(xe - richtung * 10, y + 32)}));
+            }
             p.restore();
             // where it starts, down to the line as well
             p.fillRect(QRect(X(bild, s.von), y + 14, 1, achse - y - 14), partLine);

@@ -758,7 +758,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>%1, also 1-mal %3: ein Sprung von %3.</source>
-        <translation>%1, so 1 times %3: one jump of %3.</translation>
+        <translation>%1, so %3 once: one jump of %3.</translation>
     </message>
     <message>
         <source>%1: Wie weit kommst du mit einem Sprung von %3?</source>

@@ -228,6 +228,24 @@ private slots:
                      qGray(DrawingFill(Farbe::zweite).rgb())) > 10);
     }
 
+    // The red line of equal length stops at the lower strip: the whole
+    // numbers under it (here the 4 of 4/1) are not struck through.
+    void theEqualLengthLineStopsAboveTheNumbers() {
+        const Bild bild = BildZu(quorimo::kuerzen::Aufgabe{4, 1}, Stand::loesung);
+        const QImage bildchen = Gemalt(bild, 1);
+        const Element& unten = bild.elemente.at(1);
+        QVERIFY(std::get<Streifen>(unten.inhalt).ganzeZahlen);
+        const int x = X(bild, {4, 1});
+        const auto rot = [&bildchen, x](int y) {
+            return bildchen.pixel(x, y) == platform::equalLine.rgb() ||
+                   bildchen.pixel(x + 1, y) == platform::equalLine.rgb();
+        };
+        QVERIFY(rot(unten.y + streifenHoehe / 2));
+        for (int y = unten.y + streifenHoehe; y < unten.y + unten.hoehe; ++y) {
+            QVERIFY2(!rot(y), qPrintable(QString::number(y)));
+        }
+    }
+
     // Nothing is left unpainted, at any scale.
     void thePictureCoversItsWholeSize() {
         const Bild bild = BildZu(quorimo::kuerzen::Aufgabe{12, 18}, Stand::loesung);
