@@ -105,50 +105,16 @@ void Bilder(const QDir& out) {
     beide(QStringLiteral("kehrbruch"), [](Stand s) {
         return bild::BildZu(kehrbruch::Aufgabe{3, 4, 2}, s);
     });
-    beide(QStringLiteral("plus"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::plus, 5, 9, 7, 9}, false, s);
-    });
-    beide(QStringLiteral("minus"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::minus, 3, 4, 1, 2}, true, s);
-    });
-    beide(QStringLiteral("mal"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::mal, 2, 3, 3, 4}, true, s);
-    });
-    beide(QStringLiteral("geteilt"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::geteilt, 7, 9, 4, 9}, false, s);
-    });
     beide(QStringLiteral("bruchteil"), [](Stand s) {
         return bild::BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, s);
     });
     beide(QStringLiteral("zahlenstrahl"), [](Stand s) {
         return bild::BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, s);
     });
-    // the cases a class stumbled over: too many parts, equal denominators in
-    // the exercise with different ones, jumps, a divisor in other parts,
-    // products above one, a mixed number with too large a fraction, steps
+    // the cases a class stumbled over: too many parts, a mixed number with
+    // too large a fraction, a word problem's steps
     beide(QStringLiteral("kuerzen_fein"), [](Stand s) {
         return bild::BildZu(kuerzen::Aufgabe{17, 68}, s);
-    });
-    beide(QStringLiteral("plus_gleich"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::plus, 6, 7, 5, 7}, true, s);
-    });
-    beide(QStringLiteral("plus_strahl"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::plus, 5, 7, 7, 2}, true, s);
-    });
-    beide(QStringLiteral("minus_strahl"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::minus, 5, 1, 1, 7}, true, s);
-    });
-    beide(QStringLiteral("geteilt_verschieden"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::geteilt, 6, 8, 1, 7}, true, s);
-    });
-    beide(QStringLiteral("geteilt_zu_lang"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::geteilt, 2, 10, 10, 6}, true, s);
-    });
-    beide(QStringLiteral("mal_ueber_eins"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::mal, 8, 3, 6, 3}, false, s);
-    });
-    beide(QStringLiteral("mal_spruenge"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::mal, 9, 1, 4, 1}, false, s);
     });
     beide(QStringLiteral("kehrbruch_ueber_eins"), [](Stand s) {
         return bild::BildZu(kehrbruch::Aufgabe{6, 5, 2}, s);
@@ -171,12 +137,34 @@ void Bilder(const QDir& out) {
     beide(QStringLiteral("erweitern_fein"), [](Stand s) {
         return bild::BildZu(erweitern::Aufgabe{8, 6, 9, 72, 54, 2}, s);
     });
-    beide(QStringLiteral("mal_spruenge_ganz"), [](Stand s) {
-        return bild::BildZu(Aufgabe{grundrechenarten::mal, 9, 5, 10, 2}, true, s);
-    });
     beide(QStringLiteral("kuerzen_ganz"), [](Stand s) {
         return bild::BildZu(kuerzen::Aufgabe{4, 1}, s);
     });
+    // The basic operations, the second exercise's where the denominators
+    // differ; from "plus_gleich" on the cases a class stumbled over.
+    struct Grund {
+        const char* name;
+        Aufgabe aufgabe;
+        bool verschieden;
+    };
+    const Grund grund[] = {
+        {"plus", {grundrechenarten::plus, 5, 9, 7, 9}, false},
+        {"minus", {grundrechenarten::minus, 3, 4, 1, 2}, true},
+        {"mal", {grundrechenarten::mal, 2, 3, 3, 4}, true},
+        {"geteilt", {grundrechenarten::geteilt, 7, 9, 4, 9}, false},
+        {"plus_gleich", {grundrechenarten::plus, 6, 7, 5, 7}, true},
+        {"plus_strahl", {grundrechenarten::plus, 5, 7, 7, 2}, true},
+        {"minus_strahl", {grundrechenarten::minus, 5, 1, 1, 7}, true},
+        {"geteilt_verschieden", {grundrechenarten::geteilt, 6, 8, 1, 7}, true},
+        {"geteilt_zu_lang", {grundrechenarten::geteilt, 2, 10, 10, 6}, true},
+        {"mal_ueber_eins", {grundrechenarten::mal, 8, 3, 6, 3}, false},
+        {"mal_spruenge", {grundrechenarten::mal, 9, 1, 4, 1}, false},
+        {"mal_spruenge_ganz", {grundrechenarten::mal, 9, 5, 10, 2}, true},
+    };
+    for (const Grund& g : grund) {
+        beide(QString::fromLatin1(g.name),
+              [&g](Stand s) { return bild::BildZu(g.aufgabe, g.verschieden, s); });
+    }
     bild::Bild letzte =
         bild::BildZu(Aufgabe{grundrechenarten::geteilt, 10, 10, 7, 8}, true, Stand::loesung);
     bild::AlsLetzteAufgabe(letzte);
