@@ -1,10 +1,13 @@
 #include "dialogs/bild_dialog.h"
 
+#include "platform/client_area.h"
 #include "platform/drawing.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <span>
 #include <tuple>
@@ -29,15 +32,35 @@ struct Vorlage {
     DialogTemplate vorlage;
 };
 
-// The picture at its own size, the button centred below it. One template per
-// size of picture, kept like the others for the program's life: there are
-// few sizes, and a dialog refers to its template's controls while it lives.
-const DialogTemplate& VorlageFuer(const bild::Bild& bild) {
-    constexpr int randDU = 7;
-    constexpr int knopfBreite = 84;
-    constexpr int knopfHoehe = 14;
-    const int cx = EinheitenX(bild.breite);
-    const int cy = EinheitenY(bild.hoehe);
+constexpr int randDU = 7;
+constexpr int knopfBreite = 84;
+constexpr int knopfHoehe = 14;
+// Smaller than this a picture's words get hard to read; the window scrolls.
+constexpr double kleinsterMassstab = 0.7;
+
+// How much smaller than its own size the picture is shown, so that its window
+// fits the screen: scrolled to the button below it, a window too tall would
+// hide the heading, which a class reads first.
+double Massstab(const bild::Bild& bild) {
+    if (bild.breite <= 0 || bild.hoehe <= 0) {
+        return 1;
+    }
+    const QSize platz = RoomForClientArea();
+    // margins beside it, above and below it, and the buttons' row
+    const int daneben = 2 * randDU * 6 / 4 + 1;
+    const int darueber = (3 * randDU + knopfHoehe) * 13 / 8 + 1;
+    const double breit = double(platz.width() - daneben) / bild.breite;
+    const double hoch = double(platz.height() - darueber) / bild.hoehe;
+    return std::clamp(std::min(breit, hoch), kleinsterMassstab, 1.0);
+}
+
+// The picture at its own size, or smaller by `massstab`, the button centred
+// below it. One template per size of picture, kept like the others for the
+// program's life: there are few sizes, and a dialog refers to its template's
+// controls while it lives.
+const DialogTemplate& VorlageFuer(const bild::Bild& bild, double massstab) {
+    const int cx = EinheitenX(static_cast<int>(std::lround(bild.breite * massstab)));
+    const int cy = EinheitenY(static_cast<int>(std::lround(bild.hoehe * massstab)));
     const bool zweiKnoepfe = bild.letzteAufgabe;
     static std::map<std::tuple<int, int, bool>, Vorlage> vorlagen;
     auto [eintrag, neu] = vorlagen.try_emplace({cx, cy, zweiKnoepfe});
@@ -82,7 +105,7 @@ const DialogTemplate& VorlageFuer(const bild::Bild& bild) {
 
 } // namespace
 
-CBild::CBild(bild::Bild bild) : Dialog(VorlageFuer(bild)), bild_(std::move(bild)) {}
+CBild::CBild(bild::Bild bild) : Dialog(VorlageFuer(bild, Massstab(bild))), bild_(std::move(bild)) {}
 
 bool CBild::OnInitDialog() {
     ShowDrawing(Control(zeichnung), bild_);

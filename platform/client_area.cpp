@@ -1,5 +1,6 @@
 #include "platform/client_area.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QScreen>
@@ -50,6 +51,16 @@ ClientArea::ClientArea(QDialog& dialog, QSize client) : dialog_(dialog) {
     scroll_->setWidget(content_);
     content_->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
+}
+
+QSize RoomForClientArea() {
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    const QMargins frame = LastFrameMargins();
+    return screen->availableGeometry().size().shrunkBy(frame);
 }
 
 QMargins ClientArea::WindowFrame() const {

@@ -17,6 +17,11 @@ class QWidget;
 
 namespace platform {
 
+// The most client area a new window can have on the screen the pupil works on
+// (the active window's, else the primary one): its available area less the
+// window frame last seen.
+QSize RoomForClientArea();
+
 class ClientArea {
 public:
     // Makes the scroll area and its content (at `client` pixels) in `dialog`.

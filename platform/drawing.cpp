@@ -535,6 +535,15 @@ QSize DrawingView::sizeHint() const {
 void DrawingView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    // Given less room than its own size (a small screen), the whole picture is
+    // drawn smaller, every length in proportion.
+    if (bild_.breite > 0 && bild_.hoehe > 0) {
+        const qreal scale =
+            std::min({qreal(1), qreal(width()) / bild_.breite, qreal(height()) / bild_.hoehe});
+        if (scale < 1) {
+            painter.scale(scale, scale);
+        }
+    }
     PaintDrawing(painter, bild_);
 }
 

@@ -24,7 +24,8 @@ inline constexpr QColor equalLine{192, 0, 0};
 // Paints the picture with its top-left corner at the painter's origin, on white.
 void PaintDrawing(QPainter& painter, const quorimo::bild::Bild& bild);
 
-// A control that shows a picture at its own size.
+// A control that shows a picture at its own size, or smaller where the control
+// is smaller.
 class DrawingView final : public QWidget {
     Q_OBJECT
 

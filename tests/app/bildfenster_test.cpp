@@ -12,6 +12,7 @@
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
 #include "exercises/bilder.h"
+#include "platform/client_area.h"
 #include "platform/drawing.h"
 #include "translation/translation.h"
 
@@ -355,6 +356,41 @@ private slots:
             QVERIFY(!dialog.BildZurAufgabe().loesung);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         }));
+    }
+
+    // A picture taller than the screen has room for is drawn smaller, down to
+    // a size still read easily, so that the window's top with the task's
+    // heading is not scrolled away for the button; one that fits keeps its
+    // size. Heights as shares of the room a window has on this screen.
+    void aPictureTooTallForTheScreenIsDrawnSmaller_data() {
+        QTest::addColumn<double>("anteil");
+        QTest::addColumn<bool>("kleiner");
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("half the room: its own size") << 0.5 << false << true;
+        QTest::newRow("the whole room: smaller, and fits") << 1.0 << true << true;
+        QTest::newRow("three rooms: smallest, and scrolls") << 3.0 << true << false;
+    }
+    void aPictureTooTallForTheScreenIsDrawnSmaller() {
+        QFETCH(double, anteil);
+        QFETCH(bool, kleiner);
+        QFETCH(bool, passt);
+        const QSize platz = platform::RoomForClientArea();
+        bild::Bild hoch;
+        hoch.breite = 300;
+        hoch.hoehe = static_cast<int>(platz.height() * anteil);
+        CBild fenster(hoch);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QWidget* zeichnung = fenster.Control(CBild::zeichnung);
+        QCOMPARE(zeichnung->height() < hoch.hoehe, kleiner);
+        // never smaller than seven tenths
+        QVERIFY(zeichnung->height() >= hoch.hoehe * 7 / 10);
+        const QWidget* knopf = fenster.Control(CBild::zurueck);
+        const bool oben = zeichnung->mapTo(&fenster, QPoint()).y() >= 0;
+        const bool knopfDa =
+            knopf->mapTo(&fenster, QPoint(0, knopf->height())).y() <= fenster.height();
+        // it fits when its top and its button both show at once
+        QCOMPARE(oben && knopfDa, passt);
     }
 };
 
