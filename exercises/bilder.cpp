@@ -717,8 +717,13 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
             }
             bild.elemente.push_back({z});
             if (loesung) {
-                TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Die Sprünge enden bei %1."),
-                                         {GemischtZeile(produkt)}));
+                // a mixed number said with the fraction it is, as the heading writes it
+                const Bruch gekuerzt = Gekuerzt(produkt);
+                const Zeile ende = gekuerzt.nenner != 1 && gekuerzt.zaehler > gekuerzt.nenner
+                                       ? Gleichung({B(gekuerzt), GemischtZeile(gekuerzt)})
+                                       : GemischtZeile(gekuerzt);
+                TextEinfuegen(bild,
+                              Satz(Uebersetzt("Bilder", "Die Sprünge enden bei %1."), {ende}));
             }
             return;
         }
@@ -947,7 +952,7 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
                   {rechnung(Zahl(x), addiert ? plusZeichen : malZeichen, Zahl(y), Zahl(s))}),
              bruch, B(bruch)});
         schritte.push_back(
-            {Satz(Uebersetzt("Bilder", "2. Wir nehmen %1 %2-mal: %3."),
+            {Satz(Uebersetzt("Bilder", "2. Wir nehmen %2-mal %1: %3."),
                   {B(bruch), Zahl(s), rechnung(Zahl(s), malZeichen, B(bruch), B(p))}),
              p, B(p)});
         return schritte;

@@ -589,10 +589,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>1. We multiply the numerators: %1.</translation>
     </message>
     <message>
-        <source>2. Wir nehmen %1 %2-mal: %3.</source>
-        <translation>2. We take %1 %2 times: %3.</translation>
-    </message>
-    <message>
         <source>1. Wir bilden die Kehrbrüche: %1 und %2.</source>
         <translation>1. We take the reciprocals: %1 and %2.</translation>
     </message>
@@ -775,6 +771,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>%1, %2 Gruppen haben %3.</source>
         <translation>%1, %2 groups have %3.</translation>
+    </message>
+    <message>
+        <source>2. Wir nehmen %2-mal %1: %3.</source>
+        <translation>2. We take %1, %2 times: %3.</translation>
     </message>
 </context>
 <context>

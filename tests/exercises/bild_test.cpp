@@ -368,7 +368,7 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
     EXPECT_EQ(Beschreibung(BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, Stand::loesung)),
               "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6. Addiere die beiden Nenner und "
               "multipliziere das Ergebnis mit dem ersten Bruch. 1. Wir addieren die Nenner: "
-              "3 + 6 = 9. 2. Wir nehmen 2/3 9-mal: 9 · 2/3 = 18/3. Ein Zahlenstrahl von 0 bis 6, "
+              "3 + 6 = 9. 2. Wir nehmen 9-mal 2/3: 9 · 2/3 = 18/3. Ein Zahlenstrahl von 0 bis 6, "
               "jedes Ganze in 3 Teile geteilt; 2/3 reicht von 0 bis 2/3; 18/3 reicht von 0 bis "
               "6.");
     // a jump on from the end of the first, and one back
@@ -781,7 +781,7 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
         {"row 1: the denominators added, then that many times the first",
          {4, 1, 3, 3, 1, 1},
          {"Addiere die beiden Nenner und multipliziere", "das Ergebnis mit dem ersten Bruch.",
-          "1. Wir addieren die Nenner: 1 + 3 = 4.", "2. Wir nehmen 4/1 4-mal: 4 · 4/1 = 16/1."},
+          "1. Wir addieren die Nenner: 1 + 3 = 4.", "2. Wir nehmen 4-mal 4/1: 4 · 4/1 = 16/1."},
          {{4, 1}, {16, 1}}},
         {"row 18: k added to the first, then times the second",
          {1, 3, 2, 5, 2, 18},
