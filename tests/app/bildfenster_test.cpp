@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,7 +71,7 @@ struct Gezeigt {
     QString vorgelesen; // the button's description
     std::string worte;  // the picture in words, as drawn
     bool loesung = false;
-    bool ganzZuSehen = false; // the drawing control holds the whole picture
+    bool ganzZuSehen = false; // the drawing control holds the whole picture, in proportion
 };
 
 Gezeigt Erfassen(CBild& fenster) {
@@ -84,8 +85,13 @@ Gezeigt Erfassen(CBild& fenster) {
     if (zeichnung) {
         g.worte = bild::Beschreibung(zeichnung->Picture());
         g.loesung = zeichnung->Picture().loesung;
-        g.ganzZuSehen = zeichnung->width() >= zeichnung->Picture().breite &&
-                        zeichnung->height() >= zeichnung->Picture().hoehe;
+        // at its own size, or, on a screen too small for that, drawn smaller
+        // but not below seven tenths
+        const bild::Bild& b = zeichnung->Picture();
+        g.ganzZuSehen = b.breite > 0 && b.hoehe > 0 && zeichnung->width() >= b.breite * 7 / 10 &&
+                        zeichnung->height() >= b.hoehe * 7 / 10 &&
+                        std::abs(double(zeichnung->width()) / b.breite -
+                                 double(zeichnung->height()) / b.hoehe) < 0.05;
     }
     return g;
 }
