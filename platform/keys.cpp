@@ -67,6 +67,14 @@ bool InputGuard::eventFilter(QObject* receiver, QEvent* event) {
             Opened(target);
         }
         return false;
+    case QEvent::Hide:
+        // Closed by the program: the window under it is in front again, as
+        // unread as a new one. Which one that is, the next key tells: the
+        // desktop makes it active in its own time.
+        if (IsDialogWindow(target) && !event->spontaneous()) {
+            opened_ = Opening{nullptr, lastInput_, false, true};
+        }
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -75,7 +83,7 @@ bool InputGuard::eventFilter(QObject* receiver, QEvent* event) {
             lastInput_ = key->timestamp();
         }
         if (!ignored && event->type() == QEvent::KeyPress && !key->isAutoRepeat() &&
-            opened_.window == target->window()) {
+            IsOpened(target->window())) {
             opened_.touched = true;
         }
         return ignored;
@@ -88,8 +96,7 @@ bool InputGuard::eventFilter(QObject* receiver, QEvent* event) {
         if (mouse->timestamp() != 0) {
             lastInput_ = mouse->timestamp();
         }
-        if (!ignored && event->type() == QEvent::MouseButtonPress &&
-            opened_.window == target->window()) {
+        if (!ignored && event->type() == QEvent::MouseButtonPress && IsOpened(target->window())) {
             opened_.touched = true;
         }
         return ignored;
@@ -100,14 +107,18 @@ bool InputGuard::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 void InputGuard::Opened(QWidget* window) {
-    opened_ = Opening{window, lastInput_, false};
+    opened_ = Opening{window, lastInput_, false, false};
+}
+
+bool InputGuard::IsOpened(const QWidget* window) const {
+    return opened_.returnedTo || (opened_.window && opened_.window == window);
 }
 
 bool InputGuard::TooSoonAfterOpening(const QWidget* window, const QKeyEvent* event) const {
     const int key = event->key();
     const bool pressesAButton =
         key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    return pressesAButton && window == opened_.window && !opened_.touched &&
+    return pressesAButton && IsOpened(window) && !opened_.touched &&
            WithinInterval(opened_.timestamp, event->timestamp());
 }
 

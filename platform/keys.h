@@ -15,7 +15,8 @@
 //   elsewhere acts.
 // - Return, Enter or Space pressed again within the double-click interval of a
 //   window's opening, before anything was typed or clicked in it, does nothing
-//   there: nobody can have read the new window yet.
+//   there: nobody can have read the new window yet. The same holds for the
+//   window a closed one leaves the pupil in (an exercise after its rule page).
 // - A window that asks for it ignores Return, Enter and Escape for a grace time
 //   after it becomes active (the main menu, whose Escape ends the program).
 //
@@ -65,6 +66,7 @@ private:
     bool KeyIsCarriedOver(QWidget* target, const QKeyEvent* event);
     bool ClickIsCarriedOver(QWidget* target, const QMouseEvent* event);
     void Opened(QWidget* window);
+    bool IsOpened(const QWidget* window) const;
     bool TooSoonAfterOpening(const QWidget* window, const QKeyEvent* event) const;
 
     // The window each acting key was last pressed in; none where the press
@@ -87,6 +89,9 @@ private:
         QPointer<QWidget> window;
         quint64 timestamp = 0;
         bool touched = false; // something typed or clicked in it since
+        // A window closed: whichever window the next input reaches is in
+        // front again, and counts as opened by the input that closed it.
+        bool returnedTo = false;
     };
     Opening opened_;
 };

@@ -529,6 +529,53 @@ private slots:
         QCOMPARE(nachDerAntwort, (Punktestand{1, 0, 1}));
     }
 
+    // Return pressed twice on the button of the rule page (F1) or the picture
+    // (F2), 150 ms apart: the first closes it, the second finds the exercise
+    // come back, unread, and judges nothing there (its fields are empty after
+    // the wrong answer). Once something is typed, a quick Return judges it.
+    void aSecondReturnAfterClosingAPageJudgesNothing_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("rule page, F1") << int(Qt::Key_F1);
+        QTest::newRow("picture, F2") << int(Qt::Key_F2);
+    }
+    void aSecondReturnAfterClosingAPageJudgesNothing() {
+        QFETCH(int, taste);
+        CHauptmenue menue;
+        Punktestand vorher{-1, -1, -1};
+        Punktestand nachDerZweiten{-1, -1, -1};
+        Punktestand nachDerAntwort{-1, -1, -1};
+        QVERIFY(Lauf(menue, [&] {
+            const testsupport::OnNextModal uebung([&](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                AntwortTippen(*dialog, false);
+                Stroke(Qt::Key_Return);
+                vorher = dialog->punkte;
+                const quint64 t = FreshTime();
+                const testsupport::OnNextModal seite([t](QWidget* page) {
+                    QVERIFY(page->isVisible());
+                    KeyAt(QEvent::KeyPress, Qt::Key_Return, t);
+                });
+                Stroke(taste);
+                QVERIFY(seite.ran());
+                KeyAt(QEvent::KeyRelease, Qt::Key_Return, t + 60);
+                KeyAt(QEvent::KeyPress, Qt::Key_Return, t + 150);
+                KeyAt(QEvent::KeyRelease, Qt::Key_Return, t + 210);
+                nachDerZweiten = dialog->punkte;
+                AntwortTippen(*dialog, true);
+                KeyAt(QEvent::KeyPress, Qt::Key_Return, t + 300);
+                KeyAt(QEvent::KeyRelease, Qt::Key_Return, t + 340);
+                nachDerAntwort = dialog->punkte;
+                Stroke(Qt::Key_Escape);
+            });
+            QTest::mouseClick(menue.Control(uebungen[0].knopf), Qt::LeftButton);
+            QVERIFY(uebung.ran());
+        }));
+        QCOMPARE(vorher, (Punktestand{0, 1, 1}));
+        QCOMPARE(nachDerZweiten, vorher);
+        QCOMPARE(nachDerAntwort, (Punktestand{1, 1, 2}));
+    }
+
     void aHeldReturnAfterAWrongWordProblemMovesOnOnceAndJudgesNothing() {
         CHauptmenue menue;
         QVERIFY(Lauf(menue, [&] {
