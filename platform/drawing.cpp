@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -44,24 +46,25 @@ int StueckBreite(const Stueck& s, int wortZelle, int bruchZelle) {
            8;
 }
 
+int ZeilenBreite(const Zeile& zeile, int wortZelle, int bruchZelle) {
+    int b = 0;
+    for (const Stueck& s : zeile) {
+        b += StueckBreite(s, wortZelle, bruchZelle);
+    }
+    return b;
+}
+
 // A line of words and stacked fractions in `rect`, vertically centred; it
 // shrinks until it fits.
 void ZeileMalen(QPainter& p, const Zeile& zeile, const QRect& rect, Qt::Alignment ausrichtung,
                 int zelle, const QColor& farbe = Qt::black) {
     int wortZelle = zelle;
     int bruchZelle = std::min(zelle, (rect.height() - 4) / 2);
-    const auto breite = [&zeile, &wortZelle, &bruchZelle] {
-        int b = 0;
-        for (const Stueck& s : zeile) {
-            b += StueckBreite(s, wortZelle, bruchZelle);
-        }
-        return b;
-    };
-    int gesamt = breite();
+    int gesamt = ZeilenBreite(zeile, wortZelle, bruchZelle);
     while (gesamt > rect.width() && wortZelle > kleinsteZelle) {
         --wortZelle;
         bruchZelle = std::min(bruchZelle, wortZelle);
-        gesamt = breite();
+        gesamt = ZeilenBreite(zeile, wortZelle, bruchZelle);
     }
     int x = rect.left();
     if (ausrichtung & Qt::AlignRight) {
@@ -239,6 +242,11 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor farbe = DrawingPattern(Farbe::zweite);
     constexpr int bogenTiefe = 18;
+    struct Beschriftung {
+        int mitte;
+        const Zeile* name;
+    };
+    std::vector<Beschriftung> beschriftungen;
     const auto bogen = [&](Bruch von, Bruch bis, const Zeile* name, bool ganz) {
         const qreal x1 = X(bild, von) + 1;
         const qreal x2 = X(bild, bis) - 1;
@@ -253,10 +261,7 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
         p.setBrush(Qt::NoBrush);
         p.drawPath(pfad);
         if (name) {
-            // as large as the strips' names, a fraction stacked like everywhere else
-            const int mitte = static_cast<int>((x1 + x2) / 2);
-            ZeileMalen(p, *name, QRect(mitte - 60, e.y + bogenTiefe, 120, e.hoehe - bogenTiefe),
-                       Qt::AlignHCenter, textZelle - 2);
+            beschriftungen.push_back({static_cast<int>((x1 + x2) / 2), name});
         }
     };
     const auto mal = [&b](long long k) {
@@ -277,6 +282,28 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
                             static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
         const Bruch ende{static_cast<int>(z), anfang.nenner * b.rest.nenner};
         bogen(anfang, ende, name(static_cast<std::size_t>(b.anzahl)), false);
+    }
+    // As large as the strips' names, a fraction stacked like everywhere else.
+    // Left to right, none running into the one before: a count without room
+    // is left out; the last label (the rest, else the last count) moves right
+    // as far as it must, within the picture.
+    const int zelle = textZelle - 2;
+    const int hoehe = e.hoehe - bogenTiefe;
+    const int bruchZelle = std::min(zelle, (hoehe - 4) / 2);
+    constexpr int abstand = 16;
+    int frei = std::numeric_limits<int>::min(); // right edge of the label drawn last
+    for (std::size_t i = 0; i < beschriftungen.size(); ++i) {
+        const Beschriftung& l = beschriftungen[i];
+        const int breite = ZeilenBreite(*l.name, zelle, bruchZelle);
+        int links = l.mitte - breite / 2;
+        if (links < frei + abstand) {
+            if (i + 1 < beschriftungen.size()) {
+                continue;
+            }
+            links = std::min(frei + abstand, bild.breite - breite);
+        }
+        ZeileMalen(p, *l.name, QRect(links, e.y + bogenTiefe, breite, hoehe), Qt::AlignLeft, zelle);
+        frei = links + breite;
     }
     p.restore();
 }
