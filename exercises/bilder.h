@@ -3,28 +3,10 @@
 // solution with its result. Plain C++; bild.h says what a picture is made of.
 #pragma once
 
+#include "exercises/aufgaben.h"
 #include "exercises/bild.h"
 
 namespace quorimo {
-
-namespace bruchteil {
-struct Aufgabe;
-}
-namespace erweitern {
-struct Aufgabe;
-}
-namespace grundrechenarten {
-struct Aufgabe;
-}
-namespace kehrbruch {
-struct Aufgabe;
-}
-namespace kuerzen {
-struct Aufgabe;
-}
-namespace textaufgaben {
-struct Aufgabe;
-}
 
 namespace bild {
 

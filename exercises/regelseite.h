@@ -3,26 +3,9 @@
 // current task and the main menu shows it.
 #pragma once
 
-namespace quorimo {
+#include "exercises/aufgaben.h"
 
-namespace bruchteil {
-struct Aufgabe;
-}
-namespace erweitern {
-struct Aufgabe;
-}
-namespace grundrechenarten {
-struct Aufgabe;
-}
-namespace kehrbruch {
-struct Aufgabe;
-}
-namespace kuerzen {
-struct Aufgabe;
-}
-namespace textaufgaben {
-struct Aufgabe;
-}
+namespace quorimo {
 
 // The pages in the order of the rules menu.
 enum Regelseite {
