@@ -738,6 +738,9 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     EXPECT_EQ(Texte(spruenge).front(),
               "8/1 = 8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
               "anderen.");
+    // where the jumps end between whole numbers, the fraction before the mixed number
+    const Bild zwischen = BildZu(Grund(9, 7, mal, 5, 1), true, Stand::loesung);
+    EXPECT_EQ(Texte(zwischen).back(), "Die Sprünge enden bei 45/7 = 6 3/7.") << Kurz(zwischen);
     // and no product is left without a sentence
     JedeGrundaufgabe({mal}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
         ASSERT_FALSE(Texte(BildZu(a, verschieden, Stand::loesung)).empty());
