@@ -40,7 +40,9 @@ aufraeumen() {
 trap aufraeumen EXIT
 
 # Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$laufzeit/display" 2>/dev/null &
+# -noreset: otherwise it resets whenever a measured program has ended, and the
+# next one may be refused while it does.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$laufzeit/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$laufzeit/display" ] && break

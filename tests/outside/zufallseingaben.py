@@ -93,10 +93,13 @@ def ueberspringen(grund):
 def xvfb_versuchen(xvfb, nummer):
     """Xvfb on display `nummer`: the process once it takes clients, or None and why not."""
     lesen, schreiben = os.pipe()
+    # -noreset: by default the server resets when its last client leaves (the
+    # bus launcher's probe, a program that ended), and a program connecting in
+    # that moment is refused ("could not connect to display").
     try:
         prozess = subprocess.Popen(
             [xvfb, f":{nummer}", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+             "-nolisten", "tcp", "-noreset"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE)
     except OSError as fehler:
         os.close(lesen)
@@ -199,13 +202,20 @@ class Programm:
         self.feld_cache = {}  # window path -> {name: text field}
 
     def starten(self):
+        self.protokoll.flush()
+        anfang = self.protokoll.tell()
         self.prozess = subprocess.Popen([self.pfad], env=self.umgebung, stdout=self.protokoll,
                                         stderr=self.protokoll)
         self.app = None
         ende = time.monotonic() + 30
         while time.monotonic() < ende:
             if self.prozess.poll() is not None:
-                raise Fehler(f"the program ended at its start with status {self.prozess.returncode}")
+                # What it said (it writes into the protocol) belongs to the failure.
+                with open(self.protokoll.name, encoding="utf-8", errors="replace") as gelesen:
+                    gelesen.seek(anfang)
+                    gesagt = gelesen.read().strip()[-1500:]
+                raise Fehler(f"the program ended at its start with status "
+                             f"{self.prozess.returncode}; it said: {gesagt or '(nothing)'}")
             self.app = self._app_suchen()
             if self.app is not None and self.fenster():
                 return
