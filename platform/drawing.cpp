@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -242,68 +243,56 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor farbe = DrawingPattern(Farbe::zweite);
     constexpr int bogenTiefe = 18;
-    struct Beschriftung {
-        int mitte;
-        const Zeile* name;
-    };
-    std::vector<Beschriftung> beschriftungen;
-    const auto bogen = [&](Bruch von, Bruch bis, const Zeile* name, bool ganz) {
+    const auto bogen = [&](Bruch von, Bruch bis, bool ganz) {
         const qreal x1 = X(bild, von) + 1;
         const qreal x2 = X(bild, bis) - 1;
         const qreal y = e.y + 2;
         QPainterPath pfad({x1, y});
         pfad.cubicTo(x1, y + bogenTiefe + 4, x2, y + bogenTiefe + 4, x2, y);
         QPen stift(farbe, 3);
-        if (!ganz) {
+        // dashes on an arc of a few pixels read as a letter: too short, it stays whole
+        constexpr int strichelnAb = 24;
+        if (!ganz && x2 - x1 >= strichelnAb) {
             stift.setStyle(Qt::DashLine);
         }
         p.setPen(stift);
         p.setBrush(Qt::NoBrush);
         p.drawPath(pfad);
-        if (name) {
-            beschriftungen.push_back({static_cast<int>((x1 + x2) / 2), name});
-        }
+        return static_cast<int>((x1 + x2) / 2);
     };
     const auto mal = [&b](long long k) {
         return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
     };
-    // narrow arcs: every fifth counted, and the last, so that the labels do not run together
-    constexpr int breitGenug = 64;
-    const bool alle = X(bild, mal(1)) - X(bild, mal(0)) >= breitGenug;
-    const auto name = [&b](std::size_t i) { return i < b.namen.size() ? &b.namen[i] : nullptr; };
+    // As large as the strips' names, a fraction stacked like everywhere else.
+    const int zelle = textZelle - 2;
+    const int hoehe = e.hoehe - bogenTiefe;
+    const int bruchZelle = std::min(zelle, (hoehe - 4) / 2);
+    std::vector<BogenBeschriftung> beschriftungen;
+    const auto beschriften = [&](std::size_t i, int mitte) {
+        if (i < b.namen.size()) {
+            beschriftungen.push_back({mitte, ZeilenBreite(b.namen[i], zelle, bruchZelle)});
+        }
+    };
     for (int k = 0; k < b.anzahl; ++k) {
-        const bool zaehlen = alle || (k + 1) % 5 == 0 || k + 1 == b.anzahl;
-        bogen(mal(k), mal(k + 1), zaehlen ? name(static_cast<std::size_t>(k)) : nullptr, true);
+        beschriften(static_cast<std::size_t>(k), bogen(mal(k), mal(k + 1), true));
     }
-    if (b.rest.zaehler > 0) {
+    const bool mitRest = b.rest.zaehler > 0;
+    if (mitRest) {
         // the rest of one more: laenge × rest
         const Bruch anfang = mal(b.anzahl);
         const long long z = static_cast<long long>(anfang.zaehler) * b.rest.nenner +
                             static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
         const Bruch ende{static_cast<int>(z), anfang.nenner * b.rest.nenner};
-        bogen(anfang, ende, name(static_cast<std::size_t>(b.anzahl)), false);
+        beschriften(static_cast<std::size_t>(b.anzahl), bogen(anfang, ende, false));
     }
-    // As large as the strips' names, a fraction stacked like everywhere else.
-    // Left to right, none running into the one before: a count without room
-    // is left out; the last label (the rest, else the last count) moves right
-    // as far as it must, within the picture.
-    const int zelle = textZelle - 2;
-    const int hoehe = e.hoehe - bogenTiefe;
-    const int bruchZelle = std::min(zelle, (hoehe - 4) / 2);
-    constexpr int abstand = 16;
-    int frei = std::numeric_limits<int>::min(); // right edge of the label drawn last
-    for (std::size_t i = 0; i < beschriftungen.size(); ++i) {
-        const Beschriftung& l = beschriftungen[i];
-        const int breite = ZeilenBreite(*l.name, zelle, bruchZelle);
-        int links = l.mitte - breite / 2;
-        if (links < frei + abstand) {
-            if (i + 1 < beschriftungen.size()) {
-                continue;
-            }
-            links = std::min(frei + abstand, bild.breite - breite);
+    const bool restBenannt = mitRest && b.namen.size() > static_cast<std::size_t>(b.anzahl);
+    const std::vector<std::optional<int>> links =
+        BogenBeschriftungenLegen(beschriftungen, restBenannt, bild.breite);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        if (links[i]) {
+            const QRect rahmen(*links[i], e.y + bogenTiefe, beschriftungen[i].breite, hoehe);
+            ZeileMalen(p, b.namen[i], rahmen, Qt::AlignLeft, zelle);
         }
-        ZeileMalen(p, *l.name, QRect(links, e.y + bogenTiefe, breite, hoehe), Qt::AlignLeft, zelle);
-        frei = links + breite;
     }
     p.restore();
 }
@@ -504,6 +493,60 @@ QColor DrawingPattern(Farbe farbe) {
         break;
     }
     return {96, 96, 96};
+}
+
+std::vector<std::optional<int>> BogenBeschriftungenLegen(
+    const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest, int bildBreite) {
+    constexpr int abstand = 16;
+    const std::size_t n = beschriftungen.size();
+    const std::size_t zaehlungen = mitRest && n > 0 ? n - 1 : n;
+    std::vector<std::optional<int>> links(n);
+    if (n == 0) {
+        return links;
+    }
+    // Every first, second, fifth, tenth ... count: the step at which the
+    // widest count fits, so that the counts shown keep an even rhythm.
+    std::size_t schritt = 1;
+    if (zaehlungen >= 2) {
+        const int bogen = std::max(1, beschriftungen[1].mitte - beschriftungen[0].mitte);
+        int breiteste = 0;
+        for (std::size_t i = 0; i < zaehlungen; ++i) {
+            breiteste = std::max(breiteste, beschriftungen[i].breite);
+        }
+        for (std::size_t zehner = 1; schritt < zaehlungen; zehner *= 10) {
+            const auto passt = [&](std::size_t s) {
+                return static_cast<long long>(bogen) * static_cast<long long>(s) >=
+                       breiteste + abstand;
+            };
+            if (passt(zehner) || passt(2 * zehner) || passt(5 * zehner)) {
+                schritt = passt(zehner) ? zehner : passt(2 * zehner) ? 2 * zehner : 5 * zehner;
+                break;
+            }
+            schritt = 10 * zehner;
+        }
+    }
+    const auto zentriert = [&](std::size_t i) {
+        return beschriftungen[i].mitte - beschriftungen[i].breite / 2;
+    };
+    // The rest and the last count are always shown: the sentence beneath says
+    // them. From the right: the rest within the picture, the last count left
+    // of it; then the other counts left to right, where there is room.
+    const std::size_t fest = zaehlungen > 0 ? zaehlungen - 1 : 0;
+    int grenze = bildBreite + abstand; // left edge of the label placed last, from the right
+    for (std::size_t i = n; i-- > fest;) {
+        links[i] = std::max(0, std::min(zentriert(i), grenze - abstand - beschriftungen[i].breite));
+        grenze = *links[i];
+    }
+    int frei = std::numeric_limits<int>::min() / 2; // right edge of the label placed last
+    for (std::size_t i = 0; i < fest; ++i) {
+        const int l = zentriert(i);
+        if ((i + 1) % schritt == 0 && l >= frei + abstand &&
+            l + beschriftungen[i].breite + abstand <= grenze) {
+            links[i] = l;
+            frei = l + beschriftungen[i].breite;
+        }
+    }
+    return links;
 }
 
 void PaintDrawing(QPainter& p, const Bild& bild) {

@@ -10,6 +10,9 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QPainter;
 
 namespace platform {
@@ -20,6 +23,20 @@ QColor DrawingFill(quorimo::bild::Farbe farbe);
 QColor DrawingPattern(quorimo::bild::Farbe farbe);
 inline constexpr QColor partLine{64, 64, 64};
 inline constexpr QColor equalLine{192, 0, 0};
+
+// A label under one of a division's arcs: the arc's middle and the label's
+// width, in the picture's pixels.
+struct BogenBeschriftung {
+    int mitte = 0;
+    int breite = 0;
+};
+
+// The labels' left edges, or nothing for a label left out. The labels are the
+// counts in order, then the rest where `mitRest`. The last count and the rest
+// are always shown, within the picture; the other counts every first, second,
+// fifth, tenth ... arc, where they do not run into a neighbour.
+std::vector<std::optional<int>> BogenBeschriftungenLegen(
+    const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest, int bildBreite);
 
 // Paints the picture with its top-left corner at the painter's origin, on white.
 void PaintDrawing(QPainter& painter, const quorimo::bild::Bild& bild);

@@ -546,7 +546,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Der Rest ist %1 von %2 (%3 von %4 Teilen).</source>
-        <translation>The rest is %1 of %2 (%3 of %4 parts).</translation>
+        <translation>The remainder is %1 of %2 (%3 of %4 parts).</translation>
     </message>
     <message>
         <source>So oft passt %1 in %2: %3-mal.</source>
