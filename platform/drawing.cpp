@@ -495,8 +495,9 @@ QColor DrawingPattern(Farbe farbe) {
     return {96, 96, 96};
 }
 
-std::vector<std::optional<int>> BogenBeschriftungenLegen(
-    const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest, int bildBreite) {
+std::vector<std::optional<int>>
+BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest,
+                         int bildBreite) {
     constexpr int abstand = 16;
     const std::size_t n = beschriftungen.size();
     const std::size_t zaehlungen = mitRest && n > 0 ? n - 1 : n;

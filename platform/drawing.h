@@ -35,8 +35,9 @@ struct BogenBeschriftung {
 // counts in order, then the rest where `mitRest`. The last count and the rest
 // are always shown, within the picture; the other counts every first, second,
 // fifth, tenth ... arc, where they do not run into a neighbour.
-std::vector<std::optional<int>> BogenBeschriftungenLegen(
-    const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest, int bildBreite);
+std::vector<std::optional<int>>
+BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest,
+                         int bildBreite);
 
 // Paints the picture with its top-left corner at the painter's origin, on white.
 void PaintDrawing(QPainter& painter, const quorimo::bild::Bild& bild);

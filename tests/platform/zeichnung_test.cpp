@@ -273,12 +273,10 @@ private slots:
         QTest::newRow("every second where one count needs two arcs")
             << boegen(6, 40, 40, 50) << false << 400 << std::vector<int>{1, 3, 5};
         // 9/7 : 1/9: eleven narrow arcs and a rest; 10 gives way to 11
-        QTest::newRow("narrow arcs and a rest")
-            << mit(boegen(11, 20, 30, 50), 20 + 11 * 30 - 5, 50) << true << 420
-            << std::vector<int>{4, 10, 11};
+        QTest::newRow("narrow arcs and a rest") << mit(boegen(11, 20, 30, 50), 20 + 11 * 30 - 5, 50)
+                                                << true << 420 << std::vector<int>{4, 10, 11};
         QTest::newRow("a rest at the picture's edge")
-            << mit(boegen(2, 100, 120, 50), 395, 60) << true << 400
-            << std::vector<int>{0, 1, 2};
+            << mit(boegen(2, 100, 120, 50), 395, 60) << true << 400 << std::vector<int>{0, 1, 2};
         QTest::newRow("only a rest") << mit({}, 30, 60) << true << 300 << std::vector<int>{0};
         QTest::newRow("one count and a rest")
             << mit(boegen(1, 100, 0, 50), 130, 50) << true << 300 << std::vector<int>{0, 1};
