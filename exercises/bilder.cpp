@@ -831,7 +831,7 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
                                                 "Teilen)."),
                            {B(boegen.rest), B(zweiter), Zahl(restTeile), Zahl(zweiter2.zaehler)}));
         }
-        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "So oft passt %1 in %2: %3-mal."),
+        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 passt %3-mal in %2."),
                                  {B(zweiter), B(erster), GemischtZeile(ergebnis)}));
         return Fertig(std::move(bild), stand);
     }

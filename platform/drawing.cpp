@@ -247,8 +247,10 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
         const qreal x1 = X(bild, von) + 1;
         const qreal x2 = X(bild, bis) - 1;
         const qreal y = e.y + 2;
+        // a narrow arc flatter, so that it does not read as a U or a V
+        const qreal tiefe = std::min<qreal>(bogenTiefe + 4, x2 - x1);
         QPainterPath pfad({x1, y});
-        pfad.cubicTo(x1, y + bogenTiefe + 4, x2, y + bogenTiefe + 4, x2, y);
+        pfad.cubicTo(x1, y + tiefe, x2, y + tiefe, x2, y);
         QPen stift(farbe, 3);
         // dashes on an arc of a few pixels read as a letter: too short, it stays whole
         constexpr int strichelnAb = 24;
@@ -530,12 +532,18 @@ BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, b
         return beschriftungen[i].mitte - beschriftungen[i].breite / 2;
     };
     // The rest and the last count are always shown: the sentence beneath says
-    // them. From the right: the rest within the picture, the last count left
-    // of it; then the other counts left to right, where there is room.
+    // them. The last count under its own arc, the rest to the right of it (a
+    // pupil counts the arcs from the left); only at the picture's edge do
+    // they move left. Then the other counts left to right, where there is room.
     const std::size_t fest = zaehlungen > 0 ? zaehlungen - 1 : 0;
-    int grenze = bildBreite + abstand; // left edge of the label placed last, from the right
+    int rechts = std::numeric_limits<int>::min() / 2; // right edge of the label before
+    for (std::size_t i = fest; i < n; ++i) {
+        links[i] = std::max(zentriert(i), rechts + abstand);
+        rechts = *links[i] + beschriftungen[i].breite;
+    }
+    int grenze = bildBreite + abstand; // left edge of the label after, from the right
     for (std::size_t i = n; i-- > fest;) {
-        links[i] = std::max(0, std::min(zentriert(i), grenze - abstand - beschriftungen[i].breite));
+        links[i] = std::max(0, std::min(*links[i], grenze - abstand - beschriftungen[i].breite));
         grenze = *links[i];
     }
     int frei = std::numeric_limits<int>::min() / 2; // right edge of the label placed last

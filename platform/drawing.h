@@ -33,8 +33,9 @@ struct BogenBeschriftung {
 
 // The labels' left edges, or nothing for a label left out. The labels are the
 // counts in order, then the rest where `mitRest`. The last count and the rest
-// are always shown, within the picture; the other counts every first, second,
-// fifth, tenth ... arc, where they do not run into a neighbour.
+// are always shown, within the picture, the last count under its arc where the
+// picture has room; the other counts every first, second, fifth, tenth ...
+// arc, where they do not run into a neighbour.
 std::vector<std::optional<int>>
 BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest,
                          int bildBreite);

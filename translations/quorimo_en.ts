@@ -530,7 +530,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Hauptnenner %1: Wir teilen jedes Ganze in %1 gleich große Teile.</source>
-        <translation>Least common denominator %1: we cut each whole into %1 equal parts.</translation>
+        <translation>Lowest common denominator %1: we cut each whole into %1 equal parts.</translation>
     </message>
     <message>
         <source>%1 = %2 und %3 = %4.</source>
@@ -549,8 +549,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>The remainder is %1 of %2 (%3 of %4 parts).</translation>
     </message>
     <message>
-        <source>So oft passt %1 in %2: %3-mal.</source>
-        <translation>This is how many times %1 goes into %2: %3 times.</translation>
+        <source>%1 passt %3-mal in %2.</source>
+        <translation>%1 goes %3 times into %2.</translation>
     </message>
     <message>
         <source>Gleiche Nenner: Nimm die Teile unten von den Teilen oben weg.</source>
@@ -562,7 +562,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Die Nenner sind verschieden: Suche zuerst den Hauptnenner.</source>
-        <translation>The denominators differ: first find the least common denominator.</translation>
+        <translation>The denominators differ: first find the lowest common denominator.</translation>
     </message>
     <message>
         <source>Wir zählen %1: %2 − %3 = %4, also %5 = %6.</source>

@@ -359,7 +359,7 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
         Beschreibung(BildZu(Grund(7, 9, grundrechenarten::geteilt, 4, 9), false, Stand::loesung)),
         "Lösung: 7/9 : 4/9 = 63/36 = 7/4. 7 von 9 Teilen sind gefärbt (7/9); 4/9 passt "
         "einmal hinein, dazu noch 3/4 davon; darunter 4 von 9 Teilen (4/9). Der Rest ist 3/4 "
-        "von 4/9 (3 von 4 Teilen). So oft passt 4/9 in 7/9: 1 3/4-mal.");
+        "von 4/9 (3 von 4 Teilen). 4/9 passt 1 3/4-mal in 7/9.");
     EXPECT_EQ(Beschreibung(BildZu(Grund(3, 5, grundrechenarten::mal, 2, 5), false, Stand::loesung)),
               "Lösung: 3/5 · 2/5 = 6/25. 3/5 der Breite mal 2/5 der Höhe; das große Quadrat ist "
               "ein Ganzes. Ein Rechteck aus 5 mal 5 Feldern; 3 Spalten sind schraffiert, 2 "

@@ -250,11 +250,15 @@ private slots:
     // Under a division's arcs: which labels show. The last count and the rest
     // always (the sentence beneath says them), within the picture; the other
     // counts at an even step where they have room; none runs into another.
+    // Every label stands centred under its arc but those `versetzt`: a rest
+    // beside the last count, and both at the picture's right edge.
     void theArcLabelsKeepTheLastCountAndTheRest_data() {
         QTest::addColumn<std::vector<platform::BogenBeschriftung>>("beschriftungen");
         QTest::addColumn<bool>("mitRest");
         QTest::addColumn<int>("breite");
         QTest::addColumn<std::vector<int>>("gezeigt");
+        QTest::addColumn<std::vector<int>>("versetzt");
+        using Liste = std::vector<int>;
         const auto boegen = [](int anzahl, int von, int abstand, int breite) {
             std::vector<platform::BogenBeschriftung> b;
             for (int k = 0; k < anzahl; ++k) {
@@ -267,47 +271,57 @@ private slots:
             return b;
         };
         QTest::newRow("wide arcs: every count")
-            << boegen(3, 100, 120, 50) << false << 500 << std::vector<int>{0, 1, 2};
+            << boegen(3, 100, 120, 50) << false << 500 << Liste{0, 1, 2} << Liste{};
         QTest::newRow("five arcs just wide enough")
-            << boegen(5, 60, 50, 34) << false << 400 << std::vector<int>{0, 1, 2, 3, 4};
+            << boegen(5, 60, 50, 34) << false << 400 << Liste{0, 1, 2, 3, 4} << Liste{};
         QTest::newRow("every second where one count needs two arcs")
-            << boegen(6, 40, 40, 50) << false << 400 << std::vector<int>{1, 3, 5};
-        // 9/7 : 1/9: eleven narrow arcs and a rest; 10 gives way to 11
+            << boegen(6, 40, 40, 50) << false << 400 << Liste{1, 3, 5} << Liste{};
+        // 9/7 : 1/9: eleven narrow arcs and a rest; 10 gives way to 11, which
+        // stays under its arc
         QTest::newRow("narrow arcs and a rest") << mit(boegen(11, 20, 30, 50), 20 + 11 * 30 - 5, 50)
-                                                << true << 420 << std::vector<int>{4, 10, 11};
+                                                << true << 420 << Liste{4, 10, 11} << Liste{11};
         QTest::newRow("a rest at the picture's edge")
-            << mit(boegen(2, 100, 120, 50), 395, 60) << true << 400 << std::vector<int>{0, 1, 2};
-        QTest::newRow("only a rest") << mit({}, 30, 60) << true << 300 << std::vector<int>{0};
+            << mit(boegen(2, 100, 120, 50), 395, 60) << true << 400 << Liste{0, 1, 2} << Liste{2};
+        QTest::newRow("the last count moves left for the rest at the edge")
+            << mit(boegen(2, 100, 100, 50), 290, 60) << true << 300 << Liste{0, 1, 2}
+            << Liste{1, 2};
+        QTest::newRow("only a rest") << mit({}, 30, 60) << true << 300 << Liste{0} << Liste{};
         QTest::newRow("one count and a rest")
-            << mit(boegen(1, 100, 0, 50), 130, 50) << true << 300 << std::vector<int>{0, 1};
+            << mit(boegen(1, 100, 0, 50), 130, 50) << true << 300 << Liste{0, 1} << Liste{1};
         QTest::newRow("a hundred arcs of 4 pixels")
-            << boegen(100, 10, 4, 50) << false << 460 << std::vector<int>{19, 39, 59, 79, 99};
+            << boegen(100, 10, 4, 50) << false << 460 << Liste{19, 39, 59, 79, 99} << Liste{};
         QTest::newRow("a hundred arcs of 3 pixels")
-            << boegen(100, 10, 3, 50) << false << 400 << std::vector<int>{49, 99};
+            << boegen(100, 10, 3, 50) << false << 400 << Liste{49, 99} << Liste{};
         QTest::newRow("nothing") << std::vector<platform::BogenBeschriftung>{} << false << 400
-                                 << std::vector<int>{};
+                                 << Liste{} << Liste{};
     }
     void theArcLabelsKeepTheLastCountAndTheRest() {
         QFETCH(std::vector<platform::BogenBeschriftung>, beschriftungen);
         QFETCH(bool, mitRest);
         QFETCH(int, breite);
         QFETCH(std::vector<int>, gezeigt);
+        QFETCH(std::vector<int>, versetzt);
         const std::vector<std::optional<int>> links =
             platform::BogenBeschriftungenLegen(beschriftungen, mitRest, breite);
         QCOMPARE(links.size(), beschriftungen.size());
         std::vector<int> ist;
+        std::vector<int> nichtMittig;
         int frei = -1000; // right edge of the label before
         for (std::size_t i = 0; i < links.size(); ++i) {
             if (!links[i]) {
                 continue;
             }
             ist.push_back(static_cast<int>(i));
+            if (*links[i] != beschriftungen[i].mitte - beschriftungen[i].breite / 2) {
+                nichtMittig.push_back(static_cast<int>(i));
+            }
             QVERIFY2(*links[i] >= frei + 16, qPrintable(QString("label %1 too close").arg(i)));
             frei = *links[i] + beschriftungen[i].breite;
             QVERIFY(*links[i] >= 0);
             QVERIFY(frei <= breite);
         }
         QCOMPARE(ist, gezeigt);
+        QCOMPARE(nichtMittig, versetzt);
     }
 
     // Nothing is left unpainted, at any scale.
