@@ -204,6 +204,21 @@ bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile)
     });
 }
 
+// How far right the labels under a division's arcs reach at most: the last
+// count centred under its own arc, the rest's fraction beside it.
+int BeschriftungenBis(const Bild& bild, const Boegen& b) {
+    const auto x = [&](long long k) {
+        return X(bild, {static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner});
+    };
+    const bool rest = b.rest.zaehler > 0;
+    if (b.anzahl == 0) {
+        return rest ? x(0) + restBeschriftungBreite : x(0);
+    }
+    const int mitte = (x(b.anzahl - 1) + x(b.anzahl)) / 2;
+    return mitte + zaehlBeschriftungBreite / 2 +
+           (rest ? beschriftungsAbstand + restBeschriftungBreite : 0);
+}
+
 void Anordnen(Bild& bild) {
     int y = bildrand + ueberschriftHoehe + abstand;
     int breite = bildbreite;
@@ -213,6 +228,8 @@ void Anordnen(Bild& bild) {
         y += e.hoehe + abstand;
         if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
             breite = std::max(breite, streifenX + f->ganzeBreit * f->seite + 2 * bildrand);
+        } else if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
+            breite = std::max(breite, BeschriftungenBis(bild, *b) + bildrand);
         }
     }
     bild.breite = breite;

@@ -168,6 +168,11 @@ inline constexpr int streifenHoehe = 44;
 inline constexpr int ganzeNamenHoehe = 40; // under a strip that names its wholes
 inline constexpr int abstand = 12;
 inline constexpr int boegenHoehe = 60;
+// Room the picture keeps right of a division's last arc for its labels: a
+// count as wide as "100-mal", and the rest's stacked fraction with "-mal".
+inline constexpr int zaehlBeschriftungBreite = 64;
+inline constexpr int restBeschriftungBreite = 72;
+inline constexpr int beschriftungsAbstand = 16;
 inline constexpr int ganzeZahlenHoehe = 24; // under a strip that numbers its wholes
 inline constexpr int streckenHoehe = 44;
 inline constexpr int achsenHoehe = 44;

@@ -238,62 +238,71 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
     }
 }
 
-void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& b) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const QColor farbe = DrawingPattern(Farbe::zweite);
-    constexpr int bogenTiefe = 18;
-    const auto bogen = [&](Bruch von, Bruch bis, bool ganz) {
-        const qreal x1 = X(bild, von) + 1;
-        const qreal x2 = X(bild, bis) - 1;
-        const qreal y = e.y + 2;
-        // a narrow arc flatter, so that it does not read as a U or a V
-        const qreal tiefe = std::min<qreal>(bogenTiefe + 4, x2 - x1);
-        QPainterPath pfad({x1, y});
-        pfad.cubicTo(x1, y + tiefe, x2, y + tiefe, x2, y);
-        QPen stift(farbe, 3);
-        // dashes on an arc of a few pixels read as a letter: too short, it stays whole
-        constexpr int strichelnAb = 24;
-        if (!ganz && x2 - x1 >= strichelnAb) {
-            stift.setStyle(Qt::DashLine);
-        }
-        p.setPen(stift);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(pfad);
-        return static_cast<int>((x1 + x2) / 2);
-    };
+constexpr int bogenTiefe = 18;
+// As large as the strips' names, a fraction stacked like everywhere else.
+constexpr int bogenZelle = textZelle - 2;
+
+// One arc of a division: where it starts and ends; a whole one, or the rest.
+struct Bogen {
+    Bruch von;
+    Bruch bis;
+    bool ganz = true;
+};
+
+std::vector<Bogen> BoegenVon(const Boegen& b) {
     const auto mal = [&b](long long k) {
         return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
     };
-    // As large as the strips' names, a fraction stacked like everywhere else.
-    const int zelle = textZelle - 2;
-    const int hoehe = e.hoehe - bogenTiefe;
-    const int bruchZelle = std::min(zelle, (hoehe - 4) / 2);
-    std::vector<BogenBeschriftung> beschriftungen;
-    const auto beschriften = [&](std::size_t i, int mitte) {
-        if (i < b.namen.size()) {
-            beschriftungen.push_back({mitte, ZeilenBreite(b.namen[i], zelle, bruchZelle)});
-        }
-    };
+    std::vector<Bogen> boegen;
     for (int k = 0; k < b.anzahl; ++k) {
-        beschriften(static_cast<std::size_t>(k), bogen(mal(k), mal(k + 1), true));
+        boegen.push_back({mal(k), mal(k + 1), true});
     }
-    const bool mitRest = b.rest.zaehler > 0;
-    if (mitRest) {
+    if (b.rest.zaehler > 0) {
         // the rest of one more: laenge × rest
         const Bruch anfang = mal(b.anzahl);
         const long long z = static_cast<long long>(anfang.zaehler) * b.rest.nenner +
                             static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
-        const Bruch ende{static_cast<int>(z), anfang.nenner * b.rest.nenner};
-        beschriften(static_cast<std::size_t>(b.anzahl), bogen(anfang, ende, false));
+        boegen.push_back({anfang, {static_cast<int>(z), anfang.nenner * b.rest.nenner}, false});
     }
-    const bool restBenannt = mitRest && b.namen.size() > static_cast<std::size_t>(b.anzahl);
+    return boegen;
+}
+
+int BruchZelle(const Element& e) {
+    return std::min(bogenZelle, (e.hoehe - bogenTiefe - 4) / 2);
+}
+
+void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& b) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor farbe = DrawingPattern(Farbe::zweite);
+    for (const Bogen& bogen : BoegenVon(b)) {
+        const qreal x1 = X(bild, bogen.von) + 1;
+        const qreal x2 = X(bild, bogen.bis) - 1;
+        const qreal y = e.y + 2;
+        // a narrow arc flatter, so that it does not read as a U or a V
+        const qreal tiefe = std::min<qreal>(bogenTiefe + 4, (x2 - x1) / 3);
+        QPainterPath pfad({x1, y});
+        pfad.cubicTo(x1, y + tiefe, x2, y + tiefe, x2, y);
+        QPen stift(farbe, 3);
+        // the rest dashed; on a short arc short dashes, on a few pixels none,
+        // which would read as a letter
+        if (!bogen.ganz && x2 - x1 >= 24) {
+            stift.setStyle(Qt::DashLine);
+        } else if (!bogen.ganz && x2 - x1 >= 9) {
+            stift.setDashPattern({1.5, 1.0});
+        }
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(pfad);
+    }
+    const std::vector<BogenBeschriftung> beschriftungen = BogenBeschriftungen(bild, e);
     const std::vector<std::optional<int>> links =
-        BogenBeschriftungenLegen(beschriftungen, restBenannt, bild.breite);
+        BogenBeschriftungenLegen(beschriftungen, bild.breite);
+    const int hoehe = e.hoehe - bogenTiefe;
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (links[i]) {
             const QRect rahmen(*links[i], e.y + bogenTiefe, beschriftungen[i].breite, hoehe);
-            ZeileMalen(p, b.namen[i], rahmen, Qt::AlignLeft, zelle);
+            ZeileMalen(p, b.namen[i], rahmen, Qt::AlignLeft, bogenZelle);
         }
     }
     p.restore();
@@ -497,12 +506,27 @@ QColor DrawingPattern(Farbe farbe) {
     return {96, 96, 96};
 }
 
+std::vector<BogenBeschriftung> BogenBeschriftungen(const Bild& bild, const Element& e) {
+    std::vector<BogenBeschriftung> beschriftungen;
+    const auto* b = std::get_if<Boegen>(&e.inhalt);
+    if (!b) {
+        return beschriftungen;
+    }
+    const std::vector<Bogen> boegen = BoegenVon(*b);
+    for (std::size_t i = 0; i < boegen.size() && i < b->namen.size(); ++i) {
+        const int x1 = X(bild, boegen[i].von) + 1;
+        const int x2 = X(bild, boegen[i].bis) - 1;
+        beschriftungen.push_back(
+            {(x1 + x2) / 2, ZeilenBreite(b->namen[i], bogenZelle, BruchZelle(e)), !boegen[i].ganz});
+    }
+    return beschriftungen;
+}
+
 std::vector<std::optional<int>>
-BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest,
-                         int bildBreite) {
-    constexpr int abstand = 16;
+BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, int bildBreite) {
+    constexpr int abstand = beschriftungsAbstand;
     const std::size_t n = beschriftungen.size();
-    const std::size_t zaehlungen = mitRest && n > 0 ? n - 1 : n;
+    const std::size_t zaehlungen = n > 0 && beschriftungen.back().rest ? n - 1 : n;
     std::vector<std::optional<int>> links(n);
     if (n == 0) {
         return links;

@@ -25,20 +25,24 @@ inline constexpr QColor partLine{64, 64, 64};
 inline constexpr QColor equalLine{192, 0, 0};
 
 // A label under one of a division's arcs: the arc's middle and the label's
-// width, in the picture's pixels.
+// width, in the picture's pixels; the rest's, or a count's.
 struct BogenBeschriftung {
     int mitte = 0;
     int breite = 0;
+    bool rest = false;
 };
 
-// The labels' left edges, or nothing for a label left out. The labels are the
-// counts in order, then the rest where `mitRest`. The last count and the rest
-// are always shown, within the picture, the last count under its arc where the
-// picture has room; the other counts every first, second, fifth, tenth ...
-// arc, where they do not run into a neighbour.
+// The labels under the arcs of element `e` of `bild`, in order: the counts,
+// then the rest. None where `e` holds no arcs.
+std::vector<BogenBeschriftung> BogenBeschriftungen(const quorimo::bild::Bild& bild,
+                                                   const quorimo::bild::Element& e);
+
+// The labels' left edges, or nothing for a label left out. The last count and
+// the rest are always shown, within the picture, the last count under its arc
+// where the picture has room; the other counts every first, second, fifth,
+// tenth ... arc, where they do not run into a neighbour.
 std::vector<std::optional<int>>
-BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, bool mitRest,
-                         int bildBreite);
+BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, int bildBreite);
 
 // Paints the picture with its top-left corner at the painter's origin, on white.
 void PaintDrawing(QPainter& painter, const quorimo::bild::Bild& bild);

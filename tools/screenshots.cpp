@@ -158,6 +158,8 @@ void Bilder(const QDir& out) {
         {"geteilt_verschieden", {grundrechenarten::geteilt, 6, 8, 1, 7}, true},
         {"geteilt_zu_lang", {grundrechenarten::geteilt, 2, 10, 10, 6}, true},
         {"geteilt_viele", {grundrechenarten::geteilt, 9, 7, 1, 9}, true},
+        {"geteilt_bis_ans_ende", {grundrechenarten::geteilt, 6, 2, 2, 9}, true},
+        {"geteilt_kleiner_rest", {grundrechenarten::geteilt, 1, 3, 7, 1}, true},
         {"mal_ueber_eins", {grundrechenarten::mal, 8, 3, 6, 3}, false},
         {"mal_spruenge", {grundrechenarten::mal, 9, 1, 4, 1}, false},
         {"mal_spruenge_ganz", {grundrechenarten::mal, 9, 5, 10, 2}, true},

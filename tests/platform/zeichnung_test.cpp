@@ -254,7 +254,6 @@ private slots:
     // beside the last count, and both at the picture's right edge.
     void theArcLabelsKeepTheLastCountAndTheRest_data() {
         QTest::addColumn<std::vector<platform::BogenBeschriftung>>("beschriftungen");
-        QTest::addColumn<bool>("mitRest");
         QTest::addColumn<int>("breite");
         QTest::addColumn<std::vector<int>>("gezeigt");
         QTest::addColumn<std::vector<int>>("versetzt");
@@ -267,42 +266,40 @@ private slots:
             return b;
         };
         const auto mit = [](std::vector<platform::BogenBeschriftung> b, int mitte, int breite) {
-            b.push_back({mitte, breite});
+            b.push_back({mitte, breite, true});
             return b;
         };
         QTest::newRow("wide arcs: every count")
-            << boegen(3, 100, 120, 50) << false << 500 << Liste{0, 1, 2} << Liste{};
+            << boegen(3, 100, 120, 50) << 500 << Liste{0, 1, 2} << Liste{};
         QTest::newRow("five arcs just wide enough")
-            << boegen(5, 60, 50, 34) << false << 400 << Liste{0, 1, 2, 3, 4} << Liste{};
+            << boegen(5, 60, 50, 34) << 400 << Liste{0, 1, 2, 3, 4} << Liste{};
         QTest::newRow("every second where one count needs two arcs")
-            << boegen(6, 40, 40, 50) << false << 400 << Liste{1, 3, 5} << Liste{};
+            << boegen(6, 40, 40, 50) << 400 << Liste{1, 3, 5} << Liste{};
         // 9/7 : 1/9: eleven narrow arcs and a rest; 10 gives way to 11, which
         // stays under its arc
         QTest::newRow("narrow arcs and a rest") << mit(boegen(11, 20, 30, 50), 20 + 11 * 30 - 5, 50)
-                                                << true << 420 << Liste{4, 10, 11} << Liste{11};
+                                                << 420 << Liste{4, 10, 11} << Liste{11};
         QTest::newRow("a rest at the picture's edge")
-            << mit(boegen(2, 100, 120, 50), 395, 60) << true << 400 << Liste{0, 1, 2} << Liste{2};
+            << mit(boegen(2, 100, 120, 50), 395, 60) << 400 << Liste{0, 1, 2} << Liste{2};
         QTest::newRow("the last count moves left for the rest at the edge")
-            << mit(boegen(2, 100, 100, 50), 290, 60) << true << 300 << Liste{0, 1, 2}
-            << Liste{1, 2};
-        QTest::newRow("only a rest") << mit({}, 30, 60) << true << 300 << Liste{0} << Liste{};
+            << mit(boegen(2, 100, 100, 50), 290, 60) << 300 << Liste{0, 1, 2} << Liste{1, 2};
+        QTest::newRow("only a rest") << mit({}, 30, 60) << 300 << Liste{0} << Liste{};
         QTest::newRow("one count and a rest")
-            << mit(boegen(1, 100, 0, 50), 130, 50) << true << 300 << Liste{0, 1} << Liste{1};
+            << mit(boegen(1, 100, 0, 50), 130, 50) << 300 << Liste{0, 1} << Liste{1};
         QTest::newRow("a hundred arcs of 4 pixels")
-            << boegen(100, 10, 4, 50) << false << 460 << Liste{19, 39, 59, 79, 99} << Liste{};
+            << boegen(100, 10, 4, 50) << 460 << Liste{19, 39, 59, 79, 99} << Liste{};
         QTest::newRow("a hundred arcs of 3 pixels")
-            << boegen(100, 10, 3, 50) << false << 400 << Liste{49, 99} << Liste{};
-        QTest::newRow("nothing") << std::vector<platform::BogenBeschriftung>{} << false << 400
-                                 << Liste{} << Liste{};
+            << boegen(100, 10, 3, 50) << 400 << Liste{49, 99} << Liste{};
+        QTest::newRow("nothing") << std::vector<platform::BogenBeschriftung>{} << 400 << Liste{}
+                                 << Liste{};
     }
     void theArcLabelsKeepTheLastCountAndTheRest() {
         QFETCH(std::vector<platform::BogenBeschriftung>, beschriftungen);
-        QFETCH(bool, mitRest);
         QFETCH(int, breite);
         QFETCH(std::vector<int>, gezeigt);
         QFETCH(std::vector<int>, versetzt);
         const std::vector<std::optional<int>> links =
-            platform::BogenBeschriftungenLegen(beschriftungen, mitRest, breite);
+            platform::BogenBeschriftungenLegen(beschriftungen, breite);
         QCOMPARE(links.size(), beschriftungen.size());
         std::vector<int> ist;
         std::vector<int> nichtMittig;
@@ -315,13 +312,59 @@ private slots:
             if (*links[i] != beschriftungen[i].mitte - beschriftungen[i].breite / 2) {
                 nichtMittig.push_back(static_cast<int>(i));
             }
-            QVERIFY2(*links[i] >= frei + 16, qPrintable(QString("label %1 too close").arg(i)));
+            QVERIFY2(*links[i] >= frei + beschriftungsAbstand,
+                     qPrintable(QString("label %1 too close").arg(i)));
             frei = *links[i] + beschriftungen[i].breite;
             QVERIFY(*links[i] >= 0);
             QVERIFY(frei <= breite);
         }
         QCOMPARE(ist, gezeigt);
         QCOMPARE(nichtMittig, versetzt);
+    }
+
+    // In the division pictures themselves, with the labels' real widths: the
+    // last count under its own arc and the rest beside it, also where the
+    // dividend reaches the end of the line.
+    void theLastCountStandsUnderItsArc_data() {
+        QTest::addColumn<quorimo::grundrechenarten::Aufgabe>("aufgabe");
+        QTest::addColumn<bool>("verschieden");
+        using quorimo::grundrechenarten::Aufgabe;
+        using quorimo::grundrechenarten::geteilt;
+        QTest::newRow("6/2 : 2/9, to the line's end") << Aufgabe{geteilt, 6, 2, 2, 9} << true;
+        QTest::newRow("10/2 : 9/3") << Aufgabe{geteilt, 10, 2, 9, 3} << true;
+        QTest::newRow("9/7 : 1/9, many narrow arcs") << Aufgabe{geteilt, 9, 7, 1, 9} << true;
+        QTest::newRow("7/1 : 5/10") << Aufgabe{geteilt, 7, 1, 5, 10} << true;
+        QTest::newRow("6/8 : 1/7") << Aufgabe{geteilt, 6, 8, 1, 7} << true;
+        QTest::newRow("8/2 : 5/2") << Aufgabe{geteilt, 8, 2, 5, 2} << false;
+        QTest::newRow("7/9 : 4/9") << Aufgabe{geteilt, 7, 9, 4, 9} << false;
+        QTest::newRow("2/10 : 10/6, only a rest") << Aufgabe{geteilt, 2, 10, 10, 6} << true;
+    }
+    void theLastCountStandsUnderItsArc() {
+        QFETCH(quorimo::grundrechenarten::Aufgabe, aufgabe);
+        QFETCH(bool, verschieden);
+        const Bild bild = BildZu(aufgabe, verschieden, Stand::loesung);
+        int gefunden = 0;
+        for (const Element& e : bild.elemente) {
+            const std::vector<platform::BogenBeschriftung> b =
+                platform::BogenBeschriftungen(bild, e);
+            if (b.empty()) {
+                continue;
+            }
+            ++gefunden;
+            const std::vector<std::optional<int>> links =
+                platform::BogenBeschriftungenLegen(b, bild.breite);
+            const std::size_t zaehlungen = b.back().rest ? b.size() - 1 : b.size();
+            if (zaehlungen > 0) {
+                const std::size_t letzte = zaehlungen - 1;
+                QVERIFY(links[letzte].has_value());
+                QCOMPARE(*links[letzte], b[letzte].mitte - b[letzte].breite / 2);
+            }
+            if (b.back().rest) {
+                QVERIFY(links.back().has_value());
+                QVERIFY(*links.back() + b.back().breite <= bild.breite);
+            }
+        }
+        QCOMPARE(gefunden, 1);
     }
 
     // Nothing is left unpainted, at any scale.
