@@ -284,12 +284,14 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
         QPainterPath pfad({x1, y});
         pfad.cubicTo(x1, y + tiefe, x2, y + tiefe, x2, y);
         QPen stift(farbe, 3);
-        // the rest dashed; on a short arc short dashes, on a few pixels none,
-        // which would read as a letter
-        if (!bogen.ganz && x2 - x1 >= 24) {
+        // the rest dashed; on a short arc short dashes with flat ends (square
+        // ones would close the gaps), on a few pixels none, which would read
+        // as a letter
+        if (!bogen.ganz && x2 - x1 >= 40) {
             stift.setStyle(Qt::DashLine);
         } else if (!bogen.ganz && x2 - x1 >= 9) {
-            stift.setDashPattern({1.5, 1.0});
+            stift.setCapStyle(Qt::FlatCap);
+            stift.setDashPattern({2.0, 1.2});
         }
         p.setPen(stift);
         p.setBrush(Qt::NoBrush);
