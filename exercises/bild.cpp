@@ -204,20 +204,44 @@ bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile)
     });
 }
 
+std::vector<Bogen> BoegenVon(const Boegen& b) {
+    const auto mal = [&b](long long k) {
+        return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
+    };
+    std::vector<Bogen> boegen;
+    for (int k = 0; k < b.anzahl; ++k) {
+        boegen.push_back({mal(k), mal(k + 1), true});
+    }
+    if (b.rest.zaehler > 0) {
+        // the rest of one more: laenge × rest
+        const Bruch anfang = mal(b.anzahl);
+        const long long z = static_cast<long long>(anfang.zaehler) * b.rest.nenner +
+                            static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
+        boegen.push_back({anfang, {static_cast<int>(z), anfang.nenner * b.rest.nenner}, false});
+    }
+    return boegen;
+}
+
+namespace {
+
 // How far right the labels under a division's arcs reach at most: the last
 // count centred under its own arc, the rest's fraction beside it.
 int BeschriftungenBis(const Bild& bild, const Boegen& b) {
-    const auto x = [&](long long k) {
-        return X(bild, {static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner});
-    };
-    const bool rest = b.rest.zaehler > 0;
-    if (b.anzahl == 0) {
-        return rest ? x(0) + restBeschriftungBreite : x(0);
+    const std::vector<Bogen> boegen = BoegenVon(b);
+    if (boegen.empty()) {
+        return X(bild, {0, 1});
     }
-    const int mitte = (x(b.anzahl - 1) + x(b.anzahl)) / 2;
+    const bool rest = !boegen.back().ganz;
+    if (boegen.size() == 1 && rest) {
+        return X(bild, boegen.back().von) + restBeschriftungBreite;
+    }
+    const Bogen& letzter = boegen[boegen.size() - (rest ? 2 : 1)];
+    const int mitte = (X(bild, letzter.von) + X(bild, letzter.bis)) / 2;
     return mitte + zaehlBeschriftungBreite / 2 +
            (rest ? beschriftungsAbstand + restBeschriftungBreite : 0);
 }
+
+} // namespace
 
 void Anordnen(Bild& bild) {
     int y = bildrand + ueberschriftHoehe + abstand;

@@ -196,6 +196,16 @@ int GanzeFuer(Bruch wert);
 // pixel, so that equal values end at the same one.
 int X(const Bild& bild, Bruch wert);
 
+// One arc of a division: where it starts and ends; a whole one, or the rest.
+struct Bogen {
+    Bruch von;
+    Bruch bis;
+    bool ganz = true;
+};
+
+// The arcs of `b` from the left: the whole ones, then the rest's.
+std::vector<Bogen> BoegenVon(const Boegen& b);
+
 // Can the values be strips, with parts of `teile` per whole, in one picture?
 // False when one is more than four wholes, a whole has more than 24 parts or a
 // part would be narrower than 15 px.

@@ -242,31 +242,6 @@ constexpr int bogenTiefe = 18;
 // As large as the strips' names, a fraction stacked like everywhere else.
 constexpr int bogenZelle = textZelle - 2;
 
-// One arc of a division: where it starts and ends; a whole one, or the rest.
-struct Bogen {
-    Bruch von;
-    Bruch bis;
-    bool ganz = true;
-};
-
-std::vector<Bogen> BoegenVon(const Boegen& b) {
-    const auto mal = [&b](long long k) {
-        return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
-    };
-    std::vector<Bogen> boegen;
-    for (int k = 0; k < b.anzahl; ++k) {
-        boegen.push_back({mal(k), mal(k + 1), true});
-    }
-    if (b.rest.zaehler > 0) {
-        // the rest of one more: laenge × rest
-        const Bruch anfang = mal(b.anzahl);
-        const long long z = static_cast<long long>(anfang.zaehler) * b.rest.nenner +
-                            static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
-        boegen.push_back({anfang, {static_cast<int>(z), anfang.nenner * b.rest.nenner}, false});
-    }
-    return boegen;
-}
-
 int BruchZelle(const Element& e) {
     return std::min(bogenZelle, (e.hoehe - bogenTiefe - 4) / 2);
 }
@@ -534,24 +509,20 @@ BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, i
         return links;
     }
     // Every first, second, fifth, tenth ... count: the step at which the
-    // widest count fits, so that the counts shown keep an even rhythm.
+    // widest count fits, so that the counts shown keep an even rhythm; a step
+    // past the last count leaves only that one.
     std::size_t schritt = 1;
     if (zaehlungen >= 2) {
-        const int bogen = std::max(1, beschriftungen[1].mitte - beschriftungen[0].mitte);
+        const long long bogen = std::max(1, beschriftungen[1].mitte - beschriftungen[0].mitte);
         int breiteste = 0;
         for (std::size_t i = 0; i < zaehlungen; ++i) {
             breiteste = std::max(breiteste, beschriftungen[i].breite);
         }
-        for (std::size_t zehner = 1; schritt < zaehlungen; zehner *= 10) {
-            const auto passt = [&](std::size_t s) {
-                return static_cast<long long>(bogen) * static_cast<long long>(s) >=
-                       breiteste + abstand;
-            };
-            if (passt(zehner) || passt(2 * zehner) || passt(5 * zehner)) {
-                schritt = passt(zehner) ? zehner : passt(2 * zehner) ? 2 * zehner : 5 * zehner;
-                break;
-            }
-            schritt = 10 * zehner;
+        const auto passt = [&](std::size_t s) {
+            return s >= zaehlungen || bogen * static_cast<long long>(s) >= breiteste + abstand;
+        };
+        for (std::size_t zehner = 1; !passt(schritt); zehner *= 10) {
+            schritt = passt(zehner) ? zehner : passt(2 * zehner) ? 2 * zehner : 5 * zehner;
         }
     }
     const auto zentriert = [&](std::size_t i) {
