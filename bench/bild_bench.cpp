@@ -8,7 +8,7 @@
 #include "dialogs/grund2_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "offscreen_main.h"
-#include "platform/drawing.h"
+#include "platform/painted.h"
 #include "platform/toolkit.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::Paint && !dauer && !geplant_ &&
-            qobject_cast<platform::DrawingView*>(objekt)) {
+            qobject_cast<platform::PaintedView*>(objekt)) {
             geplant_ = true;
             QPointer<QWidget> fenster = static_cast<QWidget*>(objekt)->window();
             // once the paint event has been handled

@@ -72,7 +72,7 @@ add_dependencies(quorimo_packaging quorimo_pictures) # the outlined SVG is made 
 
 install(TARGETS quorimo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The print module, where the program looks for it relative to itself
-# (report/CMakeLists.txt): <libdir>/quorimo, on Debian with the
+# (document/CMakeLists.txt): <libdir>/quorimo, on Debian with the
 # architecture's folder (lib/x86_64-linux-gnu/quorimo).
 install(TARGETS quorimo_print LIBRARY DESTINATION ${QUORIMO_PRINT_MODULE_DIR})
 # A stripped install (`cmake --install --strip`) also drops the compiler's

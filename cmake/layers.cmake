@@ -4,21 +4,28 @@
 # include its own folder, what it links, and what those link in turn; the
 # README's layout table names the same links, which the check compares.
 # Included by the build and, with no project, by the check's script.
-set(QUORIMO_LAYERS engine exercises translation platform report dialogs screens startup app)
+set(QUORIMO_LAYERS engine exercises illustration screenreader report translation platform document
+    dialogs screens startup app)
 set(QUORIMO_LINKS_engine)
 set(QUORIMO_LINKS_exercises engine)
+set(QUORIMO_LINKS_illustration exercises)
+set(QUORIMO_LINKS_screenreader exercises)
+set(QUORIMO_LINKS_report engine)
 set(QUORIMO_LINKS_translation engine)
-set(QUORIMO_LINKS_platform translation exercises)
-set(QUORIMO_LINKS_dialogs platform exercises)
-set(QUORIMO_LINKS_report platform)
-set(QUORIMO_LINKS_screens report exercises)
+set(QUORIMO_LINKS_platform translation)
+set(QUORIMO_LINKS_document platform)
+set(QUORIMO_LINKS_dialogs platform illustration screenreader)
+set(QUORIMO_LINKS_screens document report)
 set(QUORIMO_LINKS_startup platform)
 set(QUORIMO_LINKS_app dialogs screens startup)
 # Plain C++: no Qt header, and their targets have no Qt include path.
-set(QUORIMO_LAYERS_WITHOUT_QT engine exercises)
+set(QUORIMO_LAYERS_WITHOUT_QT engine exercises illustration screenreader report)
+# The window-system layer knows no domain: it includes no header of a
+# plain-C++ layer, though it reaches the engine through translation/.
+set(QUORIMO_LAYERS_WITHOUT_DOMAIN platform)
 # Qt Print Support (and the CUPS client behind it) is the print module's
 # alone: the program links none of it.
-set(QUORIMO_PRINT_SUPPORT_ONLY report/printing)
+set(QUORIMO_PRINT_SUPPORT_ONLY document/printing)
 # Looking up a text in a translation, Qt's way (tr, QCoreApplication::translate,
 # a QTranslator), is translation/'s alone: every other layer asks it
 # (Translated, or the core's Uebersetzt), so that there is one look-up.

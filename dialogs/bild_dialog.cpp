@@ -1,7 +1,8 @@
 #include "dialogs/bild_dialog.h"
 
+#include "dialogs/bild_maler.h"
+#include "illustration/beschreibung.h"
 #include "platform/client_area.h"
-#include "platform/drawing.h"
 
 #include <QtGlobal>
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -78,7 +80,7 @@ const DialogTemplate& VorlageFuer(const bild::Bild& bild, double massstab) {
                                       knopfHoehe,
                                       style::DefaultButton | style::TabStop};
         const ControlTemplate zeichnung{CBild::zeichnung,
-                                        ControlKind::Drawing,
+                                        ControlKind::Painted,
                                         QT_TRANSLATE_NOOP("Vorlagen", "Bild zur Aufgabe"),
                                         randDU,
                                         randDU,
@@ -108,7 +110,7 @@ const DialogTemplate& VorlageFuer(const bild::Bild& bild, double massstab) {
 CBild::CBild(bild::Bild bild) : Dialog(VorlageFuer(bild, Massstab(bild))), bild_(std::move(bild)) {}
 
 bool CBild::OnInitDialog() {
-    ShowDrawing(Control(zeichnung), bild_);
+    ShowPainting(Control(zeichnung), std::make_shared<BildMaler>(bild_));
     // A screen reader reads the picture in words when the focus arrives at
     // the button, as it does when the window opens.
     const QString worte = QString::fromStdString(bild::Beschreibung(bild_));

@@ -1,10 +1,10 @@
 // CBild: the picture of the task on screen, opened by F2 in an exercise (or
 // its context menu), over it like the rule page of F1. Escape or "Zurück zur
 // Aufgabe" closes it; it counts and judges nothing. What it shows comes from
-// exercises/bilder.h, drawn by the window layer's painter.
+// illustration/bild_zu.h, painted by bild_maler.h.
 #pragma once
 
-#include "exercises/bild.h"
+#include "illustration/bild.h"
 #include "platform/dialog.h"
 
 namespace quorimo {

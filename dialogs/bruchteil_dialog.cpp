@@ -2,7 +2,7 @@
 
 #include "dialogs/uebungsvorlagen.h"
 #include "engine/zahlen.h"
-#include "exercises/bilder.h"
+#include "illustration/bild_zu.h"
 
 namespace quorimo {
 
@@ -17,7 +17,7 @@ CBruchteil::CBruchteil(Zufallsgenerator& generator)
     : CUebung({.vorlage = uebungsvorlagen::bruchteil,
                .gesicht = {10, 200},
                .antwortfelder = bruchteil::Antwortfelder,
-               .loesungsbilder = bruchteil::Loesungsbilder,
+               .loesungsbruchstriche = bruchteil::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
                .zeichen = nullptr},

@@ -1,7 +1,7 @@
 #include "dialogs/erweitern_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
-#include "exercises/bilder.h"
+#include "illustration/bild_zu.h"
 
 namespace quorimo {
 
@@ -16,7 +16,7 @@ CErweitern::CErweitern(Zufallsgenerator& generator)
     : CUebung({.vorlage = uebungsvorlagen::erweitern,
                .gesicht = {10, 200},
                .antwortfelder = erweitern::Antwortfelder,
-               .loesungsbilder = erweitern::Loesungsbilder,
+               .loesungsbruchstriche = erweitern::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
                .zeichen = zeichen::gleich},

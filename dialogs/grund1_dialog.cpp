@@ -2,7 +2,7 @@
 
 #include "dialogs/grundrechenarten_dialog.h"
 #include "dialogs/uebungsvorlagen.h"
-#include "exercises/bilder.h"
+#include "illustration/bild_zu.h"
 
 namespace quorimo {
 
@@ -10,7 +10,7 @@ CGrund1::CGrund1(Zufallsgenerator& generator)
     : CUebung({.vorlage = uebungsvorlagen::grund1,
                .gesicht = {10, 230},
                .antwortfelder = grund1::Antwortfelder,
-               .loesungsbilder = grund1::Loesungsbilder,
+               .loesungsbruchstriche = grund1::Loesungsbruchstriche,
                .aufgabenfont = grundrechenarten::Aufgabenfont,
                .loesungsfont = grundrechenarten::Loesungsfont,
                .zeichen = zeichen::gleich},

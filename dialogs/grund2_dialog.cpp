@@ -2,7 +2,7 @@
 
 #include "dialogs/grundrechenarten_dialog.h"
 #include "dialogs/uebungsvorlagen.h"
-#include "exercises/bilder.h"
+#include "illustration/bild_zu.h"
 
 namespace quorimo {
 
@@ -10,7 +10,7 @@ CGrund2::CGrund2(Zufallsgenerator& generator)
     : CUebung({.vorlage = uebungsvorlagen::grund2,
                .gesicht = {10, 230},
                .antwortfelder = grund2::Antwortfelder,
-               .loesungsbilder = grund2::Loesungsbilder,
+               .loesungsbruchstriche = grund2::Loesungsbruchstriche,
                .aufgabenfont = grundrechenarten::Aufgabenfont,
                .loesungsfont = grundrechenarten::Loesungsfont,
                .zeichen = zeichen::gleich},

@@ -1,7 +1,7 @@
 #include "dialogs/kehrbruch_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
-#include "exercises/bilder.h"
+#include "illustration/bild_zu.h"
 
 namespace quorimo {
 
@@ -16,7 +16,7 @@ CKehrbruch::CKehrbruch(Zufallsgenerator& generator)
     : CUebung({.vorlage = uebungsvorlagen::kehrbruch,
                .gesicht = {10, 200},
                .antwortfelder = kehrbruch::Antwortfelder,
-               .loesungsbilder = kehrbruch::Loesungsbilder,
+               .loesungsbruchstriche = kehrbruch::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
                .zeichen = zeichen::pfeil},

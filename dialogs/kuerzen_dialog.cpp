@@ -1,7 +1,7 @@
 #include "dialogs/kuerzen_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
-#include "exercises/bilder.h"
+#include "illustration/bild_zu.h"
 
 namespace quorimo {
 
@@ -16,7 +16,7 @@ CKuerzen::CKuerzen(Zufallsgenerator& generator)
     : CUebung({.vorlage = uebungsvorlagen::kuerzen,
                .gesicht = {10, 200},
                .antwortfelder = kuerzen::Antwortfelder,
-               .loesungsbilder = kuerzen::Loesungsbilder,
+               .loesungsbruchstriche = kuerzen::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
                .zeichen = zeichen::gleich},

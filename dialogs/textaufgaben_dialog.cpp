@@ -1,8 +1,8 @@
 #include "dialogs/textaufgaben_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
-#include "exercises/bilder.h"
 #include "exercises/zeichen.h"
+#include "illustration/bild_zu.h"
 #include "translation/translation.h"
 
 namespace quorimo {
@@ -20,7 +20,7 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
     : CUebung({.vorlage = uebungsvorlagen::textaufgaben,
                .gesicht = {10, 230},
                .antwortfelder = textaufgaben::Antwortfelder,
-               .loesungsbilder = textaufgaben::Loesungsbilder,
+               .loesungsbruchstriche = textaufgaben::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
                .auswertungsfeld = {1030, 1031, 1032},
@@ -91,7 +91,8 @@ void CTextaufgaben::OnNaechsteAufgabe() {
     for (const int feld : textaufgaben::Antwortfelder) {
         SetText(feld, "");
     }
-    LoesungsbilderZeigen(false);
+    LoesungsbruchstricheZeigen(false);
+    LoesungsbildVergessen();
     Sperren(false);
     SetFocusTo(Fokusfeld());
 }

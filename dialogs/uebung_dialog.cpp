@@ -42,11 +42,12 @@ CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
     // emptied fields after it.
     GuardAgainstBounce(berechnen);
     AddHelpMenuItem(translation::Translated("Uebungen", "Rechenregel zu dieser Aufgabe\tF1"));
-    AddPictureMenuItem(translation::Translated("Uebungen", "Bild zur Aufgabe\tF2"));
+    AddIllustrationMenuItem(translation::Translated("Uebungen", "Bild zur Aufgabe\tF2"));
 }
 
 bool CUebung::OnInitDialog() {
-    LoesungsbilderZeigen(false);
+    LoesungsbruchstricheZeigen(false);
+    LoesungsbildVergessen();
     SetText(kopfzeile, Kopfzeile());
     antwortRichtig = false;
     AuswertungZeigen();
@@ -88,7 +89,9 @@ void CUebung::Berechnen() {
                     translation::Translated("Uebungen", "Trauriges Gesicht: falsch"));
         SetText(ergebniszeile, translation::Translated("Uebungen", aufbau_.falschText));
     }
-    if (!pruefung.richtig) {
+    if (pruefung.richtig) {
+        LoesungsbildVergessen();
+    } else {
         loesungsbild_ = Loesungsbild(); // while the task is still the one judged
     }
     // Filled after a wrong answer, emptied after a right one.
@@ -98,7 +101,7 @@ void CUebung::Berechnen() {
     for (const int feld : aufbau_.antwortfelder) {
         SetText(feld, "");
     }
-    LoesungsbilderZeigen(!pruefung.richtig);
+    LoesungsbruchstricheZeigen(!pruefung.richtig);
     AuswertungZeigen();
 
     const int aufgabenVorher = aufgabenZaehler_;
@@ -156,13 +159,14 @@ void CUebung::Ansagen(const std::string& ansage) {
     }
 }
 
-void CUebung::LoesungsbilderZeigen(bool zeigen) {
-    for (const int bild : aufbau_.loesungsbilder) {
-        Show(bild, zeigen);
+void CUebung::LoesungsbruchstricheZeigen(bool zeigen) {
+    for (const int strich : aufbau_.loesungsbruchstriche) {
+        Show(strich, zeigen);
     }
-    if (!zeigen) {
-        loesungsbild_.reset();
-    }
+}
+
+void CUebung::LoesungsbildVergessen() {
+    loesungsbild_.reset();
 }
 
 std::string CUebung::Antworttext(int feld) const {
@@ -189,7 +193,7 @@ bild::Bild CUebung::BildZurAufgabe() const {
     return loesungsbild_ ? *loesungsbild_ : Aufgabenbild();
 }
 
-void CUebung::OnPicture() {
+void CUebung::OnIllustration() {
     CBild fenster(BildZurAufgabe());
     if (fenster.DoModal() == CBild::neueAufgabe) {
         CBild neu(Aufgabenbild());

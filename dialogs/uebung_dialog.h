@@ -8,17 +8,17 @@
 // in words (their accessible description), and the field the focus lands on
 // after a check says the verdict first. A screen reader reads the description
 // when the focus arrives, and after a check it always arrives. The sentences
-// themselves come from exercises/vorlesen.h.
+// themselves come from screenreader/vorlesen.h.
 #pragma once
 
 #include "engine/sitzung.h"
 #include "engine/zufall.h"
-#include "exercises/bild.h"
 #include "exercises/feldtexte.h"
 #include "exercises/regelseite.h"
-#include "exercises/vorlesen.h"
 #include "exercises/zeichen.h"
+#include "illustration/bild.h"
 #include "platform/dialog.h"
+#include "screenreader/vorlesen.h"
 
 #include <QFont>
 #include <QPoint>
@@ -72,9 +72,9 @@ protected:
         platform::DialogTemplate vorlage;
         QPoint gesicht;
         std::span<const int> antwortfelder;
-        std::span<const int> loesungsbilder;
-        std::span<const int> aufgabenfont;                    // Arial, cell height 26
-        std::span<const int> loesungsfont;                    // Arial, cell height 16
+        std::span<const int> loesungsbruchstriche; // numbered pictures, shown with the solution
+        std::span<const int> aufgabenfont;         // Arial, cell height 26
+        std::span<const int> loesungsfont;         // Arial, cell height 16
         std::array<int, 3> auswertungsfeld{1025, 1026, 1027}; // right, wrong, percentage
         const char* zeichen = nullptr; // the sign in 1011, if any: one of exercises/zeichen.h
         const char* falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch:");
@@ -102,7 +102,11 @@ protected:
     virtual void NachFalscherAntwort() { AufgabeZeigen(); }
 
     void AufgabeZeigen();
-    void LoesungsbilderZeigen(bool zeigen);
+    // The fraction bars of the solution rows (numbered pictures), shown with
+    // the worked solution.
+    void LoesungsbruchstricheZeigen(bool zeigen);
+    // F2 shows the task again, no longer the solution of the last one.
+    void LoesungsbildVergessen();
     // The first nine characters of an answer field, as the check reads them.
     std::string Antworttext(int feld) const;
     int GanzzahlAus(int feld) const;
@@ -114,7 +118,7 @@ protected:
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
     void OnActivate() override;
     void OnHelp() override;
-    void OnPicture() override;
+    void OnIllustration() override;
 
 private:
     void Berechnen();

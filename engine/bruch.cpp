@@ -24,6 +24,10 @@ Kuerzung Primkuerzung(int zaehler, int nenner) {
     return k;
 }
 
+Bruch Gekuerzt(Bruch bruch) {
+    return Primkuerzung(bruch.zaehler, bruch.nenner).ergebnis();
+}
+
 int GekuerzterZaehler(int zaehler, int nenner) {
     return Primkuerzung(zaehler, nenner).ergebnis().zaehler;
 }

@@ -41,6 +41,8 @@ private:
 // first. 0/0 comes back unchanged with no primes.
 Kuerzung Primkuerzung(int zaehler, int nenner);
 
+// The reduced pair of Primkuerzung, and its two halves.
+Bruch Gekuerzt(Bruch bruch);
 int GekuerzterZaehler(int zaehler, int nenner);
 int GekuerzterNenner(int zaehler, int nenner);
 

@@ -29,18 +29,9 @@ std::string Ausgefuellt(std::string_view format, std::initializer_list<std::stri
     const std::vector<std::string_view> liste(werte);
     std::string ergebnis;
     ergebnis.reserve(format.size());
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' &&
-            format[i + 1] <= '9') {
-            const auto nummer = static_cast<std::size_t>(format[i + 1] - '1');
-            if (nummer < liste.size()) {
-                ergebnis += liste[nummer];
-                ++i;
-                continue;
-            }
-        }
-        ergebnis += format[i];
-    }
+    FormatLesen(
+        format, liste.size(), [&ergebnis](std::string_view text) { ergebnis += text; },
+        [&](std::size_t nummer) { ergebnis += liste[nummer]; });
     return ergebnis;
 }
 

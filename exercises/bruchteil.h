@@ -19,7 +19,7 @@ struct Aufgabe {
 };
 
 inline constexpr std::array<int, 1> Antwortfelder{1063};
-inline constexpr std::array<int, 1> Loesungsbilder{1022};
+inline constexpr std::array<int, 1> Loesungsbruchstriche{1022};
 
 std::string Kopfzeile(std::string_view spielername);
 

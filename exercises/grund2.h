@@ -12,7 +12,7 @@ namespace quorimo::grund2 {
 using grundrechenarten::Antwortfelder;
 using grundrechenarten::Aufgabe;
 using grundrechenarten::Aufgabentexte;
-using grundrechenarten::Loesungsbilder;
+using grundrechenarten::Loesungsbruchstriche;
 
 std::string Kopfzeile(std::string_view spielername);
 

@@ -23,7 +23,7 @@ struct Aufgabe {
 };
 
 inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
-inline constexpr std::array<int, 4> Loesungsbilder{1022, 1023, 1033, 1038};
+inline constexpr std::array<int, 4> Loesungsbruchstriche{1022, 1023, 1033, 1038};
 
 // The operator as marked for translation (zeichen::plus …); shown through
 // zeichen::Gezeigt.

@@ -18,7 +18,7 @@ struct Aufgabe {
 };
 
 inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
-inline constexpr std::array<int, 3> Loesungsbilder{1022, 1023, 1033};
+inline constexpr std::array<int, 3> Loesungsbruchstriche{1022, 1023, 1033};
 
 std::string Kopfzeile(std::string_view spielername);
 

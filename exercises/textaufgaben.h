@@ -23,7 +23,7 @@ struct Aufgabe {
 
 inline constexpr int anzahlSaetze = 19;
 inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
-inline constexpr std::array<int, 2> Loesungsbilder{1022, 1023};
+inline constexpr std::array<int, 2> Loesungsbruchstriche{1022, 1023};
 
 std::string Kopfzeile(std::string_view spielername);
 

@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 
-#include "platform/drawing.h"
+#include "platform/painted.h"
 #include "platform/pictures.h"
 #include "platform/text_input.h"
 #include "translation/translation.h"
@@ -180,8 +180,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         behind = true;
         break;
     }
-    case ControlKind::Drawing:
-        widget = new DrawingView(parent);
+    case ControlKind::Painted:
+        widget = new PaintedView(parent);
         break;
     }
     widget->setGeometry(geometry);

@@ -195,24 +195,24 @@ QAction* Dialog::HelpMenuItem() const {
     return findChild<QAction*>(QStringLiteral("help"), Qt::FindDirectChildrenOnly);
 }
 
-void Dialog::AddPictureMenuItem(QAnyStringView text) {
+void Dialog::AddIllustrationMenuItem(QAnyStringView text) {
     auto* action = new QAction(text.toString(), this);
-    action->setObjectName(QStringLiteral("picture"));
-    connect(action, &QAction::triggered, this, [this] { Picture(); });
+    action->setObjectName(QStringLiteral("illustration"));
+    connect(action, &QAction::triggered, this, [this] { Illustration(); });
     addAction(action);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-QAction* Dialog::PictureMenuItem() const {
-    return findChild<QAction*>(QStringLiteral("picture"), Qt::FindDirectChildrenOnly);
+QAction* Dialog::IllustrationMenuItem() const {
+    return findChild<QAction*>(QStringLiteral("illustration"), Qt::FindDirectChildrenOnly);
 }
 
 void Dialog::Help() {
     Aside(&Dialog::OnHelp);
 }
 
-void Dialog::Picture() {
-    Aside(&Dialog::OnPicture);
+void Dialog::Illustration() {
+    Aside(&Dialog::OnIllustration);
 }
 
 void Dialog::Aside(void (Dialog::*open)()) {
@@ -437,7 +437,7 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
-        Picture();
+        Illustration();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -7,7 +7,8 @@
 // on the way to being shown, whichever call shows it: DoModal, exec, show, open.
 // Button commands, Return, Escape and the close box reach OnCommand through one
 // route, Command, which also applies the colours afresh. F1 and the help entry
-// of the context menu reach OnHelp, F2 and the picture entry OnPicture; the
+// of the context menu reach OnHelp, F2 and the illustration entry
+// OnIllustration; the
 // dialog comes back from either as it was.
 //
 // Its jobs it hands on: the controls are built by controls.h, sit in the
@@ -66,8 +67,8 @@ public:
     void AddHelpMenuItem(QAnyStringView text);
     QAction* HelpMenuItem() const;
     // An entry of the context menu that does what F2 does.
-    void AddPictureMenuItem(QAnyStringView text);
-    QAction* PictureMenuItem() const;
+    void AddIllustrationMenuItem(QAnyStringView text);
+    QAction* IllustrationMenuItem() const;
 
     const DialogTemplate& Template() const { return tmpl_; }
 
@@ -143,9 +144,10 @@ protected:
     // closes, this one is active again with the focus where it was, and
     // OnActivate is not called for it. The default has no help.
     virtual void OnHelp() {}
-    // F2: a picture of what the dialog shows, in a dialog of its own; back
+    // F2: an illustration of what the dialog shows (a painting, not one of the
+    // numbered pictures), in a dialog of its own; back
     // from it as from the help. The default has none.
-    virtual void OnPicture() {}
+    virtual void OnIllustration() {}
 
     // Runs a command as the platform would: the handler, then fresh colours.
     void Command(int id);
@@ -160,7 +162,7 @@ protected:
 private:
     void Initialise();
     void Help();
-    void Picture();
+    void Illustration();
     // Runs a dialog of this one (help, picture) and comes back as it was.
     void Aside(void (Dialog::*open)());
     void BackFromHelp();

@@ -28,7 +28,7 @@ enum class ControlKind {
     Picture, // numbered picture at its own size
     Icon,    // the program icon at its own size
     BlackFrame,
-    Drawing, // the picture of a task, painted (drawing.h)
+    Painted, // painted by the dialog (painted.h)
 };
 
 namespace style {

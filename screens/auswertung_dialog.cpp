@@ -1,10 +1,10 @@
 #include "screens/auswertung_dialog.h"
 
 #include "engine/zahlen.h"
-#include "exercises/bericht.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/shell.h"
+#include "report/bericht.h"
 #include "screens/bildschirmvorlagen.h"
 #include "screens/hinweis_dialog.h"
 #include "translation/translation.h"
@@ -89,9 +89,9 @@ void CAuswertung::OnSysCommand(int befehl) {
     }
 }
 
-report::Report CAuswertung::Bericht() const {
+document::Page CAuswertung::Bericht() const {
     // Every text, the name included, is handed on as it stands.
-    report::Report bericht;
+    document::Page bericht;
     bericht.title = QString::fromStdString(Berichtstitel(Spielername));
     bericht.subtitle = QString::fromStdString(Erstellungszeile(Jetzt()));
     for (const std::string& spalte : Berichtskopf()) {
@@ -110,15 +110,15 @@ report::Report CAuswertung::Bericht() const {
 
 void CAuswertung::Drucken() {
     const QString dateiname = QString::fromStdString(Berichtsdateiname(Spielername, Jetzt()));
-    switch (report::Print(this, Bericht(), Berichtstext(berichtstexte::druckTitel), dateiname)) {
-    case report::PrintResult::Printed:
-    case report::PrintResult::Cancelled:
+    switch (document::Print(this, Bericht(), Berichtstext(berichtstexte::druckTitel), dateiname)) {
+    case document::PrintResult::Printed:
+    case document::PrintResult::Cancelled:
         break;
-    case report::PrintResult::Failed:
+    case document::PrintResult::Failed:
         platform::ErrorMessage(this, Berichtstext(berichtstexte::druckenFehlgeschlagen),
                                Berichtstext(berichtstexte::druckenFehlerTitel));
         break;
-    case report::PrintResult::Unavailable:
+    case document::PrintResult::Unavailable:
         platform::ErrorMessage(this, Berichtstext(berichtstexte::druckenNichtVerfuegbar),
                                Berichtstext(berichtstexte::druckenFehlerTitel));
         break;
@@ -135,7 +135,7 @@ void CAuswertung::AlsPdfSpeichern() {
         return; // cancelled: nothing written
     }
     // The time of writing, not of asking for the name.
-    if (!report::SaveAsPdf(Bericht(), pfad)) {
+    if (!document::SaveAsPdf(Bericht(), pfad)) {
         // Filled in one pass: the path holds the name, whose "%2" stays as typed.
         platform::ErrorMessage(
             this, Berichtstext(berichtstexte::speichernFehler).arg(QDir::toNativeSeparators(pfad)),

@@ -5,9 +5,9 @@
 // nothing is written unless asked for, and the dialog stays as it was.
 #pragma once
 
+#include "document/document.h"
 #include "engine/sitzung.h"
 #include "platform/dialog.h"
-#include "report/report.h"
 
 #include <string>
 
@@ -44,7 +44,7 @@ protected:
 
 public:
     // The report of the counters as they stand, printed now.
-    report::Report Bericht() const;
+    document::Page Bericht() const;
 
 private:
     void Drucken();

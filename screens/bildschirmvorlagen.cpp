@@ -1,7 +1,7 @@
 // Templates of the evaluation, the rules, the operating hints and the About box.
 #include "screens/bildschirmvorlagen.h"
 
-#include "exercises/bericht.h"
+#include "report/bericht.h"
 #include "screens/adressen.h"
 #include "version.h"
 
@@ -18,7 +18,7 @@ using K = ControlKind;
 
 namespace {
 
-// Evaluation. Its labels are the report's (exercises/bericht.h): one text for
+// Evaluation. Its labels are the report's (report/bericht.h): one text for
 // both. A value field holds four digits in the dialog's font; a larger
 // count is shown smaller rather than cut (CAuswertung::WertAnzeigen).
 constexpr ControlTemplate Wert(int id, int x, int y, std::string_view name) {

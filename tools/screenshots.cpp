@@ -13,16 +13,16 @@
 #include "dialogs/kehrbruch_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
-#include "exercises/bilder.h"
+#include "document/document.h"
 #include "exercises/bruchteil.h"
 #include "exercises/erweitern.h"
 #include "exercises/grundrechenarten.h"
 #include "exercises/kehrbruch.h"
 #include "exercises/kuerzen.h"
 #include "exercises/textaufgaben.h"
+#include "illustration/bild_zu.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
-#include "report/report.h"
 #include "screens/auswertung_dialog.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/info_dialog.h"
@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
         Save(auswertung, out.filePath(QStringLiteral("auswertung.png")));
         // Its report as it prints; `pdftoppm -png -r 60` shows the page.
         const QString bericht = out.filePath(QStringLiteral("bericht.pdf"));
-        if (!report::SaveAsPdf(auswertung.Bericht(), bericht)) {
+        if (!document::SaveAsPdf(auswertung.Bericht(), bericht)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(bericht));
         }
     }

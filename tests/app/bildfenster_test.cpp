@@ -4,6 +4,7 @@
 // returns to the exercise as it was, and opening it counts nothing.
 #include "app/hauptmenue_dialog.h"
 #include "dialogs/bild_dialog.h"
+#include "dialogs/bild_maler.h"
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
 #include "dialogs/grund1_dialog.h"
@@ -11,9 +12,10 @@
 #include "dialogs/kehrbruch_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
-#include "exercises/bilder.h"
+#include "illustration/beschreibung.h"
+#include "illustration/bild_zu.h"
 #include "platform/client_area.h"
-#include "platform/drawing.h"
+#include "platform/painted.h"
 #include "translation/translation.h"
 
 #include "../screens/hilfen.h"
@@ -81,13 +83,15 @@ Gezeigt Erfassen(CBild& fenster) {
     g.knopf = fenster.Text(CBild::zurueck);
     g.knopfHatFokus = fenster.HasFocus(CBild::zurueck);
     g.vorgelesen = fenster.Control(CBild::zurueck)->accessibleDescription();
-    const auto* zeichnung = qobject_cast<platform::DrawingView*>(fenster.Control(CBild::zeichnung));
-    if (zeichnung) {
-        g.worte = bild::Beschreibung(zeichnung->Picture());
-        g.loesung = zeichnung->Picture().loesung;
+    const auto* zeichnung = qobject_cast<platform::PaintedView*>(fenster.Control(CBild::zeichnung));
+    const auto* maler =
+        zeichnung ? dynamic_cast<const BildMaler*>(zeichnung->GetPainting()) : nullptr;
+    if (maler) {
+        g.worte = bild::Beschreibung(maler->Bild());
+        g.loesung = maler->Bild().loesung;
         // at its own size, or, on a screen too small for that, drawn smaller
         // but not below seven tenths
-        const bild::Bild& b = zeichnung->Picture();
+        const bild::Bild& b = maler->Bild();
         g.ganzZuSehen = b.breite > 0 && b.hoehe > 0 && zeichnung->width() >= b.breite * 7 / 10 &&
                         zeichnung->height() >= b.hoehe * 7 / 10 &&
                         std::abs(double(zeichnung->width()) / b.breite -
@@ -139,7 +143,7 @@ template <typename D> Gezeigt Fenster(bool erstFalsch, QString& eintrag) {
     if (erstFalsch) {
         FalschAntworten(dialog);
     }
-    eintrag = dialog.PictureMenuItem()->text();
+    eintrag = dialog.IllustrationMenuItem()->text();
     CBild fenster(dialog.BildZurAufgabe());
     fenster.show();
     return Erfassen(fenster);
@@ -250,7 +254,7 @@ private slots:
         Zustand nachher;
         bool menueOffen = false;
         QVERIFY(InUebung(menue, uebungen[index].knopf, [&](CUebung& dialog) {
-            QAction* action = dialog.PictureMenuItem();
+            QAction* action = dialog.IllustrationMenuItem();
             QVERIFY(action);
             QCOMPARE(action->text(), eintrag);
             Eintippen(dialog);

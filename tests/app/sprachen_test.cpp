@@ -2,9 +2,9 @@
 // dialog, fresh and after a right and a wrong answer, shows the whole of every
 // text, and the English one no German.
 #include "dialogs/uebung_dialog.h"
+#include "document/document.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
-#include "report/report.h"
 #include "screens/auswertung_dialog.h"
 #include "startup/language_choice.h"
 #include "translation/translation.h"
@@ -376,7 +376,7 @@ private slots:
         CAuswertung auswertung;
         auswertung.Spielername = "Anna";
         auswertung.ergebnisse[Uebungsart::Kuerzen] = {3, 1, 4};
-        const report::Report bericht = auswertung.Bericht();
+        const document::Page bericht = auswertung.Bericht();
         QCOMPARE(bericht.title, QStringLiteral("Quorimo – results for Anna"));
         QStringList texte{bericht.title, bericht.subtitle, bericht.footer};
         texte << bericht.header;

@@ -39,7 +39,7 @@ struct Art {
     std::function<Pruefung(CUebung&)> leereAntwort;
     // The texts of the task on screen.
     std::function<Feldtexte(CUebung&)> aufgabentexte;
-    std::vector<int> loesungsbilder;
+    std::vector<int> loesungsbruchstriche;
     std::array<int, 3> auswertung{1025, 1026, 1027};
     QString falsch = QStringLiteral("Falsch:");
 };
@@ -206,7 +206,7 @@ private slots:
         for (const Feldtext& t : art.aufgabentexte(*dialog)) {
             QCOMPARE(dialog->Text(t.feld), Q(t.text));
         }
-        for (const int bild : art.loesungsbilder) {
+        for (const int bild : art.loesungsbruchstriche) {
             QVERIFY(!dialog->IsShown(bild));
         }
         QCOMPARE(dialog->Text(CUebung::ergebniszeile), QString());
@@ -243,7 +243,7 @@ private slots:
         for (const Feldtext& t : art.leereAntwort(*dialog).loesung) {
             QCOMPARE(dialog->Text(t.feld), QString());
         }
-        for (const int bild : art.loesungsbilder) {
+        for (const int bild : art.loesungsbruchstriche) {
             QVERIFY(!dialog->IsShown(bild));
         }
         // the next task is on screen, the answer fields empty, the focus in the answer
@@ -281,7 +281,7 @@ private slots:
         for (const Feldtext& t : erwartet.loesung) {
             QCOMPARE(dialog->Text(t.feld), Q(t.text));
         }
-        for (const int bild : art.loesungsbilder) {
+        for (const int bild : art.loesungsbruchstriche) {
             QVERIFY(dialog->IsShown(bild));
         }
         auto* text = qobject_cast<CTextaufgaben*>(dialog.get());

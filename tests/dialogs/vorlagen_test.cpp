@@ -68,7 +68,7 @@ ZweiAntworten(std::function<Pruefung(const Aufgabe&, int, int)> pruefen,
 Nummern Kuerzen() {
     using namespace kuerzen;
     return Sammeln<Aufgabe>(NeueAufgabe, Aufgabentexte,
-                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbilder,
+                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbruchstriche,
                             Antwortfelder);
 }
 
@@ -80,7 +80,7 @@ Nummern Erweitern() {
             return std::vector<Pruefung>{AntwortPruefen(a, 0),
                                          AntwortPruefen(a, a.ergebnisZaehler)};
         },
-        Loesungsbilder, Antwortfelder);
+        Loesungsbruchstriche, Antwortfelder);
     erweitern::Aufgabe a;
     for (const int modus : {1, 2}) {
         a.modus = modus;
@@ -98,20 +98,20 @@ Nummern Kehrbruch() {
             return std::vector<Pruefung>{AntwortPruefen(a, 0, 0),
                                          AntwortPruefen(a, a.nenner, a.zaehler)};
         },
-        Loesungsbilder, Antwortfelder);
+        Loesungsbruchstriche, Antwortfelder);
 }
 
 Nummern Grund1() {
     using namespace grund1;
     return Sammeln<Aufgabe>(NeueAufgabe, Aufgabentexte,
-                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbilder,
+                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbruchstriche,
                             Antwortfelder);
 }
 
 Nummern Grund2() {
     using namespace grund2;
     return Sammeln<Aufgabe>(NeueAufgabe, Aufgabentexte,
-                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbilder,
+                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbruchstriche,
                             Antwortfelder);
 }
 
@@ -122,13 +122,13 @@ Nummern Bruchteil() {
         [](const Aufgabe& a) {
             return std::vector<Pruefung>{AntwortPruefen(a, 0), AntwortPruefen(a, Anteil(a))};
         },
-        Loesungsbilder, Antwortfelder);
+        Loesungsbruchstriche, Antwortfelder);
 }
 
 Nummern Textaufgaben() {
     using namespace textaufgaben;
     return Sammeln<Aufgabe>(NeueAufgabe, Aufgabentexte,
-                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbilder,
+                            ZweiAntworten<Aufgabe>(AntwortPruefen, Ergebnis), Loesungsbruchstriche,
                             Antwortfelder);
 }
 

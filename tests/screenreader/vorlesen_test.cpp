@@ -1,6 +1,6 @@
 // The sentences a screen reader says of a task and of a verdict, for real tasks
 // of every kind laid out as their dialogs lay them out.
-#include "exercises/vorlesen.h"
+#include "screenreader/vorlesen.h"
 
 #include "engine/uebersetzung.h"
 #include "exercises/bruchteil.h"

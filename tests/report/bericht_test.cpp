@@ -1,6 +1,6 @@
 // The lesson report's rows, title, time line and suggested file name.
 #include "../support/durchgang.h"
-#include "exercises/bericht.h"
+#include "report/bericht.h"
 
 #include <gtest/gtest.h>
 

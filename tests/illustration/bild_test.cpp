@@ -1,6 +1,7 @@
-#include "exercises/bild.h"
+#include "illustration/beschreibung.h"
+#include "illustration/bild.h"
+#include "illustration/geteilt.h"
 
-#include "exercises/bilder.h"
 #include "exercises/bruchteil.h"
 #include "exercises/erweitern.h"
 #include "exercises/grund1.h"
@@ -8,6 +9,7 @@
 #include "exercises/kehrbruch.h"
 #include "exercises/kuerzen.h"
 #include "exercises/textaufgaben.h"
+#include "illustration/bild_zu.h"
 
 #include <gtest/gtest.h>
 

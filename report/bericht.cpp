@@ -1,4 +1,4 @@
-#include "exercises/bericht.h"
+#include "report/bericht.h"
 
 #include "engine/zahlen.h"
 

@@ -1,4 +1,4 @@
-#include "exercises/vorlesen.h"
+#include "screenreader/vorlesen.h"
 
 #include "engine/uebersetzung.h"
 #include "exercises/zeichen.h"

@@ -1,7 +1,7 @@
-// A one-page report on paper or as a PDF file: a title, a line below it, a
-// table with a header row and a total row, and a closing line. The document is
-// built from plain text only, so no text in it (a pupil's name) is ever read
-// as markup or as a format.
+// A one-page document on paper or as a PDF file (the lesson report is one):
+// a title, a line below it, a table with a header row and a total row, and a
+// closing line. It is built from plain text only, so no text in it (a pupil's
+// name) is ever read as markup or as a format.
 //
 // Saving as PDF needs QtGui alone. Printing needs Qt Print Support, and with
 // it the CUPS client libraries, which the program must not load at start: it
@@ -19,9 +19,9 @@
 class QTextDocument;
 class QWidget;
 
-namespace report {
+namespace document {
 
-struct Report {
+struct Page {
     QString title;
     QString subtitle;
     QStringList header;
@@ -30,21 +30,21 @@ struct Report {
     QString footer;
 };
 
-// The report as a document for an A4 page, black on white.
-std::unique_ptr<QTextDocument> MakeDocument(const Report& report);
+// The page as a document for an A4 page, black on white.
+std::unique_ptr<QTextDocument> MakeDocument(const Page& page);
 
-// Writes the report to `path` as a PDF of one A4 page. False when the file
+// Writes the page to `path` as a PDF of one A4 page. False when the file
 // could not be written whole (no such folder, no permission, a full disk or
 // quota); then a file that was there keeps its content.
-bool SaveAsPdf(const Report& report, const QString& path);
+bool SaveAsPdf(const Page& page, const QString& path);
 
 enum class PrintResult { Printed, Cancelled, Failed, Unavailable };
 
-// The desktop's print dialog for the report (printing to a PDF file is always
-// among its choices), then the report printed as chosen. `documentName` names
+// The desktop's print dialog for the page (printing to a PDF file is always
+// among its choices), then the page printed as chosen. `documentName` names
 // the print job, and the file when printing to one. Unavailable when the print
 // module cannot be loaded; nothing is shown then.
-PrintResult Print(QWidget* owner, const Report& report, const QString& title,
+PrintResult Print(QWidget* owner, const Page& page, const QString& title,
                   const QString& documentName);
 
 // The file the print module is loaded from.
@@ -53,4 +53,4 @@ QString PrintModulePath();
 // place. Returns the path it replaces.
 QString SetPrintModulePath(const QString& path);
 
-} // namespace report
+} // namespace document

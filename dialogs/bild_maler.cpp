@@ -1,5 +1,6 @@
-#include "platform/drawing.h"
+#include "dialogs/bild_maler.h"
 
+#include "illustration/geteilt.h"
 #include "platform/fonts.h"
 
 #include <QFontMetrics>
@@ -14,19 +15,12 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace quorimo {
 
-using namespace quorimo::bild;
-using quorimo::Bruch;
+using namespace bild;
+using platform::DialogFont;
 
 namespace {
-
-// Cell heights of the letters: large enough for the back of a classroom.
-constexpr int ueberschriftZelle = 24;
-constexpr int namensZelle = 20;
-constexpr int textZelle = 20;
-constexpr int kleineZelle = 16;
-constexpr int kleinsteZelle = 9; // a line too long shrinks no further
 
 const QFont& Schrift(int zelle) {
     static QHash<int, QFont> schriften;
@@ -54,6 +48,14 @@ int ZeilenBreite(const Zeile& zeile, int wortZelle, int bruchZelle) {
     }
     return b;
 }
+
+// The widths of lines in the painter's fonts, for the layout of the labels.
+class Breiten final : public Textbreiten {
+public:
+    int Breite(const Zeile& zeile, int wortZelle, int bruchZelle) const override {
+        return ZeilenBreite(zeile, wortZelle, bruchZelle);
+    }
+};
 
 // A line of words and stacked fractions in `rect`, vertically centred; it
 // shrinks until it fits.
@@ -115,10 +117,10 @@ void Fuellen(QPainter& p, const QRect& r, Farbe farbe) {
     if (r.width() <= 0 || r.height() <= 0) {
         return;
     }
-    p.fillRect(r, DrawingFill(farbe));
+    p.fillRect(r, Fuellfarbe(farbe));
     if (Muster(farbe) != Qt::NoBrush) {
         // the pattern keeps its spacing in device pixels: crisp lines at any zoom
-        p.fillRect(r, QBrush(DrawingPattern(farbe), Muster(farbe)));
+        p.fillRect(r, QBrush(Musterfarbe(farbe), Muster(farbe)));
     }
 }
 
@@ -127,7 +129,7 @@ void Durchstreichen(QPainter& p, int x1, int x2, int oben, int hoehe,
                     const std::vector<int>& grenzen) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(DrawingPattern(Farbe::weggenommen), 1.5));
+    p.setPen(QPen(Musterfarbe(Farbe::weggenommen), 1.5));
     std::vector<int> xs{x1};
     for (const int g : grenzen) {
         if (g > x1 && g < x2) {
@@ -164,7 +166,7 @@ constexpr int streifenRand = 4; // above and below a strip in its row
 
 // A name in the dark colour of what it names, so that it is seen to belong to it.
 QColor NamensFarbe(Farbe farbe) {
-    return farbe == Farbe::weggenommen ? QColor(Qt::black) : DrawingPattern(farbe);
+    return farbe == Farbe::weggenommen ? QColor(Qt::black) : Musterfarbe(farbe);
 }
 
 void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streifen& s) {
@@ -212,7 +214,7 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
             // that a shading ending there keeps its last pixel
             p.fillRect(QRect(x, oben, 2, hoehe), Qt::black);
         } else {
-            p.fillRect(QRect(x, oben, 1, hoehe), partLine);
+            p.fillRect(QRect(x, oben, 1, hoehe), teilstrichFarbe);
         }
     }
     // where the second addend begins, seen without its colour
@@ -238,18 +240,10 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
     }
 }
 
-constexpr int bogenTiefe = 18;
-// As large as the strips' names, a fraction stacked like everywhere else.
-constexpr int bogenZelle = textZelle - 2;
-
-int BruchZelle(const Element& e) {
-    return std::min(bogenZelle, (e.hoehe - bogenTiefe - 4) / 2);
-}
-
 void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& b) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QColor farbe = DrawingPattern(Farbe::zweite);
+    const QColor farbe = Musterfarbe(Farbe::zweite);
     for (const Bogen& bogen : BoegenVon(b)) {
         const qreal x1 = X(bild, bogen.von) + 1;
         const qreal x2 = X(bild, bogen.bis) - 1;
@@ -272,7 +266,8 @@ void BoegenMalen(QPainter& p, const Bild& bild, const Element& e, const Boegen& 
         p.setBrush(Qt::NoBrush);
         p.drawPath(pfad);
     }
-    const std::vector<BogenBeschriftung> beschriftungen = BogenBeschriftungen(bild, e);
+    const std::vector<BogenBeschriftung> beschriftungen =
+        BogenBeschriftungen(bild, e, Schriftbreiten());
     const std::vector<std::optional<int>> links =
         BogenBeschriftungenLegen(beschriftungen, bild.breite);
     const int hoehe = e.hoehe - bogenTiefe;
@@ -308,7 +303,7 @@ void FlaecheMalen(QPainter& p, const Element& e, const Flaeche& f) {
         if (j % f.spalten == 0) {
             p.fillRect(QRect(x - 1, y0, 3, hoehe), Qt::black);
         } else {
-            p.fillRect(QRect(x, y0, 1, hoehe), partLine);
+            p.fillRect(QRect(x, y0, 1, hoehe), teilstrichFarbe);
         }
     }
     for (int i = 1; i < f.ganzeHoch * f.zeilen; ++i) {
@@ -316,7 +311,7 @@ void FlaecheMalen(QPainter& p, const Element& e, const Flaeche& f) {
         if (i % f.zeilen == 0) {
             p.fillRect(QRect(x0, y - 1, breite, 3), Qt::black);
         } else {
-            p.fillRect(QRect(x0, y, breite, 1), partLine);
+            p.fillRect(QRect(x0, y, breite, 1), teilstrichFarbe);
         }
     }
     Umrahmen(p, QRect(x0, y0, breite, hoehe), 2);
@@ -342,10 +337,10 @@ void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& 
                             e.y + (g / s.gruppenJeReihe) * (gh + abstand) + 1.5, gb - 3, gh - 3);
         const bool markiert = g < s.markiert;
         if (markiert) {
-            p.setPen(QPen(DrawingPattern(Farbe::erste), 3));
-            p.setBrush(DrawingFill(Farbe::erste));
+            p.setPen(QPen(Musterfarbe(Farbe::erste), 3));
+            p.setBrush(Fuellfarbe(Farbe::erste));
         } else {
-            p.setPen(QPen(partLine, 1.5, Qt::DashLine));
+            p.setPen(QPen(teilstrichFarbe, 1.5, Qt::DashLine));
             p.setBrush(Qt::white);
         }
         p.drawRoundedRect(kasten, 8, 8);
@@ -355,8 +350,8 @@ void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& 
             const qreal cy = kasten.top() - 1.5 + gruppenRand +
                              (k / s.spaltenJeGruppe) * steinSchritt + steinSchritt / 2.0;
             // marked ones filled, the others hollow: plain in black and white
-            p.setPen(QPen(markiert ? DrawingPattern(Farbe::erste) : QColor(Qt::black), 2));
-            p.setBrush(markiert ? DrawingPattern(Farbe::erste) : QColor(Qt::white));
+            p.setPen(QPen(markiert ? Musterfarbe(Farbe::erste) : QColor(Qt::black), 2));
+            p.setBrush(markiert ? Musterfarbe(Farbe::erste) : QColor(Qt::white));
             p.drawEllipse(QPointF(cx, cy), steinDurchmesser / 2.0, steinDurchmesser / 2.0);
         }
     }
@@ -415,10 +410,10 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
             }
             p.restore();
             // where it starts, down to the line as well
-            p.fillRect(QRect(X(bild, s.von), y + 14, 1, achse - y - 14), partLine);
+            p.fillRect(QRect(X(bild, s.von), y + 14, 1, achse - y - 14), teilstrichFarbe);
         }
         // down to the line, so that the value can be read off it
-        p.fillRect(QRect(xe, y + 14, 1, achse - y - 14), partLine);
+        p.fillRect(QRect(xe, y + 14, 1, achse - y - 14), teilstrichFarbe);
     }
     const int xe = X(bild, {z.bis, 1});
     p.fillRect(QRect(x0, achse - 1, xe - x0 + 16, 3), Qt::black);
@@ -437,7 +432,7 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
             if (z.buendel > 1 && k % z.buendel == 0) {
                 p.fillRect(QRect(X(bild, {k, z.teile}) - 1, achse - 8, 2, 17), Qt::black);
             } else {
-                p.fillRect(QRect(X(bild, {k, z.teile}), achse - 5, 1, 11), partLine);
+                p.fillRect(QRect(X(bild, {k, z.teile}), achse - 5, 1, 11), teilstrichFarbe);
             }
         }
     }
@@ -455,7 +450,12 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
 
 } // namespace
 
-QColor DrawingFill(Farbe farbe) {
+const Textbreiten& Schriftbreiten() {
+    static const Breiten breiten;
+    return breiten;
+}
+
+QColor Fuellfarbe(Farbe farbe) {
     switch (farbe) {
     case Farbe::erste:
         return {158, 197, 248}; // light blue
@@ -469,7 +469,7 @@ QColor DrawingFill(Farbe farbe) {
     return Qt::white;
 }
 
-QColor DrawingPattern(Farbe farbe) {
+QColor Musterfarbe(Farbe farbe) {
     switch (farbe) {
     case Farbe::erste:
         return {31, 78, 156};
@@ -483,79 +483,7 @@ QColor DrawingPattern(Farbe farbe) {
     return {96, 96, 96};
 }
 
-std::vector<BogenBeschriftung> BogenBeschriftungen(const Bild& bild, const Element& e) {
-    std::vector<BogenBeschriftung> beschriftungen;
-    const auto* b = std::get_if<Boegen>(&e.inhalt);
-    if (!b) {
-        return beschriftungen;
-    }
-    const std::vector<Bogen> boegen = BoegenVon(*b);
-    for (std::size_t i = 0; i < boegen.size() && i < b->namen.size(); ++i) {
-        const int x1 = X(bild, boegen[i].von) + 1;
-        const int x2 = X(bild, boegen[i].bis) - 1;
-        beschriftungen.push_back(
-            {(x1 + x2) / 2, ZeilenBreite(b->namen[i], bogenZelle, BruchZelle(e)), !boegen[i].ganz});
-    }
-    return beschriftungen;
-}
-
-std::vector<std::optional<int>>
-BogenBeschriftungenLegen(const std::vector<BogenBeschriftung>& beschriftungen, int bildBreite) {
-    constexpr int abstand = beschriftungsAbstand;
-    const std::size_t n = beschriftungen.size();
-    const std::size_t zaehlungen = n > 0 && beschriftungen.back().rest ? n - 1 : n;
-    std::vector<std::optional<int>> links(n);
-    if (n == 0) {
-        return links;
-    }
-    // Every first, second, fifth, tenth ... count: the step at which the
-    // widest count fits, so that the counts shown keep an even rhythm; a step
-    // past the last count leaves only that one.
-    std::size_t schritt = 1;
-    if (zaehlungen >= 2) {
-        const long long bogen = std::max(1, beschriftungen[1].mitte - beschriftungen[0].mitte);
-        int breiteste = 0;
-        for (std::size_t i = 0; i < zaehlungen; ++i) {
-            breiteste = std::max(breiteste, beschriftungen[i].breite);
-        }
-        const auto passt = [&](std::size_t s) {
-            return s >= zaehlungen || bogen * static_cast<long long>(s) >= breiteste + abstand;
-        };
-        for (std::size_t zehner = 1; !passt(schritt); zehner *= 10) {
-            schritt = passt(zehner) ? zehner : passt(2 * zehner) ? 2 * zehner : 5 * zehner;
-        }
-    }
-    const auto zentriert = [&](std::size_t i) {
-        return beschriftungen[i].mitte - beschriftungen[i].breite / 2;
-    };
-    // The rest and the last count are always shown: the sentence beneath says
-    // them. The last count under its own arc, the rest to the right of it (a
-    // pupil counts the arcs from the left); only at the picture's edge do
-    // they move left. Then the other counts left to right, where there is room.
-    const std::size_t fest = zaehlungen > 0 ? zaehlungen - 1 : 0;
-    int rechts = std::numeric_limits<int>::min() / 2; // right edge of the label before
-    for (std::size_t i = fest; i < n; ++i) {
-        links[i] = std::max(zentriert(i), rechts + abstand);
-        rechts = *links[i] + beschriftungen[i].breite;
-    }
-    int grenze = bildBreite + abstand; // left edge of the label after, from the right
-    for (std::size_t i = n; i-- > fest;) {
-        links[i] = std::max(0, std::min(*links[i], grenze - abstand - beschriftungen[i].breite));
-        grenze = *links[i];
-    }
-    int frei = std::numeric_limits<int>::min() / 2; // right edge of the label placed last
-    for (std::size_t i = 0; i < fest; ++i) {
-        const int l = zentriert(i);
-        if ((i + 1) % schritt == 0 && l >= frei + abstand &&
-            l + beschriftungen[i].breite + abstand <= grenze) {
-            links[i] = l;
-            frei = l + beschriftungen[i].breite;
-        }
-    }
-    return links;
-}
-
-void PaintDrawing(QPainter& p, const Bild& bild) {
+void BildMalen(QPainter& p, const Bild& bild) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, 0, bild.breite, bild.hoehe), Qt::white);
@@ -589,44 +517,17 @@ void PaintDrawing(QPainter& p, const Bild& bild) {
         // down to the lower strip's edge, not through the numbers under it
         const int ende = std::holds_alternative<Streifen>(unten.inhalt) ? unten.y + streifenHoehe
                                                                         : unten.y + unten.hoehe;
-        p.fillRect(QRect(X(bild, l.wert), oben, 2, ende - oben), equalLine);
+        p.fillRect(QRect(X(bild, l.wert), oben, 2, ende - oben), gleichlinienFarbe);
     }
     p.restore();
 }
 
-DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void DrawingView::SetPicture(Bild bild) {
-    bild_ = std::move(bild);
-    updateGeometry();
-    update();
-}
-
-QSize DrawingView::sizeHint() const {
+QSize BildMaler::Size() const {
     return {bild_.breite, bild_.hoehe};
 }
 
-void DrawingView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    // Given less room than its own size (a small screen), the whole picture is
-    // drawn smaller, every length in proportion.
-    if (bild_.breite > 0 && bild_.hoehe > 0) {
-        const qreal scale =
-            std::min({qreal(1), qreal(width()) / bild_.breite, qreal(height()) / bild_.hoehe});
-        if (scale < 1) {
-            painter.scale(scale, scale);
-        }
-    }
-    PaintDrawing(painter, bild_);
+void BildMaler::Paint(QPainter& painter) const {
+    BildMalen(painter, bild_);
 }
 
-void ShowDrawing(QWidget* control, Bild bild) {
-    if (auto* view = qobject_cast<DrawingView*>(control)) {
-        view->SetPicture(std::move(bild));
-    }
-}
-
-} // namespace platform
+} // namespace quorimo

@@ -1,10 +1,12 @@
 // The picture of a task as painted: the part lines a strip has, the shaded
 // length to the pixel, equal fractions ending on one pixel, at 100 % and at
 // the projector's 150 %, and fills told apart without their colours.
-#include "exercises/bilder.h"
+#include "dialogs/bild_maler.h"
+
 #include "exercises/grundrechenarten.h"
 #include "exercises/kuerzen.h"
-#include "platform/drawing.h"
+#include "illustration/bild_zu.h"
+#include "illustration/geteilt.h"
 
 #include "../support/qt_test_main.h"
 
@@ -18,15 +20,18 @@
 namespace {
 
 using namespace quorimo::bild;
-using platform::DrawingFill;
-using platform::DrawingPattern;
+using quorimo::BildMalen;
+using quorimo::Fuellfarbe;
+using quorimo::gleichlinienFarbe;
+using quorimo::Musterfarbe;
+using quorimo::teilstrichFarbe;
 
 QImage Gemalt(const Bild& bild, qreal skala) {
     QImage bildchen(qCeil(bild.breite * skala), qCeil(bild.hoehe * skala), QImage::Format_RGB32);
     bildchen.setDevicePixelRatio(skala);
     bildchen.fill(Qt::magenta); // what the painter leaves unpainted shows
     QPainter painter(&bildchen);
-    platform::PaintDrawing(painter, bild);
+    BildMalen(painter, bild);
     return bildchen;
 }
 
@@ -51,7 +56,7 @@ int Mitte(const Bild& bild, std::size_t i, qreal skala) {
 }
 
 bool IstFuellung(QRgb p, Farbe f) {
-    return p == DrawingFill(f).rgb() || p == DrawingPattern(f).rgb();
+    return p == Fuellfarbe(f).rgb() || p == Musterfarbe(f).rgb();
 }
 
 // The device pixel after the last one of fill `f` in the row: where the shading ends.
@@ -70,14 +75,14 @@ int Teillinien(const QImage& bildchen, int y, int von, int bis) {
     int linien = 0;
     bool inLinie = false;
     for (int x = von; x < bis; ++x) {
-        const bool linie = bildchen.pixel(x, y) == platform::partLine.rgb();
+        const bool linie = bildchen.pixel(x, y) == teilstrichFarbe.rgb();
         linien += linie && !inLinie;
         inLinie = linie;
     }
     return linien;
 }
 
-class ZeichnungTest : public QObject {
+class BildMalerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -185,7 +190,7 @@ private slots:
             QCOMPARE(unten, oben);
             if (skala == 1) {
                 QCOMPARE(bildchen.pixel(oben, Mitte(paar.bild, paar.oben, skala)),
-                         platform::equalLine.rgb());
+                         gleichlinienFarbe.rgb());
             }
         }
     }
@@ -208,12 +213,12 @@ private slots:
             Richtungen r;
             for (int y = 1; y < farbig.height() - 1; ++y) {
                 for (int x = 1; x < farbig.width() - 1; ++x) {
-                    if (farbig.pixel(x, y) != DrawingPattern(f).rgb()) {
+                    if (farbig.pixel(x, y) != Musterfarbe(f).rgb()) {
                         continue;
                     }
-                    r.steigend += farbig.pixel(x + 1, y - 1) == DrawingPattern(f).rgb();
-                    r.fallend += farbig.pixel(x + 1, y + 1) == DrawingPattern(f).rgb();
-                    r.waagrecht += farbig.pixel(x + 1, y) == DrawingPattern(f).rgb();
+                    r.steigend += farbig.pixel(x + 1, y - 1) == Musterfarbe(f).rgb();
+                    r.fallend += farbig.pixel(x + 1, y + 1) == Musterfarbe(f).rgb();
+                    r.waagrecht += farbig.pixel(x + 1, y) == Musterfarbe(f).rgb();
                 }
             }
             return r;
@@ -225,8 +230,8 @@ private slots:
         QVERIFY(zweite.waagrecht > 10 * (zweite.steigend + zweite.fallend + 1));
         QVERIFY(beide.steigend > 10 && beide.fallend > 10);
         // and the light grounds differ in grey as well
-        QVERIFY(qAbs(qGray(DrawingFill(Farbe::erste).rgb()) -
-                     qGray(DrawingFill(Farbe::zweite).rgb())) > 10);
+        QVERIFY(qAbs(qGray(Fuellfarbe(Farbe::erste).rgb()) -
+                     qGray(Fuellfarbe(Farbe::zweite).rgb())) > 10);
     }
 
     // The red line of equal length stops at the lower strip: the whole
@@ -238,8 +243,8 @@ private slots:
         QVERIFY(std::get<Streifen>(unten.inhalt).ganzeZahlen);
         const int x = X(bild, {4, 1});
         const auto rot = [&bildchen, x](int y) {
-            return bildchen.pixel(x, y) == platform::equalLine.rgb() ||
-                   bildchen.pixel(x + 1, y) == platform::equalLine.rgb();
+            return bildchen.pixel(x, y) == gleichlinienFarbe.rgb() ||
+                   bildchen.pixel(x + 1, y) == gleichlinienFarbe.rgb();
         };
         QVERIFY(rot(unten.y + streifenHoehe / 2));
         for (int y = unten.y + streifenHoehe; y < unten.y + unten.hoehe; ++y) {
@@ -247,84 +252,10 @@ private slots:
         }
     }
 
-    // Under a division's arcs: which labels show. The last count and the rest
-    // always (the sentence beneath says them), within the picture; the other
-    // counts at an even step where they have room; none runs into another.
-    // Every label stands centred under its arc but those `versetzt`: a rest
-    // beside the last count, and both at the picture's right edge.
-    void theArcLabelsKeepTheLastCountAndTheRest_data() {
-        QTest::addColumn<std::vector<platform::BogenBeschriftung>>("beschriftungen");
-        QTest::addColumn<int>("breite");
-        QTest::addColumn<std::vector<int>>("gezeigt");
-        QTest::addColumn<std::vector<int>>("versetzt");
-        using Liste = std::vector<int>;
-        const auto boegen = [](int anzahl, int von, int abstand, int breite) {
-            std::vector<platform::BogenBeschriftung> b;
-            for (int k = 0; k < anzahl; ++k) {
-                b.push_back({von + k * abstand, breite});
-            }
-            return b;
-        };
-        const auto mit = [](std::vector<platform::BogenBeschriftung> b, int mitte, int breite) {
-            b.push_back({mitte, breite, true});
-            return b;
-        };
-        QTest::newRow("wide arcs: every count")
-            << boegen(3, 100, 120, 50) << 500 << Liste{0, 1, 2} << Liste{};
-        QTest::newRow("five arcs just wide enough")
-            << boegen(5, 60, 50, 34) << 400 << Liste{0, 1, 2, 3, 4} << Liste{};
-        QTest::newRow("every second where one count needs two arcs")
-            << boegen(6, 40, 40, 50) << 400 << Liste{1, 3, 5} << Liste{};
-        // 9/7 : 1/9: eleven narrow arcs and a rest; 10 gives way to 11, which
-        // stays under its arc
-        QTest::newRow("narrow arcs and a rest") << mit(boegen(11, 20, 30, 50), 20 + 11 * 30 - 5, 50)
-                                                << 420 << Liste{4, 10, 11} << Liste{11};
-        QTest::newRow("a rest at the picture's edge")
-            << mit(boegen(2, 100, 120, 50), 395, 60) << 400 << Liste{0, 1, 2} << Liste{2};
-        QTest::newRow("the last count moves left for the rest at the edge")
-            << mit(boegen(2, 100, 100, 50), 290, 60) << 300 << Liste{0, 1, 2} << Liste{1, 2};
-        QTest::newRow("only a rest") << mit({}, 30, 60) << 300 << Liste{0} << Liste{};
-        QTest::newRow("one count and a rest")
-            << mit(boegen(1, 100, 0, 50), 130, 50) << 300 << Liste{0, 1} << Liste{1};
-        QTest::newRow("a hundred arcs of 4 pixels")
-            << boegen(100, 10, 4, 50) << 460 << Liste{19, 39, 59, 79, 99} << Liste{};
-        QTest::newRow("a hundred arcs of 3 pixels")
-            << boegen(100, 10, 3, 50) << 400 << Liste{49, 99} << Liste{};
-        QTest::newRow("nothing") << std::vector<platform::BogenBeschriftung>{} << 400 << Liste{}
-                                 << Liste{};
-    }
-    void theArcLabelsKeepTheLastCountAndTheRest() {
-        QFETCH(std::vector<platform::BogenBeschriftung>, beschriftungen);
-        QFETCH(int, breite);
-        QFETCH(std::vector<int>, gezeigt);
-        QFETCH(std::vector<int>, versetzt);
-        const std::vector<std::optional<int>> links =
-            platform::BogenBeschriftungenLegen(beschriftungen, breite);
-        QCOMPARE(links.size(), beschriftungen.size());
-        std::vector<int> ist;
-        std::vector<int> nichtMittig;
-        int frei = -1000; // right edge of the label before
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            if (!links[i]) {
-                continue;
-            }
-            ist.push_back(static_cast<int>(i));
-            if (*links[i] != beschriftungen[i].mitte - beschriftungen[i].breite / 2) {
-                nichtMittig.push_back(static_cast<int>(i));
-            }
-            QVERIFY2(*links[i] >= frei + beschriftungsAbstand,
-                     qPrintable(QString("label %1 too close").arg(i)));
-            frei = *links[i] + beschriftungen[i].breite;
-            QVERIFY(*links[i] >= 0);
-            QVERIFY(frei <= breite);
-        }
-        QCOMPARE(ist, gezeigt);
-        QCOMPARE(nichtMittig, versetzt);
-    }
-
     // In the division pictures themselves, with the labels' real widths: the
     // last count under its own arc and the rest beside it, also where the
-    // dividend reaches the end of the line.
+    // dividend reaches the end of the line. Their placement itself is tested in
+    // the core tests (tests/illustration/geteilt_test.cpp).
     void theLastCountStandsUnderItsArc_data() {
         QTest::addColumn<quorimo::grundrechenarten::Aufgabe>("aufgabe");
         QTest::addColumn<bool>("verschieden");
@@ -345,14 +276,13 @@ private slots:
         const Bild bild = BildZu(aufgabe, verschieden, Stand::loesung);
         int gefunden = 0;
         for (const Element& e : bild.elemente) {
-            const std::vector<platform::BogenBeschriftung> b =
-                platform::BogenBeschriftungen(bild, e);
+            const std::vector<BogenBeschriftung> b =
+                BogenBeschriftungen(bild, e, quorimo::Schriftbreiten());
             if (b.empty()) {
                 continue;
             }
             ++gefunden;
-            const std::vector<std::optional<int>> links =
-                platform::BogenBeschriftungenLegen(b, bild.breite);
+            const std::vector<std::optional<int>> links = BogenBeschriftungenLegen(b, bild.breite);
             const std::size_t zaehlungen = b.back().rest ? b.size() - 1 : b.size();
             if (zaehlungen > 0) {
                 const std::size_t letzte = zaehlungen - 1;
@@ -383,8 +313,8 @@ private slots:
     }
 };
 
-QUORIMO_TEST(ZeichnungTest);
+QUORIMO_TEST(BildMalerTest);
 
 } // namespace
 
-#include "zeichnung_test.moc"
+#include "bild_maler_test.moc"

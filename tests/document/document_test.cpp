@@ -4,9 +4,9 @@
 // cannot be written and a missing print module do: nothing is lost.
 #include "screens/auswertung_dialog.h"
 
-#include "exercises/bericht.h"
-#include "hilfen.h"
-#include "report/report.h"
+#include "../screens/hilfen.h"
+#include "document/document.h"
+#include "report/bericht.h"
 #include "translation/translation.h"
 #include "version.h"
 
@@ -665,7 +665,7 @@ private slots:
     }
 
     void printModuleIsFoundInTheBuildFolder() {
-        const QString modul = report::PrintModulePath();
+        const QString modul = document::PrintModulePath();
         QVERIFY2(QFileInfo(modul).isFile(), qPrintable(modul));
         // the tests run from build/tests, the module lies in build/
         QCOMPARE(QFileInfo(modul).dir(),
@@ -675,7 +675,7 @@ private slots:
     // Without the module there is no print dialog: a German message says so
     // and points to saving as PDF; nothing else happens.
     void withoutThePrintModuleAMessagePointsToThePdf() {
-        const QString frueher = report::SetPrintModulePath(
+        const QString frueher = document::SetPrintModulePath(
             ordner_->filePath(QStringLiteral("fehlt/libquorimo_print.so")));
         CAuswertung dialog;
         dialog.Spielername = "Eli";
@@ -685,7 +685,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Quorimo: no printing: ")));
         const Beobachtet b = Ausfuehren(dialog, true, false, QString());
-        report::SetPrintModulePath(frueher);
+        document::SetPrintModulePath(frueher);
         QCOMPARE(b.art, QStringLiteral("QMessageBox")); // no print dialog
         QCOMPARE(b.meldung, Q(texte::druckenNichtVerfuegbar));
         QVERIFY(b.meldung.contains(QStringLiteral("„Als PDF speichern…“")));
@@ -705,4 +705,4 @@ QUORIMO_TEST(BerichtTest);
 
 } // namespace
 
-#include "bericht_test.moc"
+#include "document_test.moc"

@@ -1,9 +1,9 @@
 // The picture of a task (F2), as data: fraction strips, the area model,
 // counters in groups, the number line, and the lines of text between them,
 // laid out in pixels at 100 % in the dialogs' 96-DPI space. Plain C++: a
-// small painter in the window layer draws exactly this, and the same data
-// gives what a screen reader says of the picture. What each exercise draws
-// is in bilder.h.
+// painter beside the picture's window (dialogs/bild_maler.h) draws exactly
+// this, and the same data gives what a screen reader says of the picture
+// (beschreibung.h). What each exercise draws is in bild_zu.h, one file each.
 #pragma once
 
 #include "engine/bruch.h"
@@ -168,11 +168,6 @@ inline constexpr int streifenHoehe = 44;
 inline constexpr int ganzeNamenHoehe = 40; // under a strip that names its wholes
 inline constexpr int abstand = 12;
 inline constexpr int boegenHoehe = 60;
-// Room the picture keeps right of a division's last arc for its labels: a
-// count as wide as "100-mal", and the rest's stacked fraction with "-mal".
-inline constexpr int zaehlBeschriftungBreite = 64;
-inline constexpr int restBeschriftungBreite = 72;
-inline constexpr int beschriftungsAbstand = 16;
 inline constexpr int ganzeZahlenHoehe = 24; // under a strip that numbers its wholes
 inline constexpr int streckenHoehe = 44;
 inline constexpr int achsenHoehe = 44;
@@ -188,6 +183,16 @@ inline constexpr int hoechstensTeile = 24;
 inline constexpr int mindestensTeilbreite = 15;
 // The number line marks parts no closer together than this.
 inline constexpr int mindestensStrichabstand = 6;
+// Cell heights of the letters (ascent + descent, in pixels): large enough for
+// the back of a classroom.
+inline constexpr int ueberschriftZelle = 24;
+inline constexpr int namensZelle = 20;
+inline constexpr int textZelle = 20;
+inline constexpr int kleineZelle = 16;
+inline constexpr int kleinsteZelle = 9; // a line too long shrinks no further
+// A division's arcs: how deep they reach, and the letters under them.
+inline constexpr int bogenTiefe = 18;
+inline constexpr int bogenZelle = textZelle - 2;
 
 // Wholes a strip of `wert` takes: the value rounded up, at least 1.
 int GanzeFuer(Bruch wert);
@@ -195,16 +200,6 @@ int GanzeFuer(Bruch wert);
 // Where `wert` ends, in pixels from the left edge of the picture: exact to the
 // pixel, so that equal values end at the same one.
 int X(const Bild& bild, Bruch wert);
-
-// One arc of a division: where it starts and ends; a whole one, or the rest.
-struct Bogen {
-    Bruch von;
-    Bruch bis;
-    bool ganz = true;
-};
-
-// The arcs of `b` from the left: the whole ones, then the rest's.
-std::vector<Bogen> BoegenVon(const Boegen& b);
 
 // Can the values be strips, with parts of `teile` per whole, in one picture?
 // False when one is more than four wholes, a whole has more than 24 parts or a
@@ -220,13 +215,6 @@ void Anordnen(Bild& bild);
 // A solution shown while the next task is already on screen: its heading
 // says whose solution it is.
 void AlsLetzteAufgabe(Bild& bild);
-
-// The picture in words, for a screen reader: the heading, then every element
-// in order ("6 von 8 Teilen sind gefärbt; darunter 3 von 4 Teilen, gleich lang.").
-std::string Beschreibung(const Bild& bild);
-
-// A line of text in words: fractions as "3/4".
-std::string AlsText(const Zeile& zeile);
 
 // A fraction piece.
 Stueck BruchStueck(Bruch bruch);

@@ -1,6 +1,6 @@
 // The print module: the one part of the program that links Qt Print Support
-// (and through it the CUPS client). The report layer loads it with QLibrary
-// the first time a report is printed and calls its one function; the program
+// (and through it the CUPS client). The document layer loads it with QLibrary
+// the first time a page is printed and calls its one function; the program
 // itself never links it, so that its start does not load those libraries.
 //
 // What the module and the program share: the function's name and type, its
@@ -23,7 +23,7 @@
 
 class QWidget;
 
-namespace report::printing {
+namespace document::printing {
 
 enum PrintModuleResult : int { printed = 0, cancelled = 1, failed = 2 };
 
@@ -88,4 +88,4 @@ inline bool SavePdf(QTextDocument& document, const QString& path, const QPageLay
     return file.commit(); // synced to disk, then renamed over the old file
 }
 
-} // namespace report::printing
+} // namespace document::printing

@@ -1,10 +1,9 @@
-#include "exercises/bild.h"
+#include "illustration/beschreibung.h"
 
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace quorimo::bild {
@@ -16,29 +15,6 @@ long long Teile(const Abschnitt& a, int teile) {
     const long long bis = static_cast<long long>(a.bis.zaehler) * teile / a.bis.nenner;
     const long long von = static_cast<long long>(a.von.zaehler) * teile / a.von.nenner;
     return bis - von;
-}
-
-int Hoehe(const Element& element) {
-    struct Hoehen {
-        int operator()(const Text&) const { return textHoehe; }
-        int operator()(const Streifen& s) const {
-            return streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe) +
-                   (s.ganzeZahlen ? ganzeZahlenHoehe : 0);
-        }
-        int operator()(const Boegen&) const { return boegenHoehe; }
-        int operator()(const Flaeche& f) const {
-            return flaechenNameHoehe + f.ganzeHoch * f.seite + 4;
-        }
-        int operator()(const Steine& s) const {
-            const int reihen = (s.gruppen + s.gruppenJeReihe - 1) / s.gruppenJeReihe;
-            const int steinreihen = (s.jeGruppe + s.spaltenJeGruppe - 1) / s.spaltenJeGruppe;
-            return reihen * (steinreihen * steinSchritt + 2 * gruppenRand + abstand) - abstand;
-        }
-        int operator()(const Zahlenstrahl& z) const {
-            return static_cast<int>(z.strecken.size()) * streckenHoehe + achsenHoehe;
-        }
-    };
-    return std::visit(Hoehen{}, element.inhalt);
 }
 
 std::string BruchText(Bruch b) {
@@ -152,160 +128,12 @@ std::string StreckenText(const Strecke& s, bool loesung) {
 
 } // namespace
 
-Bruch Ende(const Strecke& s) {
-    const long long z = static_cast<long long>(s.von.zaehler) * s.wert.nenner +
-                        (s.zurueck ? -1LL : 1LL) * s.anzahl * s.wert.zaehler * s.von.nenner;
-    const long long n = static_cast<long long>(s.von.nenner) * s.wert.nenner;
-    const long long t = std::gcd(z < 0 ? -z : z, n);
-    return {static_cast<int>(z / t), static_cast<int>(n / t)};
-}
-
-Bruch Links(const Strecke& s) {
-    return s.zurueck ? Ende(s) : s.von;
-}
-
-Bruch Rechts(const Strecke& s) {
-    return s.zurueck ? s.von : Ende(s);
-}
-
-int GanzeFuer(Bruch wert) {
-    if (wert.nenner <= 0 || wert.zaehler <= 0) {
-        return 1;
-    }
-    return std::max(1, static_cast<int>((static_cast<long long>(wert.zaehler) + wert.nenner - 1) /
-                                        wert.nenner));
-}
-
-int GanzesFuer(int ganze) {
-    return streifenlaenge / std::max(1, ganze);
-}
-
-int X(const Bild& bild, Bruch wert) {
-    // Rounded half up in integers: equal fractions give equal products over
-    // equal denominators after cancelling, so they land on the same pixel.
-    const long long z = static_cast<long long>(wert.zaehler) * bild.ganzes;
-    const long long n = wert.nenner;
-    return streifenX + static_cast<int>((2 * z + n) / (2 * n));
-}
-
-bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile) {
-    int ganze = 1;
-    for (const Bruch w : werte) {
-        // more than four wholes: z/n > 4
-        if (static_cast<long long>(w.zaehler) >
-            static_cast<long long>(hoechstensGanze) * w.nenner) {
-            return false;
-        }
-        ganze = std::max(ganze, GanzeFuer(w));
-    }
-    const int ganzes = GanzesFuer(ganze);
-    return std::all_of(teile.begin(), teile.end(), [ganzes](int t) {
-        return t <= hoechstensTeile && static_cast<long long>(t) * mindestensTeilbreite <= ganzes;
-    });
-}
-
-std::vector<Bogen> BoegenVon(const Boegen& b) {
-    const auto mal = [&b](long long k) {
-        return Bruch{static_cast<int>(k * b.laenge.zaehler), b.laenge.nenner};
-    };
-    std::vector<Bogen> boegen;
-    for (int k = 0; k < b.anzahl; ++k) {
-        boegen.push_back({mal(k), mal(k + 1), true});
-    }
-    if (b.rest.zaehler > 0) {
-        // the rest of one more: laenge × rest
-        const Bruch anfang = mal(b.anzahl);
-        const long long z = static_cast<long long>(anfang.zaehler) * b.rest.nenner +
-                            static_cast<long long>(b.laenge.zaehler) * b.rest.zaehler;
-        boegen.push_back({anfang, {static_cast<int>(z), anfang.nenner * b.rest.nenner}, false});
-    }
-    return boegen;
-}
-
-namespace {
-
-// How far right the labels under a division's arcs reach at most: the last
-// count centred under its own arc, the rest's fraction beside it.
-int BeschriftungenBis(const Bild& bild, const Boegen& b) {
-    const std::vector<Bogen> boegen = BoegenVon(b);
-    if (boegen.empty()) {
-        return X(bild, {0, 1});
-    }
-    const bool rest = !boegen.back().ganz;
-    if (boegen.size() == 1 && rest) {
-        return X(bild, boegen.back().von) + restBeschriftungBreite;
-    }
-    const Bogen& letzter = boegen[boegen.size() - (rest ? 2 : 1)];
-    const int mitte = (X(bild, letzter.von) + X(bild, letzter.bis)) / 2;
-    return mitte + zaehlBeschriftungBreite / 2 +
-           (rest ? beschriftungsAbstand + restBeschriftungBreite : 0);
-}
-
-} // namespace
-
-void Anordnen(Bild& bild) {
-    int y = bildrand + ueberschriftHoehe + abstand;
-    int breite = bildbreite;
-    for (Element& e : bild.elemente) {
-        e.y = y;
-        e.hoehe = Hoehe(e);
-        y += e.hoehe + abstand;
-        if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
-            breite = std::max(breite, streifenX + f->ganzeBreit * f->seite + 2 * bildrand);
-        } else if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
-            breite = std::max(breite, BeschriftungenBis(bild, *b) + bildrand);
-        }
-    }
-    bild.breite = breite;
-    bild.hoehe = y - abstand + bildrand;
-}
-
-void AlsLetzteAufgabe(Bild& bild) {
-    if (!bild.loesung || bild.letzteAufgabe) {
-        return;
-    }
-    bild.letzteAufgabe = true;
-    bild.ueberschrift =
-        Satz(Uebersetzt("Bilder", "Lösung der letzten Aufgabe: %1"), {bild.geloest});
-}
-
-Stueck BruchStueck(Bruch bruch) {
-    return {{}, true, GanzzahlText(bruch.zaehler), GanzzahlText(bruch.nenner)};
-}
-
-Stueck WortStueck(std::string text) {
-    return {std::move(text), false, {}, {}};
-}
-
 std::string AlsText(const Zeile& zeile) {
     std::string text;
     for (const Stueck& s : zeile) {
         text += s.bruch ? s.oben + "/" + s.unten : s.text;
     }
     return text;
-}
-
-Zeile Satz(const std::string& format, std::initializer_list<Zeile> teile) {
-    const std::vector<Zeile> liste(teile);
-    Zeile zeile;
-    std::string wort;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' &&
-            format[i + 1] <= '9' && static_cast<std::size_t>(format[i + 1] - '1') < liste.size()) {
-            if (!wort.empty()) {
-                zeile.push_back(WortStueck(std::exchange(wort, {})));
-            }
-            const Zeile& teil = liste[static_cast<std::size_t>(format[i + 1] - '1')];
-            zeile.insert(zeile.end(), teil.begin(), teil.end());
-            ++i;
-            continue;
-        }
-        wort += format[i];
-    }
-    if (!wort.empty()) {
-        zeile.push_back(WortStueck(std::move(wort)));
-    }
-    return zeile;
 }
 
 std::string Beschreibung(const Bild& bild) {

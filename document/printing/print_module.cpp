@@ -1,4 +1,4 @@
-#include "report/printing/print_module.h"
+#include "document/printing/print_module.h"
 
 #include <QDialog>
 #include <QMarginsF>
@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-using namespace report::printing;
+using namespace document::printing;
 
 extern "C" Q_DECL_EXPORT int quorimo_print_document(QWidget* owner, QTextDocument* document,
                                                     const QString* title,

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "exercises/aufgaben.h"
-#include "exercises/bild.h"
+#include "illustration/bild.h"
 
 namespace quorimo {
 

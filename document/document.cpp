@@ -1,6 +1,6 @@
-#include "report/report.h"
+#include "document/document.h"
 
-#include "report/printing/print_module.h"
+#include "document/printing/print_module.h"
 #include "translation/translation.h"
 #include "version.h"
 
@@ -23,7 +23,7 @@
 
 #include <utility>
 
-namespace report {
+namespace document {
 
 namespace {
 
@@ -90,7 +90,7 @@ printing::PrintDocumentFunction LoadPrintFunction() {
 
 } // namespace
 
-std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
+std::unique_ptr<QTextDocument> MakeDocument(const Page& page) {
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(QFont(QStringLiteral("Arial"), 11));
@@ -99,12 +99,12 @@ std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
     QTextBlockFormat title;
     title.setBottomMargin(4);
     cursor.setBlockFormat(title);
-    cursor.insertText(report.title, Characters(18, true));
+    cursor.insertText(page.title, Characters(18, true));
 
     cursor.insertBlock();
-    cursor.insertText(report.subtitle, Characters(11, false));
+    cursor.insertText(page.subtitle, Characters(11, false));
 
-    const int columns = static_cast<int>(report.header.size());
+    const int columns = static_cast<int>(page.header.size());
     QTextTableFormat tableFormat;
     tableFormat.setTopMargin(14);
     tableFormat.setBorderCollapse(true);
@@ -116,13 +116,13 @@ std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
     tableFormat.setHeaderRowCount(1);
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
 
-    const int rows = static_cast<int>(report.rows.size()) + 1;
+    const int rows = static_cast<int>(page.rows.size()) + 1;
     QTextTable* table = cursor.insertTable(rows, columns, tableFormat);
     for (int column = 0; column < columns; ++column) {
-        Cell(*table, 0, column, report.header[column], true, true);
+        Cell(*table, 0, column, page.header[column], true, true);
     }
     for (int row = 1; row < rows; ++row) {
-        const QStringList& cells = report.rows[static_cast<std::size_t>(row - 1)];
+        const QStringList& cells = page.rows[static_cast<std::size_t>(row - 1)];
         const bool total = row == rows - 1;
         for (int column = 0; column < columns && column < cells.size(); ++column) {
             Cell(*table, row, column, cells[column], total, total);
@@ -133,28 +133,28 @@ std::unique_ptr<QTextDocument> MakeDocument(const Report& report) {
     QTextBlockFormat footer;
     footer.setTopMargin(18);
     cursor.insertBlock(footer);
-    cursor.insertText(report.footer, Characters(9, false));
+    cursor.insertText(page.footer, Characters(9, false));
     return document;
 }
 
-bool SaveAsPdf(const Report& report, const QString& path) {
-    const std::unique_ptr<QTextDocument> document = MakeDocument(report);
+bool SaveAsPdf(const Page& page, const QString& path) {
+    const std::unique_ptr<QTextDocument> document = MakeDocument(page);
     // QPdfWriter's own resolution, as when it writes the file itself.
     constexpr int resolution = 1200;
     return printing::SavePdf(
-        *document, path, a4, resolution, report.title,
+        *document, path, a4, resolution, page.title,
         QString::fromUtf8(quorimo::produktUndVersion.data(),
                           static_cast<qsizetype>(quorimo::produktUndVersion.size())));
 }
 
-PrintResult Print(QWidget* owner, const Report& report, const QString& title,
+PrintResult Print(QWidget* owner, const Page& page, const QString& title,
                   const QString& documentName) {
     const printing::PrintDocumentFunction print = LoadPrintFunction();
     if (!print) {
         return PrintResult::Unavailable;
     }
     translation::UseToolkitTranslation();
-    const std::unique_ptr<QTextDocument> document = MakeDocument(report);
+    const std::unique_ptr<QTextDocument> document = MakeDocument(page);
     switch (print(owner, document.get(), &title, &documentName)) {
     case printing::printed:
         return PrintResult::Printed;
@@ -192,4 +192,4 @@ QString SetPrintModulePath(const QString& path) {
     return std::exchange(ModulePathOverride(), path);
 }
 
-} // namespace report
+} // namespace document

@@ -1,0 +1,58 @@
+#include "illustration/bausteine.h"
+
+#include "engine/uebersetzung.h"
+#include "exercises/bruchteil.h"
+
+namespace quorimo::bild {
+
+Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
+    const int menge = aufgabe.vielfaches * aufgabe.nenner;
+    const Bruch anteil{aufgabe.zaehler, aufgabe.nenner};
+    Bild bild;
+    const Zeile was = Satz(Uebersetzt("Bilder", "%1 von %2"), {B(anteil), Zahl(menge)});
+    bild.ueberschrift = stand == Stand::aufgabe
+                            ? Aufgabe(Gleichung({was, W("?")}))
+                            : Gleichung({was, Zahl(aufgabe.vielfaches * aufgabe.zaehler)});
+    if (stand == Stand::loesung) {
+        LoesungSetzen(bild, bild.ueberschrift);
+    }
+    Steine s;
+    s.gruppen = aufgabe.nenner;
+    s.jeGruppe = aufgabe.vielfaches;
+    s.markiert = aufgabe.zaehler;
+    // balanced rows: 6 counters as 3 and 3, not 5 and 1
+    constexpr int hoechstensNebeneinander = 5;
+    const int steinreihen = (s.jeGruppe + hoechstensNebeneinander - 1) / hoechstensNebeneinander;
+    s.spaltenJeGruppe = (s.jeGruppe + steinreihen - 1) / steinreihen;
+    const int gruppenbreite = s.spaltenJeGruppe * steinSchritt + 2 * gruppenRand;
+    const int hoechstensGruppen =
+        std::max(1, (bildbreite - 2 * bildrand + abstand) / (gruppenbreite + abstand));
+    const int reihen = (s.gruppen + hoechstensGruppen - 1) / hoechstensGruppen;
+    s.gruppenJeReihe = (s.gruppen + reihen - 1) / reihen;
+    // the counters' own sentence says it to a screen reader
+    bild.elemente.push_back({Text{
+        Satz(s.markiert == 1
+                 ? Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist "
+                                        "markiert.")
+                 : Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind "
+                                        "markiert."),
+             {Zahl(menge), Zahl(s.gruppen), Zahl(s.markiert)}),
+        false,
+        {}}});
+    bild.elemente.push_back({s});
+    if (stand == Stand::loesung) {
+        // one marked group: its count is the answer, said once
+        const Zeile eine = aufgabe.vielfaches == 1
+                               ? W(Uebersetzt("Bilder", "Eine Gruppe hat 1 Plättchen"))
+                               : Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Plättchen"),
+                                      {Zahl(aufgabe.vielfaches)});
+        TextEinfuegen(bild, aufgabe.zaehler == 1
+                                ? Verbunden(eine, W("."))
+                                : Satz(Uebersetzt("Bilder", "%1, %2 Gruppen haben %3."),
+                                       {eine, Zahl(aufgabe.zaehler),
+                                        Zahl(aufgabe.vielfaches * aufgabe.zaehler)}));
+    }
+    return Fertig(std::move(bild), stand);
+}
+
+} // namespace quorimo::bild

@@ -1,0 +1,96 @@
+#include "illustration/bausteine.h"
+
+#include "engine/uebersetzung.h"
+#include "engine/zahlen.h"
+#include "exercises/kehrbruch.h"
+
+namespace quorimo::bild {
+
+namespace {
+
+// Each whole of a mixed number's strip named: the full ones "1 Ganzes", the
+// last one the part of it that is shaded.
+void GanzeBenennen(Bild& bild, Bruch wert) {
+    for (Element& e : bild.elemente) {
+        auto* s = std::get_if<Streifen>(&e.inhalt);
+        if (!s || s->ganze < 2) {
+            continue;
+        }
+        s->ganzeZahlen = false; // the names say it
+        for (int w = 0; w < s->ganze; ++w) {
+            const int rest = wert.zaehler - w * wert.nenner;
+            s->ganzeNamen.push_back(rest >= wert.nenner ? W(Uebersetzt("Bilder", "1 Ganzes"))
+                                                        : B({rest, wert.nenner}));
+        }
+    }
+}
+
+} // namespace
+
+Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
+    const int n = aufgabe.nenner;
+    const Bruch unecht{aufgabe.zaehler + aufgabe.ganzes * n, n};
+    const Zeile gegeben = aufgabe.ganzes > 0 ? Verbunden(W(GanzzahlText(aufgabe.ganzes) + " "),
+                                                         B({aufgabe.zaehler, n}))
+                                             : B({aufgabe.zaehler, n});
+    const int ganze = n > 0 ? unecht.zaehler / n : 0;
+    const int rest = n > 0 ? unecht.zaehler % n : 0;
+    Bild bild;
+    // "2 6/5": its fraction is more than a whole; what is drawn is 3 1/5
+    const auto ueberEins = [&] {
+        if (aufgabe.ganzes > 0 && aufgabe.zaehler >= n) {
+            const Zeile als =
+                rest == 0 ? Zahl(ganze) : Verbunden(W(GanzzahlText(ganze) + " "), B({rest, n}));
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
+                                     {B({aufgabe.zaehler, n}), GemischtZeile({aufgabe.zaehler, n}),
+                                      gegeben, als}));
+        }
+    };
+    if (stand == Stand::aufgabe) {
+        bild.ueberschrift = Satz(Uebersetzt("Bilder", "Aufgabe: der Kehrbruch von %1"), {gegeben});
+        ReihenEinfuegen(bild, {{gegeben, unecht, n}});
+        GanzeBenennen(bild, unecht);
+        ueberEins();
+        // a whole of one part is not cut: nothing to say
+        if (aufgabe.ganzes > 0 && n > 1) {
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Jedes Ganze hat %1 Teile."), {Zahl(n)}));
+        }
+        return Fertig(std::move(bild), stand);
+    }
+    const Bruch kehr{unecht.nenner, unecht.zaehler};
+    LoesungSetzen(
+        bild, aufgabe.ganzes > 0
+                  ? Satz(Uebersetzt("Bilder", "%1 = %2, der Kehrbruch ist %3"),
+                         {gegeben, B(unecht), B(kehr)})
+                  : Satz(Uebersetzt("Bilder", "der Kehrbruch von %1 ist %2"), {gegeben, B(kehr)}));
+    ReihenEinfuegen(bild, {{gegeben, unecht, n}});
+    GanzeBenennen(bild, unecht);
+    ueberEins();
+    if (aufgabe.ganzes > 0) {
+        const Zeile einheiten = Einheiten(n);
+        if (n == 1) {
+            // wholes counted in wholes: the sum is what is new
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 + %2 = %3 Ganze, also %4."),
+                                     {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler),
+                                      Zahl(unecht.zaehler), B(unecht)}));
+        } else if (rest == 0) {
+            TextEinfuegen(bild, Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
+                                                : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
+                                     {Zahl(ganze * n), einheiten, B(unecht), Zahl(ganze)}));
+        } else {
+            TextEinfuegen(
+                bild, Satz(ganze == 1
+                               ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
+                               : Uebersetzt("Bilder", "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
+                           {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
+        }
+    }
+    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Der Kehrbruch vertauscht Zähler und Nenner: "
+                                                  "aus %1 wird %2."),
+                             {B(unecht), B(kehr)}));
+    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Zur Probe: %1 %2 %3 = 1"),
+                             {B(unecht), W(Uebersetzt("Bilder", "·")), B(kehr)}));
+    return Fertig(std::move(bild), stand);
+}
+
+} // namespace quorimo::bild
