@@ -20,7 +20,7 @@ CBruchteil::CBruchteil(Zufallsgenerator& generator)
                .loesungsbruchstriche = bruchteil::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = nullptr},
+               .zeichen = std::nullopt},
               generator) {}
 
 Feldtexte CBruchteil::Musterantwort() const {

@@ -19,7 +19,7 @@ CErweitern::CErweitern(Zufallsgenerator& generator)
                .loesungsbruchstriche = erweitern::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = zeichen::gleich},
+               .zeichen = Rechenzeichen::gleich},
               generator) {}
 
 Feldtexte CErweitern::Musterantwort() const {

@@ -13,7 +13,7 @@ CGrund1::CGrund1(Zufallsgenerator& generator)
                .loesungsbruchstriche = grund1::Loesungsbruchstriche,
                .aufgabenfont = grundrechenarten::Aufgabenfont,
                .loesungsfont = grundrechenarten::Loesungsfont,
-               .zeichen = zeichen::gleich},
+               .zeichen = Rechenzeichen::gleich},
               generator) {}
 
 Feldtexte CGrund1::Musterantwort() const {

@@ -13,7 +13,7 @@ CGrund2::CGrund2(Zufallsgenerator& generator)
                .loesungsbruchstriche = grund2::Loesungsbruchstriche,
                .aufgabenfont = grundrechenarten::Aufgabenfont,
                .loesungsfont = grundrechenarten::Loesungsfont,
-               .zeichen = zeichen::gleich},
+               .zeichen = Rechenzeichen::gleich},
               generator) {}
 
 Feldtexte CGrund2::Musterantwort() const {

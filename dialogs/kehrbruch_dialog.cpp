@@ -19,7 +19,7 @@ CKehrbruch::CKehrbruch(Zufallsgenerator& generator)
                .loesungsbruchstriche = kehrbruch::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = zeichen::pfeil},
+               .zeichen = Rechenzeichen::pfeil},
               generator) {}
 
 Feldtexte CKehrbruch::Musterantwort() const {

@@ -19,7 +19,7 @@ CKuerzen::CKuerzen(Zufallsgenerator& generator)
                .loesungsbruchstriche = kuerzen::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .zeichen = zeichen::gleich},
+               .zeichen = Rechenzeichen::gleich},
               generator) {}
 
 Feldtexte CKuerzen::Musterantwort() const {

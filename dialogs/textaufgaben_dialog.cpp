@@ -1,7 +1,7 @@
 #include "dialogs/textaufgaben_dialog.h"
 
 #include "dialogs/uebungsvorlagen.h"
-#include "exercises/zeichen.h"
+#include "exercises/rechenzeichen.h"
 #include "illustration/bild_zu.h"
 #include "translation/translation.h"
 
@@ -24,7 +24,7 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
                .auswertungsfeld = {1030, 1031, 1032},
-               .zeichen = nullptr,
+               .zeichen = std::nullopt,
                .falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch, richtig ist:")},
               generator) {
     // Moving on is guarded with the check: a Return pressed twice after a wrong
@@ -36,8 +36,8 @@ bool CTextaufgaben::OnInitDialog() {
     SetText(1025,
             translation::Translated("Textaufgaben", "Gegeben sind die beiden folgenden Brüche:"));
     SetText(1026, translation::Translated("Textaufgaben", "und"));
-    SetText(1027, zeichen::Gezeigt(zeichen::punkt));
-    SetText(1029, zeichen::Gezeigt(zeichen::gleich));
+    SetText(1027, Gezeigt(Rechenzeichen::punkt));
+    SetText(1029, Gezeigt(Rechenzeichen::gleich));
     return CUebung::OnInitDialog();
 }
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/bild_dialog.h"
 #include "engine/zahlen.h"
-#include "exercises/zeichen.h"
+#include "exercises/rechenzeichen.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -53,7 +53,7 @@ bool CUebung::OnInitDialog() {
     AuswertungZeigen();
     AufgabeZeigen();
     if (aufbau_.zeichen) {
-        SetText(zeichenfeld, zeichen::Gezeigt(aufbau_.zeichen));
+        SetText(zeichenfeld, Gezeigt(*aufbau_.zeichen));
     }
     for (const int feld : aufbau_.aufgabenfont) {
         SetControlFont(feld, aufgabenfont_);

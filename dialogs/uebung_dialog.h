@@ -14,8 +14,8 @@
 #include "engine/sitzung.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
+#include "exercises/rechenzeichen.h"
 #include "exercises/regelseite.h"
-#include "exercises/zeichen.h"
 #include "illustration/bild.h"
 #include "platform/dialog.h"
 #include "screenreader/vorlesen.h"
@@ -76,7 +76,7 @@ protected:
         std::span<const int> aufgabenfont;         // Arial, cell height 26
         std::span<const int> loesungsfont;         // Arial, cell height 16
         std::array<int, 3> auswertungsfeld{1025, 1026, 1027}; // right, wrong, percentage
-        const char* zeichen = nullptr; // the sign in 1011, if any: one of exercises/zeichen.h
+        std::optional<Rechenzeichen> zeichen;                 // the sign in 1011, if any
         const char* falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch:");
     };
 

@@ -2,7 +2,7 @@
 
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
-#include "exercises/zeichen.h"
+#include "exercises/rechenzeichen.h"
 
 namespace quorimo::erweitern {
 
@@ -45,7 +45,7 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe) {
                                           {1012, Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"),
                                                              {GanzzahlText(aufgabe.faktor)})},
                                           {1019, GanzzahlText(aufgabe.zaehler)},
-                                          {1021, zeichen::Gezeigt(zeichen::gleich)},
+                                          {1021, Gezeigt(Rechenzeichen::gleich)},
                                           {1020, GanzzahlText(aufgabe.nenner)}});
 }
 

@@ -13,6 +13,10 @@ const std::string* TextVon(const Feldtexte& texte, int feld) {
     return nullptr;
 }
 
+Feldtext Zeichenfeld(int feld, Rechenzeichen zeichen) {
+    return {feld, Gezeigt(zeichen), zeichen};
+}
+
 } // namespace quorimo
 
 namespace quorimo {
@@ -21,6 +25,7 @@ Pruefung Bewertet(bool richtig, Feldtexte loesung) {
     if (richtig) {
         for (Feldtext& t : loesung) {
             t.text.clear();
+            t.zeichen.reset();
         }
     }
     return {richtig, std::move(loesung)};

@@ -2,6 +2,9 @@
 // the dialog only writes them into controls and computes nothing itself.
 #pragma once
 
+#include "exercises/rechenzeichen.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +13,13 @@ namespace quorimo {
 struct Feldtext {
     int feld = 0;
     std::string text;
+    // The sign the text shows, where it shows one: a screen reader says it as a word.
+    std::optional<Rechenzeichen> zeichen = {};
     friend bool operator==(const Feldtext&, const Feldtext&) = default;
 };
+
+// Field `feld` showing `zeichen`.
+Feldtext Zeichenfeld(int feld, Rechenzeichen zeichen);
 
 using Feldtexte = std::vector<Feldtext>;
 

@@ -2,25 +2,24 @@
 
 #include "engine/bruch.h"
 #include "engine/zahlen.h"
-#include "exercises/zeichen.h"
 
 namespace quorimo::grundrechenarten {
 
-const char* Rechenzeichen(int rechenart) {
+Rechenzeichen ZeichenFuer(int rechenart) {
     switch (rechenart) {
     case minus:
-        return zeichen::minus;
+        return Rechenzeichen::minus;
     case mal:
-        return zeichen::mal;
+        return Rechenzeichen::mal;
     case geteilt:
-        return zeichen::geteilt;
+        return Rechenzeichen::geteilt;
     default:
-        return zeichen::plus;
+        return Rechenzeichen::plus;
     }
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1030, zeichen::Gezeigt(Rechenzeichen(aufgabe.rechenart))},
+    return {Zeichenfeld(1030, ZeichenFuer(aufgabe.rechenart)),
             {1009, GanzzahlText(aufgabe.zaehler1)},
             {1028, GanzzahlText(aufgabe.zaehler2)},
             {1010, GanzzahlText(aufgabe.nenner1)},
@@ -31,13 +30,13 @@ Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int
     const int ez = ergebnis.zaehler;
     const int en = ergebnis.nenner;
     const Bruch g = Primkuerzung(ez, en).ergebnis();
-    const std::string gleich = zeichen::Gezeigt(zeichen::gleich);
+    const std::string gleich = Gezeigt(Rechenzeichen::gleich);
     const bool richtig = BruchStimmt(ez, en, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
     return Bewertet(richtig,
                     {{1019, GanzzahlText(aufgabe.zaehler1)},
                      {1020, GanzzahlText(aufgabe.nenner1)},
-                     {1034, zeichen::Gezeigt(Rechenzeichen(aufgabe.rechenart))},
+                     Zeichenfeld(1034, ZeichenFuer(aufgabe.rechenart)),
                      {1031, GanzzahlText(aufgabe.zaehler2)},
                      {1032, GanzzahlText(aufgabe.nenner2)},
                      {1021, gleich},

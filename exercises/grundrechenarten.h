@@ -5,6 +5,7 @@
 #include "engine/bruch.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
+#include "exercises/rechenzeichen.h"
 
 #include <array>
 #include <string>
@@ -25,9 +26,8 @@ struct Aufgabe {
 inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 4> Loesungsbruchstriche{1022, 1023, 1033, 1038};
 
-// The operator as marked for translation (zeichen::plus …); shown through
-// zeichen::Gezeigt.
-const char* Rechenzeichen(int rechenart);
+// The sign of the operation.
+Rechenzeichen ZeichenFuer(int rechenart);
 
 // Texts of the task: the operator 1030, 1009, 1028, 1010, 1029.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);

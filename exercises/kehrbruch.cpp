@@ -3,7 +3,7 @@
 #include "engine/bruch.h"
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
-#include "exercises/zeichen.h"
+#include "exercises/rechenzeichen.h"
 
 namespace quorimo::kehrbruch {
 
@@ -32,13 +32,13 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
     const int unechterZaehler = aufgabe.zaehler + aufgabe.ganzes * aufgabe.nenner;
     const Bruch kehrbruch{aufgabe.nenner, unechterZaehler};
     const Bruch g = Primkuerzung(kehrbruch.zaehler, kehrbruch.nenner).ergebnis();
-    const std::string gleich = zeichen::Gezeigt(zeichen::gleich);
+    const std::string gleich = Gezeigt(Rechenzeichen::gleich);
     const bool richtig =
         BruchStimmt(kehrbruch.zaehler, kehrbruch.nenner, eingabeZaehler, eingabeNenner);
     return Bewertet(richtig,
                     {{1019, GanzzahlText(unechterZaehler)},
                      {1020, GanzzahlText(aufgabe.nenner)},
-                     {1021, zeichen::Gezeigt(zeichen::pfeil)},
+                     {1021, Gezeigt(Rechenzeichen::pfeil)},
                      {1014, GanzzahlText(kehrbruch.zaehler)},
                      {1015, GanzzahlText(kehrbruch.nenner)},
                      {1037, gleich},

@@ -3,7 +3,7 @@
 #include "engine/bruch.h"
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
-#include "exercises/zeichen.h"
+#include "exercises/rechenzeichen.h"
 
 namespace quorimo::kuerzen {
 
@@ -39,7 +39,7 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
         faktoren += "  " + GanzzahlText(p);
     }
     const Bruch g = kuerzung.ergebnis();
-    const std::string gleich = zeichen::Gezeigt(zeichen::gleich);
+    const std::string gleich = Gezeigt(Rechenzeichen::gleich);
 
     const bool richtig = (eingabeZaehler == g.zaehler && eingabeNenner == g.nenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);

@@ -38,17 +38,12 @@ Regelseite RegelseiteFuer(const bruchteil::Aufgabe&) {
 }
 
 Regelseite RegelseiteFuer(const textaufgaben::Aufgabe& aufgabe) {
-    // A sentence number outside 1 to 19 shows row 1 and is judged by it.
-    switch (textaufgaben::Zeile(aufgabe.satzNummer)) {
-    case 9: // the two reciprocals added
-    case 12:
-    case 13:
-    case 14:
-    case 15: // one fraction changed, then added to the other
+    switch (textaufgaben::Beschreibung(aufgabe.satzNummer).art2) {
+    case Rechenzeichen::plus:
         return additionSubtraktionSeite;
-    case 11: // the two reciprocals divided
+    case Rechenzeichen::geteilt:
         return divisionSeite;
-    default: // 1 to 8 end by multiplying one fraction, 10 and 16 to 19 by a product
+    default:
         return multiplikationSeite;
     }
 }

@@ -3,106 +3,95 @@
 #include "engine/bruch.h"
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
-#include "exercises/zeichen.h"
+#include "exercises/rechenzeichen.h"
 
 namespace quorimo::textaufgaben {
 
 namespace {
 
-// Row s at index s - 1. "%1" marks where k goes.
-constexpr std::array<const char*, anzahlSaetze> saetze{
-    UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben",
-                 "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander."),
-    UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und multipliziere dann die beiden "
-                                 "(neuen) Brüche miteinander."),
-    UEBERSETZBAR("Textaufgaben",
-                 "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Multipliziere den ersten Bruch mit %1 und addiere dann das Ergebnis zum zweiten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Multipliziere den zweiten Bruch mit %1 und addiere dann das Ergebnis zum ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben",
-                 "Addiere zum ersten Bruch %1 und addiere dann das Ergebnis zum zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben",
-                 "Addiere zum zweiten Bruch %1 und addiere dann das Ergebnis zum ersten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere den ersten Bruch mit %1 und multipliziere dann das "
-                                 "Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR("Textaufgaben", "Multipliziere den zweiten Bruch mit %1 und multipliziere dann "
-                                 "das Ergebnis mit dem ersten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Addiere zum ersten Bruch %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch."),
-    UEBERSETZBAR(
-        "Textaufgaben",
-        "Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch."),
-};
+using Erster = Satzbeschreibung::Erster;
 
-// P/Q of row s: the plain working of its sentence, left unreduced.
-Bruch ZeilenErgebnis(int zeile, int a, int b, int c, int d, int k) {
-    switch (zeile) {
-    case 2:
-        return {(b + d) * c, d};
-    case 3:
-        return {(a + c) * a, b};
-    case 4:
-        return {(a + c) * c, d};
-    case 5:
-        return {(b * d) * a, b};
-    case 6:
-        return {(b * d) * c, d};
-    case 7:
-        return {(a * c) * a, b};
-    case 8:
-        return {(a * c) * c, d};
-    case 9:
-        return {a * d + c * b, a * c};
-    case 10:
-        return {b * d, a * c};
-    case 11:
-        return {b * c, a * d};
-    case 12:
-        return {k * a * d + c * b, b * d};
-    case 13:
-        return {k * c * b + a * d, b * d};
-    case 14:
-        return {(k * b + a) * d + c * b, b * d};
-    case 15:
-        return {(k * d + c) * b + a * d, b * d};
-    case 16:
-        return {k * a * c, b * d};
-    case 17:
-        return {k * c * a, b * d};
-    case 18:
-        return {(k * b + a) * c, b * d};
-    case 19:
-        return {(k * d + c) * a, b * d};
-    default:
-        return {(b + d) * a, b};
-    }
-}
+// Row s at index s - 1. "%1" marks where k goes.
+constexpr std::array<Satzbeschreibung, anzahlSaetze> saetze{{
+    {UEBERSETZBAR("Textaufgaben",
+                  "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch."),
+     Erster::nenner, Rechenzeichen::plus, 1, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Addiere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch."),
+     Erster::nenner, Rechenzeichen::plus, 2, Rechenzeichen::mal},
+    {UEBERSETZBAR("Textaufgaben",
+                  "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch."),
+     Erster::zaehler, Rechenzeichen::plus, 1, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Addiere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch."),
+     Erster::zaehler, Rechenzeichen::plus, 2, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch."),
+     Erster::nenner, Rechenzeichen::mal, 1, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Multipliziere die beiden Nenner und multipliziere das Ergebnis mit dem zweiten Bruch."),
+     Erster::nenner, Rechenzeichen::mal, 2, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem ersten Bruch."),
+     Erster::zaehler, Rechenzeichen::mal, 1, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Multipliziere die beiden Zähler und multipliziere das Ergebnis mit dem zweiten Bruch."),
+     Erster::zaehler, Rechenzeichen::mal, 2, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Bilde jeweils den Kehrbruch und addiere dann die beiden (neuen) Brüche miteinander."),
+     Erster::kehrbrueche,
+     {},
+     0,
+     Rechenzeichen::plus},
+    {UEBERSETZBAR("Textaufgaben", "Bilde jeweils den Kehrbruch und multipliziere dann die beiden "
+                                  "(neuen) Brüche miteinander."),
+     Erster::kehrbrueche,
+     {},
+     0,
+     Rechenzeichen::mal},
+    {UEBERSETZBAR("Textaufgaben",
+                  "Bilde jeweils den Kehrbruch und dividiere dann die beiden (neuen) Brüche."),
+     Erster::kehrbrueche,
+     {},
+     0,
+     Rechenzeichen::geteilt},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Multipliziere den ersten Bruch mit %1 und addiere dann das Ergebnis zum zweiten Bruch."),
+     Erster::mitZahl, Rechenzeichen::mal, 1, Rechenzeichen::plus},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Multipliziere den zweiten Bruch mit %1 und addiere dann das Ergebnis zum ersten Bruch."),
+     Erster::mitZahl, Rechenzeichen::mal, 2, Rechenzeichen::plus},
+    {UEBERSETZBAR("Textaufgaben",
+                  "Addiere zum ersten Bruch %1 und addiere dann das Ergebnis zum zweiten Bruch."),
+     Erster::mitZahl, Rechenzeichen::plus, 1, Rechenzeichen::plus},
+    {UEBERSETZBAR("Textaufgaben",
+                  "Addiere zum zweiten Bruch %1 und addiere dann das Ergebnis zum ersten Bruch."),
+     Erster::mitZahl, Rechenzeichen::plus, 2, Rechenzeichen::plus},
+    {UEBERSETZBAR("Textaufgaben",
+                  "Multipliziere den ersten Bruch mit %1 und multipliziere dann das "
+                  "Ergebnis mit dem zweiten Bruch."),
+     Erster::mitZahl, Rechenzeichen::mal, 1, Rechenzeichen::mal},
+    {UEBERSETZBAR("Textaufgaben", "Multipliziere den zweiten Bruch mit %1 und multipliziere dann "
+                                  "das Ergebnis mit dem ersten Bruch."),
+     Erster::mitZahl, Rechenzeichen::mal, 2, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Addiere zum ersten Bruch %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch."),
+     Erster::mitZahl, Rechenzeichen::plus, 1, Rechenzeichen::mal},
+    {UEBERSETZBAR(
+         "Textaufgaben",
+         "Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch."),
+     Erster::mitZahl, Rechenzeichen::plus, 2, Rechenzeichen::mal},
+}};
 
 } // namespace
 
@@ -115,10 +104,55 @@ int Zeile(int satzNummer) {
     return satzNummer >= 1 && satzNummer <= anzahlSaetze ? satzNummer : 1;
 }
 
+const Satzbeschreibung& Beschreibung(int satzNummer) {
+    return saetze[static_cast<std::size_t>(Zeile(satzNummer) - 1)];
+}
+
 std::string Satz(int satzNummer, int zahl) {
-    return Ausgefuellt(
-        Uebersetzt("Textaufgaben", saetze[static_cast<std::size_t>(Zeile(satzNummer) - 1)]),
-        {GanzzahlText(zahl)});
+    return Ausgefuellt(Uebersetzt("Textaufgaben", Beschreibung(satzNummer).text),
+                       {GanzzahlText(zahl)});
+}
+
+Bruch Verknuepft(Bruch x, Rechenzeichen art, Bruch y) {
+    switch (art) {
+    case Rechenzeichen::mal:
+        return {x.zaehler * y.zaehler, x.nenner * y.nenner};
+    case Rechenzeichen::geteilt:
+        return {x.zaehler * y.nenner, x.nenner * y.zaehler};
+    default:
+        return {x.zaehler * y.nenner + y.zaehler * x.nenner, x.nenner * y.nenner};
+    }
+}
+
+Rechenweg Weg(const Aufgabe& aufgabe) {
+    const Satzbeschreibung& s = Beschreibung(aufgabe.satzNummer);
+    const Bruch erster{aufgabe.zaehler1, aufgabe.nenner1};
+    const Bruch zweiter{aufgabe.zaehler2, aufgabe.nenner2};
+    const Bruch& gewaehlt = s.bruch == 2 ? zweiter : erster;
+    const Bruch& anderer = s.bruch == 2 ? erster : zweiter;
+    Rechenweg weg;
+    switch (s.erster) {
+    case Erster::nenner:
+    case Erster::zaehler: {
+        const bool nenner = s.erster == Erster::nenner;
+        weg.x = nenner ? erster.nenner : erster.zaehler;
+        weg.y = nenner ? zweiter.nenner : zweiter.zaehler;
+        const int zahl = s.art1 == Rechenzeichen::mal ? weg.x * weg.y : weg.x + weg.y;
+        weg.links = {zahl, 1};
+        weg.rechts = gewaehlt;
+        break;
+    }
+    case Erster::kehrbrueche:
+        weg.links = {erster.nenner, erster.zaehler};
+        weg.rechts = {zweiter.nenner, zweiter.zaehler};
+        break;
+    case Erster::mitZahl:
+        weg.links = Verknuepft(gewaehlt, s.art1, {aufgabe.zahl, 1});
+        weg.rechts = anderer;
+        break;
+    }
+    weg.ergebnis = Verknuepft(weg.links, s.art2, weg.rechts);
+    return weg;
 }
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
@@ -141,14 +175,13 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
 }
 
 Bruch Ergebnis(const Aufgabe& aufgabe) {
-    return ZeilenErgebnis(Zeile(aufgabe.satzNummer), aufgabe.zaehler1, aufgabe.nenner1,
-                          aufgabe.zaehler2, aufgabe.nenner2, aufgabe.zahl);
+    return Weg(aufgabe).ergebnis;
 }
 
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
     const Bruch pq = Ergebnis(aufgabe);
     const Bruch g = Primkuerzung(pq.zaehler, pq.nenner).ergebnis();
-    const std::string gleich = zeichen::Gezeigt(zeichen::gleich);
+    const std::string gleich = Gezeigt(Rechenzeichen::gleich);
     const bool richtig = BruchStimmt(pq.zaehler, pq.nenner, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
     return Bewertet(richtig,

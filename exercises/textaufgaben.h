@@ -5,6 +5,7 @@
 #include "engine/bruch.h"
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
+#include "exercises/rechenzeichen.h"
 
 #include <array>
 #include <string>
@@ -22,6 +23,47 @@ struct Aufgabe {
 };
 
 inline constexpr int anzahlSaetze = 19;
+
+// A sentence as data: its text and its two steps. The instruction shown, the
+// result, the picture's steps and the rule page are all read from here.
+struct Satzbeschreibung {
+    // What the first step works on.
+    enum class Erster {
+        nenner,      // the two denominators, added or multiplied: a whole number
+        zaehler,     // the two numerators, likewise
+        kehrbrueche, // each fraction's reciprocal
+        mitZahl,     // one fraction and k, added or multiplied
+    };
+    const char* text; // marked for translation; %1 is k
+    Erster erster;
+    Rechenzeichen art1; // the first step's operation (not for kehrbrueche)
+    // The fraction the whole number multiplies (nenner, zaehler) or that is
+    // changed first (mitZahl): 1 or 2.
+    int bruch;
+    // The second step: what the first step gave, by this operation, with the
+    // chosen fraction (nenner, zaehler), the second reciprocal, or the other
+    // fraction (mitZahl).
+    Rechenzeichen art2;
+};
+
+// The sentence of `satzNummer`: numbers outside 1 to 19 select row 1.
+const Satzbeschreibung& Beschreibung(int satzNummer);
+
+// The task's working, as its sentence says it: the first step's numbers (x
+// and y, for nenner and zaehler), then the second step, links art2 rechts =
+// ergebnis, each left unreduced.
+struct Rechenweg {
+    int x = 0;
+    int y = 0;
+    Bruch links;
+    Bruch rechts;
+    Bruch ergebnis;
+};
+Rechenweg Weg(const Aufgabe& aufgabe);
+
+// x op y, worked plainly and left unreduced: a/b + c/d = (ad + cb)/(bd),
+// a/b · c/d = ac/bd, a/b : c/d = ad/bc.
+Bruch Verknuepft(Bruch x, Rechenzeichen art, Bruch y);
 inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
 inline constexpr std::array<int, 2> Loesungsbruchstriche{1022, 1023};
 

@@ -225,20 +225,6 @@ Zeile Gleichung(const std::vector<Zeile>& teile) {
     return zeile;
 }
 
-// School notation: a raised dot and a colon (English: × and ÷).
-std::string Zeichen(int rechenart) {
-    switch (rechenart) {
-    case grundrechenarten::minus:
-        return Uebersetzt("Bilder", "−");
-    case grundrechenarten::mal:
-        return Uebersetzt("Bilder", "·");
-    case grundrechenarten::geteilt:
-        return Uebersetzt("Bilder", ":");
-    default:
-        return "+";
-    }
-}
-
 // `b` in parts of `nenner`, a multiple of its own denominator.
 Bruch InTeilen(Bruch b, int nenner) {
     return {b.zaehler * (nenner / b.nenner), nenner};

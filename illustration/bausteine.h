@@ -5,6 +5,7 @@
 // this folder; bild_zu.h is what the dialogs ask.
 #pragma once
 
+#include "exercises/rechenzeichen.h"
 #include "illustration/bild.h"
 #include "illustration/bild_zu.h"
 
@@ -75,8 +76,6 @@ void LoesungSetzen(Bild& bild, const Zeile& was);
 // Laid out, as a task's picture or a solution's.
 Bild Fertig(Bild bild, Stand stand);
 
-// The sign of an operation as the school writes it (· and :; English × and ÷).
-std::string Zeichen(int rechenart);
 // `b` in parts of `nenner`, a multiple of its own denominator.
 Bruch InTeilen(Bruch b, int nenner);
 // Where the exercise's solution row writes the result in the product of the

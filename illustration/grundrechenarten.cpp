@@ -15,8 +15,9 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
     const int art =
         (aufgabe.rechenart >= plus && aufgabe.rechenart <= geteilt) ? aufgabe.rechenart : int{plus};
     const Bruch ergebnis = verschieden ? grund2::Ergebnis(aufgabe) : grund1::Ergebnis(aufgabe);
-    const Zeile aufgabenZeile =
-        Verbunden(Verbunden(B(erster), W(" " + Zeichen(art) + " ")), B(zweiter));
+    const Zeile aufgabenZeile = Verbunden(
+        Verbunden(B(erster), W(" " + Geschrieben(grundrechenarten::ZeichenFuer(art)) + " ")),
+        B(zweiter));
     Bild bild;
     if (stand == Stand::aufgabe) {
         bild.ueberschrift = Aufgabe(Gleichung({aufgabenZeile, Gefragt("?", "?")}));

@@ -89,7 +89,7 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
                                                   "aus %1 wird %2."),
                              {B(unecht), B(kehr)}));
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Zur Probe: %1 %2 %3 = 1"),
-                             {B(unecht), W(Uebersetzt("Bilder", "·")), B(kehr)}));
+                             {B(unecht), W(Geschrieben(Rechenzeichen::mal)), B(kehr)}));
     return Fertig(std::move(bild), stand);
 }
 

@@ -138,7 +138,7 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
     ReihenEinfuegen(bild, reihen, 0, 0, !loesung && g.nenner == 1 ? g.zaehler : 0);
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir multiplizieren Zähler mit Zähler und Nenner "
                                                   "mit Nenner: %1 %2 %3 = %4."),
-                             {B(erster), W(Uebersetzt("Bilder", "·")), B(zweiter),
+                             {B(erster), W(Geschrieben(Rechenzeichen::mal)), B(zweiter),
                               loesung ? B(ergebnis) : Gefragt("?", "?")}));
 }
 

@@ -15,8 +15,9 @@ void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch
     const int hauptnenner = std::lcm(erster.nenner, zweiter.nenner);
     const Bruch erster2 = InTeilen(erster, hauptnenner);
     const Bruch zweiter2 = InTeilen(zweiter, hauptnenner);
-    const Zeile aufgabenZeile =
-        Verbunden(Verbunden(B(erster), W(" " + Zeichen(art) + " ")), B(zweiter));
+    const Zeile aufgabenZeile = Verbunden(
+        Verbunden(B(erster), W(" " + Geschrieben(grundrechenarten::ZeichenFuer(art)) + " ")),
+        B(zweiter));
     const Bruch summe{minusAufgabe ? erster2.zaehler - zweiter2.zaehler
                                    : erster2.zaehler + zweiter2.zaehler,
                       hauptnenner};
@@ -37,7 +38,8 @@ void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch
     Reihe zweite{B(zweiter), zweiter, zweiter.nenner, Farbe::zweite};
     zweite.von = erster;
     zweite.zurueck = minusAufgabe;
-    zweite.strahlName = Verbunden(W(Zeichen(art) + " "), B(zweiter));
+    zweite.strahlName =
+        Verbunden(W(Geschrieben(grundrechenarten::ZeichenFuer(art)) + " "), B(zweiter));
     reihen.push_back(zweite);
     if (zweiter.nenner != hauptnenner) {
         Reihe r{B(zweiter2), zweiter2, hauptnenner, Farbe::zweite, {}, true};

@@ -1,6 +1,7 @@
 #include "illustration/bausteine.h"
 
 #include "engine/uebersetzung.h"
+#include "exercises/rechenzeichen.h"
 #include "exercises/textaufgaben.h"
 
 namespace quorimo::bild {
@@ -19,94 +20,84 @@ struct Schritt {
 };
 
 std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
-    const int a = t.zaehler1;
-    const int b = t.nenner1;
-    const int c = t.zaehler2;
-    const int d = t.nenner2;
-    const int k = t.zahl;
-    const Bruch erster{a, b};
-    const Bruch zweiter{c, d};
-    const Bruch p = textaufgaben::Ergebnis(t);
-    const Zeile malZeichen = W(" " + Uebersetzt("Bilder", "·") + " ");
-    const Zeile geteiltZeichen = W(" " + Uebersetzt("Bilder", ":") + " ");
-    const Zeile plusZeichen = W(" + ");
+    using Erster = textaufgaben::Satzbeschreibung::Erster;
+    const textaufgaben::Satzbeschreibung& s = textaufgaben::Beschreibung(t.satzNummer);
+    const textaufgaben::Rechenweg weg = textaufgaben::Weg(t);
+    const Bruch p = weg.ergebnis;
+    const auto zeichen = [](Rechenzeichen art) { return W(" " + Geschrieben(art) + " "); };
     const auto rechnung = [](const Zeile& x, const Zeile& zeichen, const Zeile& y, const Zeile& z) {
         return Verbunden(Verbunden(Verbunden(x, zeichen), y), Verbunden(W(" = "), z));
     };
-    const int zeile = textaufgaben::Zeile(t.satzNummer);
     std::vector<Schritt> schritte;
-    if (zeile <= 8) {
+    switch (s.erster) {
+    case Erster::nenner:
+    case Erster::zaehler: {
         // a sum or product of two numbers, then that many times one fraction
-        const bool nenner = zeile <= 2 || zeile == 5 || zeile == 6;
-        const bool addiert = zeile <= 4;
-        const int x = nenner ? b : a;
-        const int y = nenner ? d : c;
-        const int s = addiert ? x + y : x * y;
-        const Bruch bruch = zeile % 2 == 1 ? erster : zweiter;
+        const bool nenner = s.erster == Erster::nenner;
+        const bool addiert = s.art1 == Rechenzeichen::plus;
         const char* format =
             nenner ? (addiert ? UEBERSETZBAR("Bilder", "1. Wir addieren die Nenner: %1.")
                               : UEBERSETZBAR("Bilder", "1. Wir multiplizieren die Nenner: %1."))
                    : (addiert ? UEBERSETZBAR("Bilder", "1. Wir addieren die Zähler: %1.")
                               : UEBERSETZBAR("Bilder", "1. Wir multiplizieren die Zähler: %1."));
-        schritte.push_back(
-            {Satz(Uebersetzt("Bilder", format),
-                  {rechnung(Zahl(x), addiert ? plusZeichen : malZeichen, Zahl(y), Zahl(s))}),
-             bruch, B(bruch)});
+        const Bruch bruch = weg.rechts;
+        const int zahl = weg.links.zaehler;
+        schritte.push_back({Satz(Uebersetzt("Bilder", format),
+                                 {rechnung(Zahl(weg.x), zeichen(s.art1), Zahl(weg.y), Zahl(zahl))}),
+                            bruch, B(bruch)});
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "2. Wir nehmen %2-mal %1: %3."),
-                  {B(bruch), Zahl(s), rechnung(Zahl(s), malZeichen, B(bruch), B(p))}),
+                  {B(bruch), Zahl(zahl), rechnung(Zahl(zahl), zeichen(s.art2), B(bruch), B(p))}),
              p, B(p)});
         return schritte;
     }
-    if (zeile <= 11) {
-        const Bruch k1{b, a};
-        const Bruch k2{d, c};
+    case Erster::kehrbrueche: {
+        const Bruch k1 = weg.links;
+        const Bruch k2 = weg.rechts;
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "1. Wir bilden die Kehrbrüche: %1 und %2."), {B(k1), B(k2)}),
              k1, B(k1)});
         schritte.push_back({{}, k2, B(k2)});
-        const char* format = zeile == 9 ? UEBERSETZBAR("Bilder", "2. Wir addieren sie: %1.")
-                             : zeile == 10
-                                 ? UEBERSETZBAR("Bilder", "2. Wir multiplizieren sie: %1.")
-                                 : UEBERSETZBAR("Bilder", "2. Wir dividieren: %1.");
-        const Zeile& zeichen = zeile == 9 ? plusZeichen : zeile == 10 ? malZeichen : geteiltZeichen;
-        if (zeile == 9) {
+        if (s.art2 == Rechenzeichen::plus) {
             // its result is worked out below the sentence, in the common parts
-            schritte.push_back({Satz(Uebersetzt("Bilder", format),
-                                     {Verbunden(Verbunden(B(k1), plusZeichen), B(k2))}),
+            schritte.push_back({Satz(Uebersetzt("Bilder", "2. Wir addieren sie: %1."),
+                                     {Verbunden(Verbunden(B(k1), zeichen(s.art2)), B(k2))}),
                                 p, B(p), true, k1, k2});
             return schritte;
         }
+        const char* format = s.art2 == Rechenzeichen::mal
+                                 ? UEBERSETZBAR("Bilder", "2. Wir multiplizieren sie: %1.")
+                                 : UEBERSETZBAR("Bilder", "2. Wir dividieren: %1.");
         schritte.push_back(
-            {Satz(Uebersetzt("Bilder", format), {rechnung(B(k1), zeichen, B(k2), B(p))}), p, B(p)});
+            {Satz(Uebersetzt("Bilder", format), {rechnung(B(k1), zeichen(s.art2), B(k2), B(p))}), p,
+             B(p)});
         return schritte;
     }
+    case Erster::mitZahl:
+        break;
+    }
     // k with one fraction first, then the other fraction
-    const bool ersterZuerst = zeile % 2 == 0;
-    const Bruch zuerst = ersterZuerst ? erster : zweiter;
-    const Bruch dann = ersterZuerst ? zweiter : erster;
-    const bool malK = zeile == 12 || zeile == 13 || zeile == 16 || zeile == 17;
-    const Bruch zwischen = malK ? Bruch{k * zuerst.zaehler, zuerst.nenner}
-                                : Bruch{k * zuerst.nenner + zuerst.zaehler, zuerst.nenner};
+    const Bruch zuerst = s.bruch == 2 ? Bruch{t.zaehler2, t.nenner2} : Bruch{t.zaehler1, t.nenner1};
+    const Bruch dann = weg.rechts;
+    const Bruch zwischen = weg.links;
+    const int k = t.zahl;
+    const bool malK = s.art1 == Rechenzeichen::mal;
     schritte.push_back({Satz(malK ? Uebersetzt("Bilder", "1. Wir multiplizieren %1 mit %2: %3.")
                                   : Uebersetzt("Bilder", "1. Wir addieren %2 zu %1: %3."),
                              {B(zuerst), Zahl(k),
-                              malK ? rechnung(Zahl(k), malZeichen, B(zuerst), B(zwischen))
-                                   : rechnung(B(zuerst), plusZeichen, Zahl(k), B(zwischen))}),
+                              malK ? rechnung(Zahl(k), zeichen(s.art1), B(zuerst), B(zwischen))
+                                   : rechnung(B(zuerst), zeichen(s.art1), Zahl(k), B(zwischen))}),
                         zwischen, B(zwischen)});
-    const bool dannMal = zeile >= 16;
-    if (!dannMal) {
+    if (s.art2 == Rechenzeichen::plus) {
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "2. Wir addieren %1: %2."),
-                  {B(dann), Verbunden(Verbunden(B(zwischen), plusZeichen), B(dann))}),
+                  {B(dann), Verbunden(Verbunden(B(zwischen), zeichen(s.art2)), B(dann))}),
              p, B(p), true, zwischen, dann});
         return schritte;
     }
-    schritte.push_back(
-        {Satz(dannMal ? Uebersetzt("Bilder", "2. Wir multiplizieren mit %1: %2.")
-                      : Uebersetzt("Bilder", "2. Wir addieren %1: %2."),
-              {B(dann), rechnung(B(zwischen), dannMal ? malZeichen : plusZeichen, B(dann), B(p))}),
-         p, B(p)});
+    schritte.push_back({Satz(Uebersetzt("Bilder", "2. Wir multiplizieren mit %1: %2."),
+                             {B(dann), rechnung(B(zwischen), zeichen(s.art2), B(dann), B(p))}),
+                        p, B(p)});
     return schritte;
 }
 

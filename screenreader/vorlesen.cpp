@@ -1,34 +1,14 @@
 #include "screenreader/vorlesen.h"
 
 #include "engine/uebersetzung.h"
-#include "exercises/zeichen.h"
+#include "exercises/rechenzeichen.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
-#include <utility>
 
 namespace quorimo {
 
 namespace {
-
-// A screen reader says "*" as "star" and "/" as "slash": signs are said as
-// words, whether shown in the pupil's language or as German writes them.
-std::string ZeichenAlsWort(std::string_view text) {
-    static constexpr std::array<std::pair<const char*, const char*>, 5> woerter{{
-        {zeichen::plus, UEBERSETZBAR("Uebungen", "plus")},
-        {zeichen::minus, UEBERSETZBAR("Uebungen", "minus")},
-        {zeichen::mal, UEBERSETZBAR("Uebungen", "mal")},
-        {zeichen::geteilt, UEBERSETZBAR("Uebungen", "geteilt durch")},
-        {":", UEBERSETZBAR("Uebungen", "geteilt durch")},
-    }};
-    for (const auto& [quelle, wort] : woerter) {
-        if (text == quelle || text == zeichen::Gezeigt(quelle)) {
-            return Uebersetzt("Uebungen", wort);
-        }
-    }
-    return {};
-}
 
 bool IstZahl(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
@@ -64,7 +44,8 @@ std::string Vorgelesen(const Feldtexte& texte, std::span<const Feldlage> lagen) 
         if (text.empty() || lage == lagen.end()) {
             continue;
         }
-        std::string gesprochen = ZeichenAlsWort(text);
+        // A screen reader says "*" as "star" and "/" as "slash": a sign is said as a word.
+        std::string gesprochen = t.zeichen ? Gesprochen(*t.zeichen) : std::string();
         if (gesprochen.empty() && IstZahl(text)) {
             // A bare number means nothing without the field it stands in.
             gesprochen = lage->name + ' ' + std::string(text);

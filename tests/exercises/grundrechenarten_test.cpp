@@ -55,7 +55,7 @@ TEST_P(Gleichungen, ResultAndAcceptedAnswers) {
     const Bruch gekuerzt = Primkuerzung(g.ungekuerzt.zaehler, g.ungekuerzt.nenner).ergebnis();
     const Feldtexte erwartet{{1019, GanzzahlText(a.zaehler1)},
                              {1020, GanzzahlText(a.nenner1)},
-                             {1034, Rechenzeichen(a.rechenart)},
+                             {1034, Gezeigt(ZeichenFuer(a.rechenart))},
                              {1031, GanzzahlText(a.zaehler2)},
                              {1032, GanzzahlText(a.nenner2)},
                              {1021, "="},
@@ -161,12 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Gleichung>& info) { return info.param.name; });
 
 TEST(Grundrechenarten, OperatorTexts) {
-    EXPECT_STREQ(Rechenzeichen(1), "+");
-    EXPECT_STREQ(Rechenzeichen(2), "-");
-    EXPECT_STREQ(Rechenzeichen(3), "*");
-    EXPECT_STREQ(Rechenzeichen(4), "/");
-    EXPECT_STREQ(Rechenzeichen(5), "+");
-    EXPECT_STREQ(Rechenzeichen(0), "+");
+    EXPECT_EQ(Gezeigt(ZeichenFuer(1)), "+");
+    EXPECT_EQ(Gezeigt(ZeichenFuer(2)), "-");
+    EXPECT_EQ(Gezeigt(ZeichenFuer(3)), "*");
+    EXPECT_EQ(Gezeigt(ZeichenFuer(4)), "/");
+    EXPECT_EQ(Gezeigt(ZeichenFuer(5)), "+");
+    EXPECT_EQ(Gezeigt(ZeichenFuer(0)), "+");
 }
 
 TEST(Grundrechenarten, TaskTextsAndHeaders) {

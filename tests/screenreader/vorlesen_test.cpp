@@ -172,7 +172,10 @@ TEST(Vorlesen, FieldTexts) {
          "Antwort 7,5"},
         {"a negative number is a number, not a sign", Vorgelesen({{1063, "-3"}}, bruchteilLagen),
          "Antwort -3"},
-        {"a colon divides", Vorgelesen({{1030, ":"}}, grundLagen), "geteilt durch"},
+        {"a sign is said as a word",
+         Vorgelesen({Zeichenfeld(1030, Rechenzeichen::geteilt)}, grundLagen), "geteilt durch"},
+        {"a sign's text without its meaning is read as it stands",
+         Vorgelesen({{1030, ":"}}, grundLagen), ":"},
         {"a sign within a text stays as it is", Vorgelesen({{1060, "1 + 2"}}, bruchteilLagen),
          "1 + 2"},
         {"after a colon a space, not a comma",
@@ -182,8 +185,7 @@ TEST(Vorlesen, FieldTexts) {
     });
 }
 
-// In a language that writes its own signs the word follows the sign shown,
-// and a German sign is still a sign.
+// In a language that writes its own signs the sign is shown and said in it.
 TEST(Vorlesen, SignsOfTheLanguage) {
     UebersetzerSetzen([](const char* kontext, const char* quelle) -> std::string {
         const std::string k = kontext;
@@ -194,10 +196,12 @@ TEST(Vorlesen, SignsOfTheLanguage) {
         return q == "mal" ? "times" : q == "geteilt durch" ? "divided by" : q;
     });
     ErwarteFaelle({
-        {"times", Vorgelesen({{1030, "×"}}, grundLagen), "times"},
-        {"divided by", Vorgelesen({{1030, "÷"}}, grundLagen), "divided by"},
-        {"the minus sign", Vorgelesen({{1030, "−"}}, grundLagen), "minus"},
-        {"a German sign all the same", Vorgelesen({{1030, "*"}}, grundLagen), "times"},
+        {"times", Vorgelesen({Zeichenfeld(1030, Rechenzeichen::mal)}, grundLagen), "times"},
+        {"divided by", Vorgelesen({Zeichenfeld(1030, Rechenzeichen::geteilt)}, grundLagen),
+         "divided by"},
+        {"the minus sign", Vorgelesen({Zeichenfeld(1030, Rechenzeichen::minus)}, grundLagen),
+         "minus"},
+        {"shown in the language's own sign", Zeichenfeld(1030, Rechenzeichen::mal).text, "×"},
         {"the task in words",
          AufgabeVorgelesen(grund2::Aufgabentexte({grundrechenarten::mal, 1, 2, 3, 4}), grundLagen),
          "Aufgabe: Erster Zähler 1, Erster Nenner 2, times, Zweiter Zähler 3, Zweiter Nenner 4."},
