@@ -408,4 +408,4 @@ QUORIMO_TEST(BildfensterTest);
 
 } // namespace
 
-#include "bildfenster_test.moc"
+#include "bild_dialog_test.moc"

@@ -383,4 +383,4 @@ QUORIMO_TEST(FokusrahmenTest);
 
 } // namespace
 
-#include "bildschirm_test.moc"
+#include "client_area_test.moc"

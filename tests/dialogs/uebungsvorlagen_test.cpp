@@ -256,4 +256,4 @@ QUORIMO_TEST(VorlagenTest);
 
 } // namespace
 
-#include "vorlagen_test.moc"
+#include "uebungsvorlagen_test.moc"

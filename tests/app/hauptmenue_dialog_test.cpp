@@ -282,4 +282,4 @@ QUORIMO_TEST(HauptmenueTest);
 
 } // namespace
 
-#include "hauptmenue_test.moc"
+#include "hauptmenue_dialog_test.moc"

@@ -548,4 +548,4 @@ QUORIMO_TEST(UebungTest);
 
 } // namespace
 
-#include "uebung_test.moc"
+#include "uebung_dialog_test.moc"

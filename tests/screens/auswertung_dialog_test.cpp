@@ -293,4 +293,4 @@ QUORIMO_TEST(AuswertungTest);
 
 } // namespace
 
-#include "auswertung_test.moc"
+#include "auswertung_dialog_test.moc"

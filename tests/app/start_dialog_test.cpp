@@ -259,4 +259,4 @@ QUORIMO_TEST(StartTest);
 
 } // namespace
 
-#include "start_test.moc"
+#include "start_dialog_test.moc"

@@ -188,4 +188,4 @@ QUORIMO_TEST(InfoTest);
 
 } // namespace
 
-#include "info_test.moc"
+#include "info_dialog_test.moc"

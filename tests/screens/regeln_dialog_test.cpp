@@ -157,4 +157,4 @@ QUORIMO_TEST(RegelnTest);
 
 } // namespace
 
-#include "regeln_test.moc"
+#include "regeln_dialog_test.moc"

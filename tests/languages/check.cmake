@@ -1,10 +1,10 @@
-# Every translation in translations/ is complete and current: no unfinished,
+# Every translation in languages/ is complete and current: no unfinished,
 # obsolete or vanished entry, and lupdate, run over the sources as the build
 # runs it, finds nothing to add or take away.
 #
 #   cmake -D LUPDATE=... -D SOURCE_DIR=... -D WORK_DIR=... -D "FOLDERS=a;b"
 #         -D "OPTIONS=..." -P check.cmake
-file(GLOB translations ${SOURCE_DIR}/translations/quorimo_*.ts)
+file(GLOB translations ${SOURCE_DIR}/languages/quorimo_*.ts)
 if(NOT translations)
     message(FATAL_ERROR "no translations in ${SOURCE_DIR}/translations")
 endif()

@@ -112,4 +112,4 @@ QUORIMO_TEST(HinweisTest);
 
 } // namespace
 
-#include "hinweis_test.moc"
+#include "hinweis_dialog_test.moc"

@@ -779,4 +779,4 @@ QUORIMO_TEST(TastenTest);
 
 } // namespace
 
-#include "tasten_test.moc"
+#include "keys_test.moc"

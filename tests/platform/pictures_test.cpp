@@ -94,4 +94,4 @@ QUORIMO_TEST(UmrissTest);
 
 } // namespace
 
-#include "umriss_test.moc"
+#include "pictures_test.moc"
