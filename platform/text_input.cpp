@@ -1,6 +1,7 @@
 #include "platform/text_input.h"
 
 #include "platform/template.h"
+#include "unicode/unicode.h"
 
 #include <QRegularExpressionValidator>
 #include <QStringView>
@@ -13,11 +14,6 @@ namespace {
 bool IsLineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c.category() == QChar::Separator_Line ||
            c == QChar::ParagraphSeparator;
-}
-
-bool IsInvisible(char32_t c) {
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
 class SingleLineValidator final : public QValidator {
@@ -47,9 +43,10 @@ public:
 QString WithoutInvisibleCharacters(const QString& text) {
     QString visible;
     visible.reserve(text.size());
-    // By code point: some format characters lie beyond the 16-bit plane.
+    // By code point: some format characters lie beyond the 16-bit plane. The
+    // report holds the name to the same rule.
     for (const char32_t c : QStringView(text).toUcs4()) {
-        if (!IsInvisible(c)) {
+        if (!unicode::IsInvisible(c)) {
             visible += QString::fromUcs4(&c, 1);
         }
     }

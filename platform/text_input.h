@@ -9,9 +9,9 @@ class QValidator;
 
 namespace platform {
 
-// Without control characters and without the invisible format characters
-// (bidirectional controls, zero-width joiners and marks): they would change
-// how the texts that embed the name read, or reverse them.
+// Without the characters that are drawn as nothing (unicode::IsInvisible:
+// controls, bidirectional controls, zero-width joiners and marks, fillers):
+// they would change how the texts that embed the name read, or reverse them.
 QString WithoutInvisibleCharacters(const QString& text);
 
 // A single-line field keeps the first line of what is pasted or dropped into

@@ -106,9 +106,9 @@ std::array<Berichtszeile, 8> Berichtszeilen(const Ergebnisse& ergebnisse);
 std::array<std::string, 5> Berichtskopf();
 
 // "Quorimo – Ergebnisse von <name>" in the pupil's language, the name filled
-// in as given, less what the start dialog takes from a typed one: control and invisible format
-// characters (a bidirectional override would print it, and what follows, reversed) and bytes that
-// are no UTF-8.
+// in as given, less what the start dialog takes from a typed one: the invisible characters of
+// unicode::IsInvisible (a bidirectional override would print it, and what follows, reversed)
+// and bytes that are no UTF-8.
 std::string Berichtstitel(std::string_view name);
 
 // A moment in local time, as the report shows it.

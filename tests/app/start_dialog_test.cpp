@@ -128,6 +128,8 @@ private slots:
         QTest::newRow("a language tag beyond the 16-bit plane")
             << (QStringLiteral("Ida") + QString::fromUcs4(U"\U000E0001\U000E0064\U000E0065"))
             << QStringLiteral("Ida");
+        QTest::newRow("fillers and variation selectors")
+            << QStringLiteral("\u3164Jo\uFE0Fn\u115F\u1160a\U000E0100s") << QStringLiteral("Jonas");
         QTest::newRow("control characters")
             << QStringLiteral("Li\x07n\x1bus") << QStringLiteral("Linus");
         QTest::newRow("only invisible") << QStringLiteral("\u202E\u2066\u200B\u2069") << QString();

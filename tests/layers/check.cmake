@@ -7,9 +7,10 @@
 # The layers and what each links come from cmake/layers.cmake, the table the
 # build links by: a file may include its own layer and every layer its layer
 # reaches through the links; the plain-C++ layers include no Qt header
-# either, the window-system layer no plain-C++ one (it links the engine only
-# through translation/), only document/printing/ a header of Qt Print Support, and only
-# translation/ Qt's own way to translate (a QTranslator, tr, translate).
+# either, the window-system layer no plain-C++ one but a generic one (unicode/;
+# it links the engine only through translation/), only document/printing/ a
+# header of Qt Print Support, and only translation/ Qt's own way to translate
+# (a QTranslator, tr, translate).
 # tests/, bench/ and tools/ sit above every layer. Includes are read as the
 # compiler finds them: beside the file first, then from the project root.
 cmake_minimum_required(VERSION 3.25)
@@ -73,7 +74,8 @@ foreach(layer IN LISTS layers)
                    AND NOT target_folder IN_LIST may_include_${layer})
                 set(why "${layer}/ may not include ${target_folder}/")
             elseif(layer IN_LIST QUORIMO_LAYERS_WITHOUT_DOMAIN AND target_folder IN_LIST without_qt
-                   AND NOT target_folder STREQUAL layer)
+                   AND NOT target_folder STREQUAL layer
+                   AND NOT target_folder IN_LIST QUORIMO_GENERIC_LAYERS)
                 set(why "${layer}/ knows no fractions and may not include ${target_folder}/")
             elseif((name MATCHES "^QtPrintSupport/" OR name MATCHES "^Q(Abstract)?Print"
                     OR name MATCHES "^qprint")

@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "platform/shell.h"
 #include "platform/text_fit.h"
+#include "platform/text_input.h"
 
 #include "../support/first_paint.h"
 #include "../support/modal.h"
@@ -287,6 +288,23 @@ private slots:
         probe.SetText(1024, pasted);
         QVERIFY(!field->text().contains(u'\n'));
         QVERIFY(!field->text().contains(u'\t'));
+    }
+
+    // The table of invisible characters is the fields' rule and the report's:
+    // whatever Qt files as a control or format character goes, as it did when
+    // the fields asked Qt.
+    void noControlOrFormatCharacterIsKept() {
+        QString every;
+        int characters = 0;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            const QChar::Category category = QChar::category(c);
+            if (category == QChar::Other_Control || category == QChar::Other_Format) {
+                every += QString::fromUcs4(&c, 1) + u'x';
+                ++characters;
+            }
+        }
+        QVERIFY(characters > 65); // the controls, and format characters besides
+        QCOMPARE(WithoutInvisibleCharacters(every), QString(characters, u'x'));
     }
 
     void labelsHideMnemonicMarkersUnlessNoPrefix() {
