@@ -35,7 +35,7 @@ void Pruefzyklus(benchmark::State& state, bool richtig) {
         state.SkipWithError("the dialog was not shown");
         return;
     }
-    auto* berechnen = qobject_cast<QPushButton*>(dialog.Control(CUebung::berechnen));
+    auto* berechnen = qobject_cast<QPushButton*>(dialog.Control(uebung::berechnen));
     for (auto _ : state) {
         Feldtexte antwort = dialog.Musterantwort();
         if (!richtig) {

@@ -8,8 +8,11 @@ namespace quorimo {
 
 namespace {
 
-constexpr std::array aufgabenfont{1060, 1009, 1010, 1061, 1063};
-constexpr std::array loesungsfont{1013, 1019, 1020, 1062};
+using namespace bruchteil::felder;
+
+constexpr std::array aufgabenfont{frage, zaehlerDerAufgabe, nennerDerAufgabe, menge, antwort};
+constexpr std::array loesungsfont{uebung::ergebniszeile, loesungZaehlerDerAufgabe,
+                                  loesungNennerDerAufgabe, loesung};
 
 } // namespace
 

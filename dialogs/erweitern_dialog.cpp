@@ -7,8 +7,14 @@ namespace quorimo {
 
 namespace {
 
-constexpr std::array aufgabenfont{1009, 1010, 1011, 1016, 1017};
-constexpr std::array loesungsfont{1019, 1020, 1021, 1014, 1015, 1013, 1012};
+using namespace erweitern::felder;
+
+constexpr std::array aufgabenfont{zaehlerDerAufgabe, nennerDerAufgabe, gleichheitszeichen, zaehler,
+                                  nenner};
+constexpr std::array loesungsfont{loesungZaehlerDerAufgabe,  loesungNennerDerAufgabe,
+                                  loesungGleichheitszeichen, loesungErweiterterZaehler,
+                                  loesungErweiterterNenner,  uebung::ergebniszeile,
+                                  loesungErweiterungsfaktor};
 
 } // namespace
 

@@ -30,8 +30,8 @@ Feldtexte CGrund1::NeueAufgabe() {
 }
 
 Pruefung CGrund1::AntwortPruefen() {
-    eingabeZaehler = GanzzahlAus(1016);
-    eingabeNenner = GanzzahlAus(1017);
+    eingabeZaehler = GanzzahlAus(grund1::felder::zaehler);
+    eingabeNenner = GanzzahlAus(grund1::felder::nenner);
     ergebnis = grund1::Ergebnis(aufgabe);
     return grund1::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }

@@ -30,8 +30,8 @@ Feldtexte CGrund2::NeueAufgabe() {
 }
 
 Pruefung CGrund2::AntwortPruefen() {
-    eingabeZaehler = GanzzahlAus(1016);
-    eingabeNenner = GanzzahlAus(1017);
+    eingabeZaehler = GanzzahlAus(grund2::felder::zaehler);
+    eingabeNenner = GanzzahlAus(grund2::felder::nenner);
     ergebnis = grund2::Ergebnis(aufgabe);
     return grund2::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }

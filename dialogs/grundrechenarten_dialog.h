@@ -2,12 +2,32 @@
 // The operator of the solution row takes the task's font.
 #pragma once
 
+#include "exercises/grundrechenarten.h"
+
 #include <array>
 
 namespace quorimo::grundrechenarten {
 
-inline constexpr std::array Aufgabenfont{1009, 1010, 1028, 1029, 1011, 1030, 1016, 1017, 1034};
-inline constexpr std::array Loesungsfont{1013, 1019, 1020, 1031, 1032, 1021,
-                                         1014, 1015, 1035, 1036, 1037, 1039};
+inline constexpr std::array Aufgabenfont{felder::ersterZaehler,
+                                         felder::ersterNenner,
+                                         felder::zweiterZaehler,
+                                         felder::zweiterNenner,
+                                         felder::gleichheitszeichen,
+                                         felder::rechenzeichen,
+                                         felder::zaehler,
+                                         felder::nenner,
+                                         felder::loesungRechenzeichen};
+inline constexpr std::array Loesungsfont{uebung::ergebniszeile,
+                                         felder::loesungErsterZaehler,
+                                         felder::loesungErsterNenner,
+                                         felder::loesungZweiterZaehler,
+                                         felder::loesungZweiterNenner,
+                                         felder::loesungGleichheitszeichen,
+                                         felder::loesungUngekuerzterZaehler,
+                                         felder::loesungUngekuerzterNenner,
+                                         felder::loesungGekuerzterZaehler,
+                                         felder::loesungGekuerzterNenner,
+                                         felder::loesungGleichheitszeichenGekuerzt,
+                                         felder::loesungGanzeZahl};
 
 } // namespace quorimo::grundrechenarten

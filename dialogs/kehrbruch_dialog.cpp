@@ -7,8 +7,15 @@ namespace quorimo {
 
 namespace {
 
-constexpr std::array aufgabenfont{1009, 1010, 1029, 1011, 1016, 1017};
-constexpr std::array loesungsfont{1013, 1019, 1020, 1021, 1014, 1015, 1035, 1036, 1037, 1028};
+using namespace kehrbruch::felder;
+
+constexpr std::array aufgabenfont{
+    zaehlerDerAufgabe, nennerDerAufgabe, ganzeZahlDerAufgabe, pfeil, zaehler, nenner};
+constexpr std::array loesungsfont{uebung::ergebniszeile,       loesungUnechterZaehler,
+                                  loesungNennerDerAufgabe,     loesungPfeil,
+                                  loesungZaehlerDesKehrbruchs, loesungNennerDesKehrbruchs,
+                                  loesungGekuerzterZaehler,    loesungGekuerzterNenner,
+                                  loesungGleichheitszeichen,   loesungGanzeZahl};
 
 } // namespace
 
@@ -36,8 +43,8 @@ Feldtexte CKehrbruch::NeueAufgabe() {
 }
 
 Pruefung CKehrbruch::AntwortPruefen() {
-    eingabeZaehler = GanzzahlAus(1016);
-    eingabeNenner = GanzzahlAus(1017);
+    eingabeZaehler = GanzzahlAus(zaehler);
+    eingabeNenner = GanzzahlAus(nenner);
     return kehrbruch::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }
 

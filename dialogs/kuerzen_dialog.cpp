@@ -7,8 +7,14 @@ namespace quorimo {
 
 namespace {
 
-constexpr std::array aufgabenfont{1009, 1010, 1011, 1016, 1017};
-constexpr std::array loesungsfont{1019, 1020, 1021, 1014, 1015, 1013, 1012, 1028};
+using namespace kuerzen::felder;
+
+constexpr std::array aufgabenfont{zaehlerDerAufgabe, nennerDerAufgabe, gleichheitszeichen, zaehler,
+                                  nenner};
+constexpr std::array loesungsfont{loesungZaehlerDerAufgabe,  loesungNennerDerAufgabe,
+                                  loesungGleichheitszeichen, loesungGekuerzterZaehler,
+                                  loesungGekuerzterNenner,   uebung::ergebniszeile,
+                                  loesungKuerzungsfaktoren,  loesungGanzeZahl};
 
 } // namespace
 
@@ -37,8 +43,8 @@ Feldtexte CKuerzen::NeueAufgabe() {
 }
 
 Pruefung CKuerzen::AntwortPruefen() {
-    eingabeZaehler = GanzzahlAus(1016);
-    eingabeNenner = GanzzahlAus(1017);
+    eingabeZaehler = GanzzahlAus(zaehler);
+    eingabeNenner = GanzzahlAus(nenner);
     ergebnis = kuerzen::Ergebnis(aufgabe);
     return kuerzen::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }

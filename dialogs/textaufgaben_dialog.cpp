@@ -9,10 +9,26 @@ namespace quorimo {
 
 namespace {
 
-constexpr std::array aufgabenfont{1038, 1039, 1019, 1020, 1029, 1016, 1017};
-constexpr std::array loesungsfont{1025, 1026, 1027, 1028, 1013, 1037, 1014, 1015, 1035, 1036, 1040};
+using namespace textaufgaben::felder;
+
+constexpr std::array aufgabenfont{ersterZaehler,      ersterNenner, zweiterZaehler, zweiterNenner,
+                                  gleichheitszeichen, zaehler,      nenner};
+constexpr std::array loesungsfont{einleitung,
+                                  und,
+                                  punkt,
+                                  anweisung,
+                                  uebung::ergebniszeile,
+                                  loesungGleichheitszeichen,
+                                  loesungUngekuerzterZaehler,
+                                  loesungUngekuerzterNenner,
+                                  loesungGekuerzterZaehler,
+                                  loesungGekuerzterNenner,
+                                  loesungGanzeZahl};
 // Emptied when the pupil moves on: the verdict and the solution.
-constexpr std::array loesungsfelder{1013, 1014, 1015, 1035, 1036, 1037, 1040};
+constexpr std::array loesungsfelder{uebung::ergebniszeile,     loesungUngekuerzterZaehler,
+                                    loesungUngekuerzterNenner, loesungGekuerzterZaehler,
+                                    loesungGekuerzterNenner,   loesungGleichheitszeichen,
+                                    loesungGanzeZahl};
 
 } // namespace
 
@@ -23,7 +39,7 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
                .loesungsbruchstriche = textaufgaben::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .auswertungsfeld = {1030, 1031, 1032},
+               .auswertungsfeld = Auswertungsfelder,
                .zeichen = std::nullopt,
                .falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch, richtig ist:")},
               generator) {
@@ -33,11 +49,11 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
 }
 
 bool CTextaufgaben::OnInitDialog() {
-    SetText(1025,
+    SetText(einleitung,
             translation::Translated("Textaufgaben", "Gegeben sind die beiden folgenden Brüche:"));
-    SetText(1026, translation::Translated("Textaufgaben", "und"));
-    SetText(1027, Gezeigt(Rechenzeichen::punkt));
-    SetText(1029, Gezeigt(Rechenzeichen::gleich));
+    SetText(und, translation::Translated("Textaufgaben", "und"));
+    SetText(punkt, Gezeigt(Rechenzeichen::punkt));
+    SetText(gleichheitszeichen, Gezeigt(Rechenzeichen::gleich));
     return CUebung::OnInitDialog();
 }
 
@@ -48,7 +64,7 @@ void CTextaufgaben::OnCommand(int id) {
     }
     // "Berechnen" is disabled while a solution is shown, so a task counts once
     // however the command comes.
-    if (id == berechnen && loesungGezeigt_) {
+    if (id == uebung::berechnen && loesungGezeigt_) {
         return;
     }
     CUebung::OnCommand(id);
@@ -68,8 +84,8 @@ Feldtexte CTextaufgaben::NeueAufgabe() {
 }
 
 Pruefung CTextaufgaben::AntwortPruefen() {
-    eingabeZaehler = GanzzahlAus(1016);
-    eingabeNenner = GanzzahlAus(1017);
+    eingabeZaehler = GanzzahlAus(zaehler);
+    eingabeNenner = GanzzahlAus(nenner);
     ergebnis = textaufgaben::Ergebnis(aufgabe);
     return textaufgaben::AntwortPruefen(aufgabe, eingabeZaehler, eingabeNenner);
 }
@@ -102,7 +118,7 @@ void CTextaufgaben::Sperren(bool gesperrt) {
     for (const int feld : textaufgaben::Antwortfelder) {
         Enable(feld, !gesperrt);
     }
-    Enable(berechnen, !gesperrt);
+    Enable(uebung::berechnen, !gesperrt);
     Show(naechsteAufgabe, gesperrt);
 }
 

@@ -12,8 +12,6 @@ class CTextaufgaben final : public CUebung {
     Q_OBJECT
 
 public:
-    static constexpr int naechsteAufgabe = 1041;
-
     explicit CTextaufgaben(Zufallsgenerator& generator = Laufgenerator());
 
     Feldtexte Musterantwort() const override;

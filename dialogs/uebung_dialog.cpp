@@ -12,8 +12,6 @@
 
 namespace quorimo {
 
-namespace {
-
 Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage) {
     Feldlagen lagen;
     for (const platform::ControlTemplate& c : vorlage.controls) {
@@ -29,8 +27,6 @@ Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage) {
     return lagen;
 }
 
-} // namespace
-
 static_assert(platform::maxAnswerDigits == maxAntwortZeichen,
               "answer fields take as many digits as the check reads");
 
@@ -40,7 +36,7 @@ CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
       loesungsfont_(platform::DialogFont(16)) {
     // A double click or a Return pressed twice judges one answer, not the
     // emptied fields after it.
-    GuardAgainstBounce(berechnen);
+    GuardAgainstBounce(uebung::berechnen);
     AddHelpMenuItem(translation::Translated("Uebungen", "Rechenregel zu dieser Aufgabe\tF1"));
     AddIllustrationMenuItem(translation::Translated("Uebungen", "Bild zur Aufgabe\tF2"));
 }
@@ -48,12 +44,12 @@ CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
 bool CUebung::OnInitDialog() {
     LoesungsbruchstricheZeigen(false);
     LoesungsbildVergessen();
-    SetText(kopfzeile, Kopfzeile());
+    SetText(uebung::kopfzeile, Kopfzeile());
     antwortRichtig = false;
     AuswertungZeigen();
     AufgabeZeigen();
     if (aufbau_.zeichen) {
-        SetText(zeichenfeld, Gezeigt(*aufbau_.zeichen));
+        SetText(uebung::zeichenfeld, Gezeigt(*aufbau_.zeichen));
     }
     for (const int feld : aufbau_.aufgabenfont) {
         SetControlFont(feld, aufgabenfont_);
@@ -66,7 +62,7 @@ bool CUebung::OnInitDialog() {
 }
 
 void CUebung::OnCommand(int id) {
-    if (id == berechnen) {
+    if (id == uebung::berechnen) {
         Berechnen();
         return;
     }
@@ -83,11 +79,11 @@ void CUebung::Berechnen() {
     if (pruefung.richtig) {
         DrawPicture(laechelndesGesicht, aufbau_.gesicht,
                     translation::Translated("Uebungen", "Lächelndes Gesicht: richtig"));
-        SetText(ergebniszeile, translation::Translated("Uebungen", "Richtig!"));
+        SetText(uebung::ergebniszeile, translation::Translated("Uebungen", "Richtig!"));
     } else {
         DrawPicture(traurigesGesicht, aufbau_.gesicht,
                     translation::Translated("Uebungen", "Trauriges Gesicht: falsch"));
-        SetText(ergebniszeile, translation::Translated("Uebungen", aufbau_.falschText));
+        SetText(uebung::ergebniszeile, translation::Translated("Uebungen", aufbau_.falschText));
     }
     if (pruefung.richtig) {
         LoesungsbildVergessen();
@@ -148,7 +144,7 @@ void CUebung::Ansagen(const std::string& ansage) {
     // the object instead of the new text. So the focus arrives anew each time,
     // by way of the result line, and the field is described before it does.
     if (HasFocus(ziel)) {
-        SetFocusTo(ergebniszeile);
+        SetFocusTo(uebung::ergebniszeile);
     }
     SetDescription(ziel, ansage);
     SetFocusTo(ziel);
@@ -178,7 +174,7 @@ int CUebung::GanzzahlAus(int feld) const {
 }
 
 platform::Colours CUebung::OnCtlColor(int id, platform::ColourRequest request) const {
-    if (id == ergebniszeile) {
+    if (id == uebung::ergebniszeile) {
         return {antwortRichtig ? platform::verdictRight : platform::verdictWrong, std::nullopt,
                 QColor(255, 255, 255)};
     }

@@ -16,6 +16,7 @@
 #include "exercises/feldtexte.h"
 #include "exercises/rechenzeichen.h"
 #include "exercises/regelseite.h"
+#include "exercises/uebung.h"
 #include "illustration/bild.h"
 #include "platform/dialog.h"
 #include "screenreader/vorlesen.h"
@@ -31,14 +32,14 @@
 
 namespace quorimo {
 
+// Where the template's numbered fields stand and what they are called, in the
+// pupil's language: what the screen reader's sentences are read from.
+Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage);
+
 class CUebung : public platform::Dialog {
     Q_OBJECT
 
 public:
-    static constexpr int ergebniszeile = 1013;
-    static constexpr int kopfzeile = 1024;
-    static constexpr int berechnen = 1018;
-    static constexpr int zeichenfeld = 1011;
     static constexpr int laechelndesGesicht = 132;
     static constexpr int traurigesGesicht = 133;
 
@@ -75,8 +76,8 @@ protected:
         std::span<const int> loesungsbruchstriche; // numbered pictures, shown with the solution
         std::span<const int> aufgabenfont;         // Arial, cell height 26
         std::span<const int> loesungsfont;         // Arial, cell height 16
-        std::array<int, 3> auswertungsfeld{1025, 1026, 1027}; // right, wrong, percentage
-        std::optional<Rechenzeichen> zeichen;                 // the sign in 1011, if any
+        std::array<int, 3> auswertungsfeld = uebung::Auswertungsfelder;
+        std::optional<Rechenzeichen> zeichen; // the sign in uebung::zeichenfeld, if any
         const char* falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch:");
     };
 

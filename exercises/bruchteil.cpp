@@ -21,10 +21,11 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1060, Uebersetzt("Uebungen", "Wie viel sind")},
-            {1009, GanzzahlText(aufgabe.zaehler)},
-            {1010, GanzzahlText(aufgabe.nenner)},
-            {1061, Ausgefuellt(Uebersetzt("Uebungen", "von %1?"), {GerundetText(aufgabe.menge)})}};
+    return {{felder::frage, Uebersetzt("Uebungen", "Wie viel sind")},
+            {felder::zaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+            {felder::nennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
+            {felder::menge,
+             Ausgefuellt(Uebersetzt("Uebungen", "von %1?"), {GerundetText(aufgabe.menge)})}};
 }
 
 double Anteil(const Aufgabe& aufgabe) {
@@ -34,15 +35,16 @@ double Anteil(const Aufgabe& aufgabe) {
 
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, double eingabeAnteil) {
     const double anteil = Anteil(aufgabe);
-    return Bewertet(eingabeAnteil == anteil,
-                    {{1019, GanzzahlText(aufgabe.zaehler)},
-                     {1020, GanzzahlText(aufgabe.nenner)},
-                     {1062, Ausgefuellt(Uebersetzt("Uebungen", "von %1 sind %2."),
-                                        {GerundetText(aufgabe.menge), GerundetText(anteil)})}});
+    return Bewertet(
+        eingabeAnteil == anteil,
+        {{felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+         {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
+         {felder::loesung, Ausgefuellt(Uebersetzt("Uebungen", "von %1 sind %2."),
+                                       {GerundetText(aufgabe.menge), GerundetText(anteil)})}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {
-    return {{1063, GerundetText(Anteil(aufgabe))}};
+    return {{felder::antwort, GerundetText(Anteil(aufgabe))}};
 }
 
 } // namespace quorimo::bruchteil

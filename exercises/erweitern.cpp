@@ -24,29 +24,31 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
 }
 
 int Antwortfeld(const Aufgabe& aufgabe) {
-    return aufgabe.modus == 1 ? 1016 : 1017;
+    return aufgabe.modus == 1 ? felder::zaehler : felder::nenner;
 }
 
 int GegebenesFeld(const Aufgabe& aufgabe) {
-    return aufgabe.modus == 1 ? 1017 : 1016;
+    return aufgabe.modus == 1 ? felder::nenner : felder::zaehler;
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
     const int gegeben = aufgabe.modus == 1 ? aufgabe.ergebnisNenner : aufgabe.ergebnisZaehler;
-    return {{1009, GanzzahlText(aufgabe.zaehler)},
-            {1010, GanzzahlText(aufgabe.nenner)},
+    return {{felder::zaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+            {felder::nennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
             {GegebenesFeld(aufgabe), GanzzahlText(gegeben)}};
 }
 
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe) {
     const int erwartet = aufgabe.modus == 1 ? aufgabe.ergebnisZaehler : aufgabe.ergebnisNenner;
-    return Bewertet(eingabe == erwartet, {{1014, GanzzahlText(aufgabe.ergebnisZaehler)},
-                                          {1015, GanzzahlText(aufgabe.ergebnisNenner)},
-                                          {1012, Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"),
-                                                             {GanzzahlText(aufgabe.faktor)})},
-                                          {1019, GanzzahlText(aufgabe.zaehler)},
-                                          {1021, Gezeigt(Rechenzeichen::gleich)},
-                                          {1020, GanzzahlText(aufgabe.nenner)}});
+    return Bewertet(
+        eingabe == erwartet,
+        {{felder::loesungErweiterterZaehler, GanzzahlText(aufgabe.ergebnisZaehler)},
+         {felder::loesungErweiterterNenner, GanzzahlText(aufgabe.ergebnisNenner)},
+         {felder::loesungErweiterungsfaktor,
+          Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"), {GanzzahlText(aufgabe.faktor)})},
+         {felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+         {felder::loesungGleichheitszeichen, Gezeigt(Rechenzeichen::gleich)},
+         {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

@@ -4,6 +4,7 @@
 
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
+#include "exercises/uebung.h"
 
 #include <array>
 #include <string>
@@ -22,23 +23,44 @@ struct Aufgabe {
     int modus = 0;
 };
 
-inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
-inline constexpr std::array<int, 2> Loesungsbruchstriche{1022, 1023};
+// The exercise's fields besides the frame's (uebung.h), by control number.
+namespace felder {
+inline constexpr int zaehlerDerAufgabe = 1009;
+inline constexpr int nennerDerAufgabe = 1010;
+inline constexpr int gleichheitszeichen = uebung::zeichenfeld;
+// The answer: one of the two is typed, the other gives the expanded half.
+inline constexpr int zaehler = 1016;
+inline constexpr int nenner = 1017;
+// The solution row: the task, expanded by the factor.
+inline constexpr int loesungZaehlerDerAufgabe = 1019;
+inline constexpr int loesungNennerDerAufgabe = 1020;
+inline constexpr int loesungsbruchstrichAufgabe = 1022;
+inline constexpr int loesungGleichheitszeichen = 1021;
+inline constexpr int loesungErweiterterZaehler = 1014;
+inline constexpr int loesungErweiterterNenner = 1015;
+inline constexpr int loesungsbruchstrichErweitert = 1023;
+inline constexpr int loesungErweiterungsfaktor = 1012;
+} // namespace felder
+
+inline constexpr std::array<int, 2> Antwortfelder{felder::zaehler, felder::nenner};
+inline constexpr std::array<int, 2> Loesungsbruchstriche{felder::loesungsbruchstrichAufgabe,
+                                                         felder::loesungsbruchstrichErweitert};
 
 std::string Kopfzeile(std::string_view spielername);
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 
-// The field the pupil types into (editable, takes the focus): 1016 or 1017.
+// The field the pupil types into (editable, takes the focus): felder::zaehler
+// or felder::nenner.
 int Antwortfeld(const Aufgabe& aufgabe);
 // The other one, which shows the given half and is read-only.
 int GegebenesFeld(const Aufgabe& aufgabe);
 
-// Texts of the task: 1009, 1010 and the given half in GegebenesFeld.
+// Texts of the task: its fraction and the given half in GegebenesFeld.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
-// `eingabe` is the value read from Antwortfeld. Solution: 1014, 1015, 1012,
-// 1019, 1021, 1020.
+// `eingabe` is the value read from Antwortfeld. Solution: the fields of the
+// solution row.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe);
 
 // What a pupil who knows the answer types, by answer field.

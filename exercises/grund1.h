@@ -9,6 +9,7 @@
 
 namespace quorimo::grund1 {
 
+namespace felder = grundrechenarten::felder;
 using grundrechenarten::Antwortfelder;
 using grundrechenarten::Aufgabe;
 using grundrechenarten::Aufgabentexte;

@@ -9,6 +9,7 @@
 
 namespace quorimo::grund2 {
 
+namespace felder = grundrechenarten::felder;
 using grundrechenarten::Antwortfelder;
 using grundrechenarten::Aufgabe;
 using grundrechenarten::Aufgabentexte;

@@ -19,11 +19,11 @@ Rechenzeichen ZeichenFuer(int rechenart) {
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {Zeichenfeld(1030, ZeichenFuer(aufgabe.rechenart)),
-            {1009, GanzzahlText(aufgabe.zaehler1)},
-            {1028, GanzzahlText(aufgabe.zaehler2)},
-            {1010, GanzzahlText(aufgabe.nenner1)},
-            {1029, GanzzahlText(aufgabe.nenner2)}};
+    return {Zeichenfeld(felder::rechenzeichen, ZeichenFuer(aufgabe.rechenart)),
+            {felder::ersterZaehler, GanzzahlText(aufgabe.zaehler1)},
+            {felder::zweiterZaehler, GanzzahlText(aufgabe.zaehler2)},
+            {felder::ersterNenner, GanzzahlText(aufgabe.nenner1)},
+            {felder::zweiterNenner, GanzzahlText(aufgabe.nenner2)}};
 }
 
 Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int eingabeNenner) {
@@ -34,22 +34,24 @@ Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int
     const bool richtig = BruchStimmt(ez, en, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
     return Bewertet(richtig,
-                    {{1019, GanzzahlText(aufgabe.zaehler1)},
-                     {1020, GanzzahlText(aufgabe.nenner1)},
-                     Zeichenfeld(1034, ZeichenFuer(aufgabe.rechenart)),
-                     {1031, GanzzahlText(aufgabe.zaehler2)},
-                     {1032, GanzzahlText(aufgabe.nenner2)},
-                     {1021, gleich},
-                     {1014, GanzzahlText(ez)},
-                     {1015, GanzzahlText(en)},
-                     {1037, gleich},
-                     {1035, GanzzahlText(g.zaehler)},
-                     {1036, GanzzahlText(g.nenner)},
-                     {1039, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
+                    {{felder::loesungErsterZaehler, GanzzahlText(aufgabe.zaehler1)},
+                     {felder::loesungErsterNenner, GanzzahlText(aufgabe.nenner1)},
+                     Zeichenfeld(felder::loesungRechenzeichen, ZeichenFuer(aufgabe.rechenart)),
+                     {felder::loesungZweiterZaehler, GanzzahlText(aufgabe.zaehler2)},
+                     {felder::loesungZweiterNenner, GanzzahlText(aufgabe.nenner2)},
+                     {felder::loesungGleichheitszeichen, gleich},
+                     {felder::loesungUngekuerzterZaehler, GanzzahlText(ez)},
+                     {felder::loesungUngekuerzterNenner, GanzzahlText(en)},
+                     {felder::loesungGleichheitszeichenGekuerzt, gleich},
+                     {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+                     {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+                     {felder::loesungGanzeZahl,
+                      g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
 }
 
 Feldtexte Musterantwort(Bruch ergebnis) {
-    return {{1016, GanzzahlText(ergebnis.zaehler)}, {1017, GanzzahlText(ergebnis.nenner)}};
+    return {{felder::zaehler, GanzzahlText(ergebnis.zaehler)},
+            {felder::nenner, GanzzahlText(ergebnis.nenner)}};
 }
 
 } // namespace quorimo::grundrechenarten

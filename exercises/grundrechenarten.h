@@ -6,6 +6,7 @@
 #include "engine/zufall.h"
 #include "exercises/feldtexte.h"
 #include "exercises/rechenzeichen.h"
+#include "exercises/uebung.h"
 
 #include <array>
 #include <string>
@@ -23,18 +24,50 @@ struct Aufgabe {
     int nenner2 = 0;
 };
 
-inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
-inline constexpr std::array<int, 4> Loesungsbruchstriche{1022, 1023, 1033, 1038};
+// The fields of both dialogs besides the frame's (uebung.h), by control number.
+namespace felder {
+inline constexpr int ersterZaehler = 1009;
+inline constexpr int ersterNenner = 1010;
+inline constexpr int rechenzeichen = 1030;
+inline constexpr int zweiterZaehler = 1028;
+inline constexpr int zweiterNenner = 1029;
+inline constexpr int gleichheitszeichen = uebung::zeichenfeld;
+inline constexpr int zaehler = 1016; // the answer
+inline constexpr int nenner = 1017;
+// The solution row: the equation, its unreduced result, that reduced, and as
+// a whole number.
+inline constexpr int loesungErsterZaehler = 1019;
+inline constexpr int loesungErsterNenner = 1020;
+inline constexpr int loesungsbruchstrichErster = 1022;
+inline constexpr int loesungRechenzeichen = 1034;
+inline constexpr int loesungZweiterZaehler = 1031;
+inline constexpr int loesungZweiterNenner = 1032;
+inline constexpr int loesungsbruchstrichZweiter = 1033;
+inline constexpr int loesungGleichheitszeichen = 1021;
+inline constexpr int loesungUngekuerzterZaehler = 1014;
+inline constexpr int loesungUngekuerzterNenner = 1015;
+inline constexpr int loesungsbruchstrichUngekuerzt = 1023;
+inline constexpr int loesungGleichheitszeichenGekuerzt = 1037;
+inline constexpr int loesungGekuerzterZaehler = 1035;
+inline constexpr int loesungGekuerzterNenner = 1036;
+inline constexpr int loesungsbruchstrichGekuerzt = 1038;
+inline constexpr int loesungGanzeZahl = 1039;
+} // namespace felder
+
+inline constexpr std::array<int, 2> Antwortfelder{felder::zaehler, felder::nenner};
+inline constexpr std::array<int, 4> Loesungsbruchstriche{
+    felder::loesungsbruchstrichErster, felder::loesungsbruchstrichUngekuerzt,
+    felder::loesungsbruchstrichZweiter, felder::loesungsbruchstrichGekuerzt};
 
 // The sign of the operation.
 Rechenzeichen ZeichenFuer(int rechenart);
 
-// Texts of the task: the operator 1030, 1009, 1028, 1010, 1029.
+// Texts of the task: the operator and the two fractions.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
 // Judges the answer against the unreduced `ergebnis` of the equation: any
 // accepted form of it, or a whole-number result typed as a bare number.
-// Solution: 1019, 1020, 1034, 1031, 1032, 1021, 1014, 1015, 1037, 1035, 1036, 1039.
+// Solution: the fields of the solution row.
 // The unreduced result typed into the answer fields.
 Feldtexte Musterantwort(Bruch ergebnis);
 

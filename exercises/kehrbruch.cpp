@@ -23,9 +23,9 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1029, aufgabe.ganzes == 0 ? "" : GanzzahlText(aufgabe.ganzes)},
-            {1009, GanzzahlText(aufgabe.zaehler)},
-            {1010, GanzzahlText(aufgabe.nenner)}};
+    return {{felder::ganzeZahlDerAufgabe, aufgabe.ganzes == 0 ? "" : GanzzahlText(aufgabe.ganzes)},
+            {felder::zaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+            {felder::nennerDerAufgabe, GanzzahlText(aufgabe.nenner)}};
 }
 
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
@@ -36,20 +36,21 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
     const bool richtig =
         BruchStimmt(kehrbruch.zaehler, kehrbruch.nenner, eingabeZaehler, eingabeNenner);
     return Bewertet(richtig,
-                    {{1019, GanzzahlText(unechterZaehler)},
-                     {1020, GanzzahlText(aufgabe.nenner)},
-                     {1021, Gezeigt(Rechenzeichen::pfeil)},
-                     {1014, GanzzahlText(kehrbruch.zaehler)},
-                     {1015, GanzzahlText(kehrbruch.nenner)},
-                     {1037, gleich},
-                     {1035, GanzzahlText(g.zaehler)},
-                     {1036, GanzzahlText(g.nenner)},
-                     {1028, g.nenner == 1 ? gleich + "     " + GanzzahlText(g.zaehler) : ""}});
+                    {{felder::loesungUnechterZaehler, GanzzahlText(unechterZaehler)},
+                     {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
+                     {felder::loesungPfeil, Gezeigt(Rechenzeichen::pfeil)},
+                     {felder::loesungZaehlerDesKehrbruchs, GanzzahlText(kehrbruch.zaehler)},
+                     {felder::loesungNennerDesKehrbruchs, GanzzahlText(kehrbruch.nenner)},
+                     {felder::loesungGleichheitszeichen, gleich},
+                     {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+                     {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+                     {felder::loesungGanzeZahl,
+                      g.nenner == 1 ? gleich + "     " + GanzzahlText(g.zaehler) : ""}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {
-    return {{1016, GanzzahlText(aufgabe.nenner)},
-            {1017, GanzzahlText(aufgabe.zaehler + aufgabe.ganzes * aufgabe.nenner)}};
+    return {{felder::zaehler, GanzzahlText(aufgabe.nenner)},
+            {felder::nenner, GanzzahlText(aufgabe.zaehler + aufgabe.ganzes * aufgabe.nenner)}};
 }
 
 } // namespace quorimo::kehrbruch

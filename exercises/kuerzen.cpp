@@ -25,7 +25,8 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1009, GanzzahlText(aufgabe.zaehler)}, {1010, GanzzahlText(aufgabe.nenner)}};
+    return {{felder::zaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+            {felder::nennerDerAufgabe, GanzzahlText(aufgabe.nenner)}};
 }
 
 Bruch Ergebnis(const Aufgabe& aufgabe) {
@@ -43,19 +44,19 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
 
     const bool richtig = (eingabeZaehler == g.zaehler && eingabeNenner == g.nenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig,
-                    {{1014, GanzzahlText(g.zaehler)},
-                     {1015, GanzzahlText(g.nenner)},
-                     {1019, GanzzahlText(aufgabe.zaehler)},
-                     {1021, gleich},
-                     {1020, GanzzahlText(aufgabe.nenner)},
-                     {1012, faktoren},
-                     {1028, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
+    return Bewertet(richtig, {{felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+                              {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+                              {felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+                              {felder::loesungGleichheitszeichen, gleich},
+                              {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
+                              {felder::loesungKuerzungsfaktoren, faktoren},
+                              {felder::loesungGanzeZahl,
+                               g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {
     const Bruch g = Ergebnis(aufgabe);
-    return {{1016, GanzzahlText(g.zaehler)}, {1017, GanzzahlText(g.nenner)}};
+    return {{felder::zaehler, GanzzahlText(g.zaehler)}, {felder::nenner, GanzzahlText(g.nenner)}};
 }
 
 } // namespace quorimo::kuerzen

@@ -167,11 +167,11 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator) {
 }
 
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
-    return {{1038, GanzzahlText(aufgabe.zaehler1)},
-            {1019, GanzzahlText(aufgabe.zaehler2)},
-            {1039, GanzzahlText(aufgabe.nenner1)},
-            {1020, GanzzahlText(aufgabe.nenner2)},
-            {1028, Satz(aufgabe.satzNummer, aufgabe.zahl)}};
+    return {{felder::ersterZaehler, GanzzahlText(aufgabe.zaehler1)},
+            {felder::zweiterZaehler, GanzzahlText(aufgabe.zaehler2)},
+            {felder::ersterNenner, GanzzahlText(aufgabe.nenner1)},
+            {felder::zweiterNenner, GanzzahlText(aufgabe.nenner2)},
+            {felder::anweisung, Satz(aufgabe.satzNummer, aufgabe.zahl)}};
 }
 
 Bruch Ergebnis(const Aufgabe& aufgabe) {
@@ -184,18 +184,18 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
     const std::string gleich = Gezeigt(Rechenzeichen::gleich);
     const bool richtig = BruchStimmt(pq.zaehler, pq.nenner, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig,
-                    {{1014, GanzzahlText(pq.zaehler)},
-                     {1015, GanzzahlText(pq.nenner)},
-                     {1037, gleich},
-                     {1035, GanzzahlText(g.zaehler)},
-                     {1036, GanzzahlText(g.nenner)},
-                     {1040, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
+    return Bewertet(richtig, {{felder::loesungUngekuerzterZaehler, GanzzahlText(pq.zaehler)},
+                              {felder::loesungUngekuerzterNenner, GanzzahlText(pq.nenner)},
+                              {felder::loesungGleichheitszeichen, gleich},
+                              {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+                              {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+                              {felder::loesungGanzeZahl,
+                               g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {
     const Bruch pq = Ergebnis(aufgabe);
-    return {{1016, GanzzahlText(pq.zaehler)}, {1017, GanzzahlText(pq.nenner)}};
+    return {{felder::zaehler, GanzzahlText(pq.zaehler)}, {felder::nenner, GanzzahlText(pq.nenner)}};
 }
 
 } // namespace quorimo::textaufgaben

@@ -64,8 +64,39 @@ Rechenweg Weg(const Aufgabe& aufgabe);
 // x op y, worked plainly and left unreduced: a/b + c/d = (ad + cb)/(bd),
 // a/b · c/d = ac/bd, a/b : c/d = ad/bc.
 Bruch Verknuepft(Bruch x, Rechenzeichen art, Bruch y);
-inline constexpr std::array<int, 2> Antwortfelder{1016, 1017};
-inline constexpr std::array<int, 2> Loesungsbruchstriche{1022, 1023};
+
+// The exercise's fields besides the frame's (uebung.h), by control number. Its
+// task takes the numbers of the other exercises' score panel, so its own panel
+// has numbers of its own; its equals sign is not the frame's sign field.
+namespace felder {
+inline constexpr int einleitung = 1025; // "Gegeben sind die beiden folgenden Brüche:"
+inline constexpr int ersterZaehler = 1038;
+inline constexpr int ersterNenner = 1039;
+inline constexpr int und = 1026;
+inline constexpr int zweiterZaehler = 1019;
+inline constexpr int zweiterNenner = 1020;
+inline constexpr int punkt = 1027;
+inline constexpr int anweisung = 1028; // the sentence
+inline constexpr int gleichheitszeichen = 1029;
+inline constexpr int zaehler = 1016; // the answer
+inline constexpr int nenner = 1017;
+inline constexpr int naechsteAufgabe = 1041; // the button shown with a solution
+// The solution row: the unreduced result, that reduced, and as a whole number.
+inline constexpr int loesungUngekuerzterZaehler = 1014;
+inline constexpr int loesungUngekuerzterNenner = 1015;
+inline constexpr int loesungsbruchstrichUngekuerzt = 1022;
+inline constexpr int loesungGleichheitszeichen = 1037;
+inline constexpr int loesungGekuerzterZaehler = 1035;
+inline constexpr int loesungGekuerzterNenner = 1036;
+inline constexpr int loesungsbruchstrichGekuerzt = 1023;
+inline constexpr int loesungGanzeZahl = 1040;
+// Right, wrong, percentage.
+inline constexpr std::array<int, 3> Auswertungsfelder{1030, 1031, 1032};
+} // namespace felder
+
+inline constexpr std::array<int, 2> Antwortfelder{felder::zaehler, felder::nenner};
+inline constexpr std::array<int, 2> Loesungsbruchstriche{felder::loesungsbruchstrichUngekuerzt,
+                                                         felder::loesungsbruchstrichGekuerzt};
 
 std::string Kopfzeile(std::string_view spielername);
 
@@ -78,13 +109,13 @@ std::string Satz(int satzNummer, int zahl);
 
 Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 
-// Texts of the task: 1038, 1019, 1039, 1020 and the sentence 1028.
+// Texts of the task: the two fractions and the sentence.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
 // P/Q: the plain working of the task's sentence, left unreduced.
 Bruch Ergebnis(const Aufgabe& aufgabe);
 
-// Solution: 1014, 1015, 1037, 1035, 1036, 1040.
+// Solution: the fields of the solution row.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
 
 // What a pupil who knows the answer types, by answer field.

@@ -74,7 +74,7 @@ template <typename Uebung> void Uebungsbilder(const QDir& out, const QString& na
             }
         }
         if (zustand > 0) {
-            qobject_cast<QPushButton*>(uebung.Control(quorimo::CUebung::berechnen))->click();
+            qobject_cast<QPushButton*>(uebung.Control(quorimo::uebung::berechnen))->click();
         }
         Save(uebung, out.filePath(name + QString::fromLatin1(zustaende[zustand]) + ".png"));
         if (zustand != 1) {

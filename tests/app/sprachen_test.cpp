@@ -3,6 +3,7 @@
 // text, and the English one no German.
 #include "dialogs/uebung_dialog.h"
 #include "document/document.h"
+#include "exercises/grundrechenarten.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
 #include "screens/auswertung_dialog.h"
@@ -185,7 +186,7 @@ private slots:
                 }
             }
             if (uebung && zustand > 0) {
-                QTest::mouseClick(uebung->Control(CUebung::berechnen), Qt::LeftButton);
+                QTest::mouseClick(uebung->Control(uebung::berechnen), Qt::LeftButton);
             }
             const Befund befund = Pruefen(*d);
             QVERIFY2(befund.abgeschnitten.isEmpty(),
@@ -231,11 +232,11 @@ private slots:
                             lauf.zahlen << feld->objectName() + u'=' + feld->text();
                         }
                     }
-                    QTest::mouseClick(uebung->Control(CUebung::berechnen), Qt::LeftButton);
+                    QTest::mouseClick(uebung->Control(uebung::berechnen), Qt::LeftButton);
                     // the word problems wait for "Nächste Aufgabe" after an answer
                     if (dynamic_cast<CTextaufgaben*>(uebung) &&
-                        uebung->IsEnabled(CTextaufgaben::naechsteAufgabe)) {
-                        QTest::mouseClick(uebung->Control(CTextaufgaben::naechsteAufgabe),
+                        uebung->IsEnabled(textaufgaben::felder::naechsteAufgabe)) {
+                        QTest::mouseClick(uebung->Control(textaufgaben::felder::naechsteAufgabe),
                                           Qt::LeftButton);
                     }
                 }
@@ -328,7 +329,7 @@ private slots:
             for (const Feldtext& t : antwort) {
                 uebung->SetText(t.feld, QString::fromStdString(t.text));
             }
-            QTest::mouseClick(uebung->Control(CUebung::berechnen), Qt::LeftButton);
+            QTest::mouseClick(uebung->Control(uebung::berechnen), Qt::LeftButton);
             QCOMPARE(uebung->antwortRichtig, richtig);
             for (const QLineEdit* feld : uebung->findChildren<QLineEdit*>()) {
                 // a sign stands alone or before a whole number ("=   4")
@@ -350,18 +351,20 @@ private slots:
                 }
             }
             // after the check the focus field says the verdict and the next task
-            const QString zeichenfeld = uebung->findChild<QWidget*>(QStringLiteral("1030"))
-                                            ? uebung->Text(1030)
+            using namespace grundrechenarten::felder;
+            const QString zeichenfeld = uebung->findChild<QWidget*>(QString::number(rechenzeichen))
+                                            ? uebung->Text(rechenzeichen)
                                             : QString();
             if (englisch && gesprochen.contains(zeichenfeld)) {
-                const QString beschreibung = uebung->Control(1016)->accessibleDescription();
+                const QString beschreibung = uebung->Control(zaehler)->accessibleDescription();
                 QVERIFY2(
                     beschreibung.contains(QStringLiteral(", %1, ").arg(gesprochen[zeichenfeld])),
                     qPrintable(beschreibung));
             }
             if (auto* text = dynamic_cast<CTextaufgaben*>(uebung);
-                text && uebung->IsEnabled(CTextaufgaben::naechsteAufgabe)) {
-                QTest::mouseClick(uebung->Control(CTextaufgaben::naechsteAufgabe), Qt::LeftButton);
+                text && uebung->IsEnabled(textaufgaben::felder::naechsteAufgabe)) {
+                QTest::mouseClick(uebung->Control(textaufgaben::felder::naechsteAufgabe),
+                                  Qt::LeftButton);
             }
         }
         QStringList alle(gesehen.begin(), gesehen.end());

@@ -390,10 +390,11 @@ private:
                 Merken(QStringLiteral("Return on Nächste Aufgabe"));
                 QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Return);
             } else if (wahl < 70) {
-                Druecken(d, CTextaufgaben::naechsteAufgabe, QStringLiteral("Nächste Aufgabe"));
+                Druecken(d, textaufgaben::felder::naechsteAufgabe,
+                         QStringLiteral("Nächste Aufgabe"));
             } else if (wahl < 80) {
                 Merken(QStringLiteral("click the locked Berechnen"));
-                QTest::mouseClick(d.Control(CUebung::berechnen), Qt::LeftButton);
+                QTest::mouseClick(d.Control(uebung::berechnen), Qt::LeftButton);
             } else if (wahl < 88) {
                 Merken(QStringLiteral("Tab"));
                 QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Tab);
@@ -418,7 +419,7 @@ private:
             } else {
                 Merken(richtig ? QStringLiteral("right answer, click Berechnen")
                                : QStringLiteral("wrong answer, click Berechnen"));
-                QTest::mouseClick(d.Control(CUebung::berechnen), Qt::LeftButton);
+                QTest::mouseClick(d.Control(uebung::berechnen), Qt::LeftButton);
             }
         } else if (wahl < 48) {
             Merken(QStringLiteral("empty answer, Return"));
@@ -553,9 +554,11 @@ private:
             if (!stimmt(d->punkte)) {
                 Fehler(QStringLiteral("exercise: gesamt != richtig + falsch"));
             }
-            const bool text = qobject_cast<const CTextaufgaben*>(d) != nullptr;
-            if (d->Text(text ? 1030 : 1025) != Anzeige(d->punkte.richtig) ||
-                d->Text(text ? 1031 : 1026) != Anzeige(d->punkte.falsch)) {
+            const auto& [richtig, falsch, prozent] = qobject_cast<const CTextaufgaben*>(d)
+                                                         ? textaufgaben::felder::Auswertungsfelder
+                                                         : uebung::Auswertungsfelder;
+            if (d->Text(richtig) != Anzeige(d->punkte.richtig) ||
+                d->Text(falsch) != Anzeige(d->punkte.falsch)) {
                 Fehler(QStringLiteral("exercise: the score panel shows other counters"));
             }
         }

@@ -41,6 +41,7 @@
 #define QUORIMO_PLATTFORMSCHNITTSTELLE 1
 #endif
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,18 +145,14 @@ const Tabelle startNamen{
 
 // What every exercise has, unless its own rows say otherwise.
 const Tabelle uebungNamen{
-    {1, {}, Knopf, "OK"},
-    {2, {}, Knopf, "Zurück zum Hauptmenü"},
-    {1013, {}, Feld, "Bewertung"},
-    {1016, {}, Feld, "Zähler"},
-    {1017, {}, Feld, "Nenner"},
-    {1018, {}, Knopf, "Berechnen"},
-    {1022, {}, Bild, "Bruchstrich"},
-    {1023, {}, Bild, "Bruchstrich"},
-    {1024, {}, Feld, "Aufgabenstellung"},
-    {1025, {}, Feld, "Richtige Antworten"},
-    {1026, {}, Feld, "Falsche Antworten"},
-    {1027, {}, Feld, "Prozentuale Auswertung"},
+    {platform::idOk, {}, Knopf, "OK"},
+    {platform::idCancel, {}, Knopf, "Zurück zum Hauptmenü"},
+    {uebung::ergebniszeile, {}, Feld, "Bewertung"},
+    {uebung::berechnen, {}, Knopf, "Berechnen"},
+    {uebung::kopfzeile, {}, Feld, "Aufgabenstellung"},
+    {uebung::Auswertungsfelder[0], {}, Feld, "Richtige Antworten"},
+    {uebung::Auswertungsfelder[1], {}, Feld, "Falsche Antworten"},
+    {uebung::Auswertungsfelder[2], {}, Feld, "Prozentuale Auswertung"},
     {ohne, "Bruchstrich", Bild, "Bruchstrich"},
     {ohne, "Aufgabe", Gruppe, "Aufgabe"},
     {ohne, "Auswertung", Gruppe, "Auswertung"},
@@ -165,92 +162,126 @@ const Tabelle uebungNamen{
 };
 
 const Tabelle kuerzenNamen{
-    {1009, {}, Feld, "Zähler der Aufgabe"},         {1010, {}, Feld, "Nenner der Aufgabe"},
-    {1011, {}, Feld, "Gleichheitszeichen"},         {1012, {}, Feld, "Lösung: Kürzungsfaktoren"},
-    {1014, {}, Feld, "Lösung: gekürzter Zähler"},   {1015, {}, Feld, "Lösung: gekürzter Nenner"},
-    {1019, {}, Feld, "Lösung: Zähler der Aufgabe"}, {1020, {}, Feld, "Lösung: Nenner der Aufgabe"},
-    {1021, {}, Feld, "Lösung: Gleichheitszeichen"}, {1028, {}, Feld, "Lösung: ganze Zahl"},
+    {kuerzen::felder::zaehlerDerAufgabe, {}, Feld, "Zähler der Aufgabe"},
+    {kuerzen::felder::nennerDerAufgabe, {}, Feld, "Nenner der Aufgabe"},
+    {kuerzen::felder::gleichheitszeichen, {}, Feld, "Gleichheitszeichen"},
+    {kuerzen::felder::zaehler, {}, Feld, "Zähler"},
+    {kuerzen::felder::nenner, {}, Feld, "Nenner"},
+    {kuerzen::felder::loesungZaehlerDerAufgabe, {}, Feld, "Lösung: Zähler der Aufgabe"},
+    {kuerzen::felder::loesungNennerDerAufgabe, {}, Feld, "Lösung: Nenner der Aufgabe"},
+    {kuerzen::felder::loesungsbruchstrichAufgabe, {}, Bild, "Bruchstrich"},
+    {kuerzen::felder::loesungGleichheitszeichen, {}, Feld, "Lösung: Gleichheitszeichen"},
+    {kuerzen::felder::loesungGekuerzterZaehler, {}, Feld, "Lösung: gekürzter Zähler"},
+    {kuerzen::felder::loesungGekuerzterNenner, {}, Feld, "Lösung: gekürzter Nenner"},
+    {kuerzen::felder::loesungsbruchstrichGekuerzt, {}, Bild, "Bruchstrich"},
+    {kuerzen::felder::loesungGanzeZahl, {}, Feld, "Lösung: ganze Zahl"},
+    {kuerzen::felder::loesungKuerzungsfaktoren, {}, Feld, "Lösung: Kürzungsfaktoren"},
 };
 
 const Tabelle erweiternNamen{
-    {1009, {}, Feld, "Zähler der Aufgabe"},         {1010, {}, Feld, "Nenner der Aufgabe"},
-    {1011, {}, Feld, "Gleichheitszeichen"},         {1012, {}, Feld, "Lösung: Erweiterungsfaktor"},
-    {1014, {}, Feld, "Lösung: erweiterter Zähler"}, {1015, {}, Feld, "Lösung: erweiterter Nenner"},
-    {1019, {}, Feld, "Lösung: Zähler der Aufgabe"}, {1020, {}, Feld, "Lösung: Nenner der Aufgabe"},
-    {1021, {}, Feld, "Lösung: Gleichheitszeichen"},
+    {erweitern::felder::zaehlerDerAufgabe, {}, Feld, "Zähler der Aufgabe"},
+    {erweitern::felder::nennerDerAufgabe, {}, Feld, "Nenner der Aufgabe"},
+    {erweitern::felder::gleichheitszeichen, {}, Feld, "Gleichheitszeichen"},
+    {erweitern::felder::zaehler, {}, Feld, "Zähler"},
+    {erweitern::felder::nenner, {}, Feld, "Nenner"},
+    {erweitern::felder::loesungZaehlerDerAufgabe, {}, Feld, "Lösung: Zähler der Aufgabe"},
+    {erweitern::felder::loesungNennerDerAufgabe, {}, Feld, "Lösung: Nenner der Aufgabe"},
+    {erweitern::felder::loesungsbruchstrichAufgabe, {}, Bild, "Bruchstrich"},
+    {erweitern::felder::loesungGleichheitszeichen, {}, Feld, "Lösung: Gleichheitszeichen"},
+    {erweitern::felder::loesungErweiterterZaehler, {}, Feld, "Lösung: erweiterter Zähler"},
+    {erweitern::felder::loesungErweiterterNenner, {}, Feld, "Lösung: erweiterter Nenner"},
+    {erweitern::felder::loesungsbruchstrichErweitert, {}, Bild, "Bruchstrich"},
+    {erweitern::felder::loesungErweiterungsfaktor, {}, Feld, "Lösung: Erweiterungsfaktor"},
 };
 
 const Tabelle kehrbruchNamen{
-    {1009, {}, Feld, "Zähler der Aufgabe"},
-    {1010, {}, Feld, "Nenner der Aufgabe"},
-    {1011, {}, Feld, "Pfeil"},
-    {1014, {}, Feld, "Lösung: Zähler des Kehrbruchs"},
-    {1015, {}, Feld, "Lösung: Nenner des Kehrbruchs"},
-    {1019, {}, Feld, "Lösung: unechter Zähler"},
-    {1020, {}, Feld, "Lösung: Nenner der Aufgabe"},
-    {1021, {}, Feld, "Lösung: Pfeil"},
-    {1028, {}, Feld, "Lösung: ganze Zahl"},
-    {1029, {}, Feld, "Ganze Zahl der Aufgabe"},
-    {1033, {}, Bild, "Bruchstrich"},
-    {1035, {}, Feld, "Lösung: gekürzter Zähler"},
-    {1036, {}, Feld, "Lösung: gekürzter Nenner"},
-    {1037, {}, Feld, "Lösung: Gleichheitszeichen"},
+    {kehrbruch::felder::ganzeZahlDerAufgabe, {}, Feld, "Ganze Zahl der Aufgabe"},
+    {kehrbruch::felder::zaehlerDerAufgabe, {}, Feld, "Zähler der Aufgabe"},
+    {kehrbruch::felder::nennerDerAufgabe, {}, Feld, "Nenner der Aufgabe"},
+    {kehrbruch::felder::pfeil, {}, Feld, "Pfeil"},
+    {kehrbruch::felder::zaehler, {}, Feld, "Zähler"},
+    {kehrbruch::felder::nenner, {}, Feld, "Nenner"},
+    {kehrbruch::felder::loesungUnechterZaehler, {}, Feld, "Lösung: unechter Zähler"},
+    {kehrbruch::felder::loesungNennerDerAufgabe, {}, Feld, "Lösung: Nenner der Aufgabe"},
+    {kehrbruch::felder::loesungsbruchstrichUnecht, {}, Bild, "Bruchstrich"},
+    {kehrbruch::felder::loesungPfeil, {}, Feld, "Lösung: Pfeil"},
+    {kehrbruch::felder::loesungZaehlerDesKehrbruchs, {}, Feld, "Lösung: Zähler des Kehrbruchs"},
+    {kehrbruch::felder::loesungNennerDesKehrbruchs, {}, Feld, "Lösung: Nenner des Kehrbruchs"},
+    {kehrbruch::felder::loesungsbruchstrichKehrbruch, {}, Bild, "Bruchstrich"},
+    {kehrbruch::felder::loesungGleichheitszeichen, {}, Feld, "Lösung: Gleichheitszeichen"},
+    {kehrbruch::felder::loesungGekuerzterZaehler, {}, Feld, "Lösung: gekürzter Zähler"},
+    {kehrbruch::felder::loesungGekuerzterNenner, {}, Feld, "Lösung: gekürzter Nenner"},
+    {kehrbruch::felder::loesungsbruchstrichGekuerzt, {}, Bild, "Bruchstrich"},
+    {kehrbruch::felder::loesungGanzeZahl, {}, Feld, "Lösung: ganze Zahl"},
 };
 
 const Tabelle grundNamen{
-    {1009, {}, Feld, "Erster Zähler"},
-    {1010, {}, Feld, "Erster Nenner"},
-    {1011, {}, Feld, "Gleichheitszeichen"},
-    {1014, {}, Feld, "Lösung: ungekürzter Zähler"},
-    {1015, {}, Feld, "Lösung: ungekürzter Nenner"},
-    {1019, {}, Feld, "Lösung: erster Zähler"},
-    {1020, {}, Feld, "Lösung: erster Nenner"},
-    {1021, {}, Feld, "Lösung: Gleichheitszeichen"},
-    {1028, {}, Feld, "Zweiter Zähler"},
-    {1029, {}, Feld, "Zweiter Nenner"},
-    {1030, {}, Feld, "Rechenzeichen"},
-    {1031, {}, Feld, "Lösung: zweiter Zähler"},
-    {1032, {}, Feld, "Lösung: zweiter Nenner"},
-    {1033, {}, Bild, "Bruchstrich"},
-    {1034, {}, Feld, "Lösung: Rechenzeichen"},
-    {1035, {}, Feld, "Lösung: gekürzter Zähler"},
-    {1036, {}, Feld, "Lösung: gekürzter Nenner"},
-    {1037, {}, Feld, "Lösung: Gleichheitszeichen"},
-    {1038, {}, Bild, "Bruchstrich"},
-    {1039, {}, Feld, "Lösung: ganze Zahl"},
+    {grundrechenarten::felder::ersterZaehler, {}, Feld, "Erster Zähler"},
+    {grundrechenarten::felder::ersterNenner, {}, Feld, "Erster Nenner"},
+    {grundrechenarten::felder::rechenzeichen, {}, Feld, "Rechenzeichen"},
+    {grundrechenarten::felder::zweiterZaehler, {}, Feld, "Zweiter Zähler"},
+    {grundrechenarten::felder::zweiterNenner, {}, Feld, "Zweiter Nenner"},
+    {grundrechenarten::felder::gleichheitszeichen, {}, Feld, "Gleichheitszeichen"},
+    {grundrechenarten::felder::zaehler, {}, Feld, "Zähler"},
+    {grundrechenarten::felder::nenner, {}, Feld, "Nenner"},
+    {grundrechenarten::felder::loesungErsterZaehler, {}, Feld, "Lösung: erster Zähler"},
+    {grundrechenarten::felder::loesungErsterNenner, {}, Feld, "Lösung: erster Nenner"},
+    {grundrechenarten::felder::loesungsbruchstrichErster, {}, Bild, "Bruchstrich"},
+    {grundrechenarten::felder::loesungRechenzeichen, {}, Feld, "Lösung: Rechenzeichen"},
+    {grundrechenarten::felder::loesungZweiterZaehler, {}, Feld, "Lösung: zweiter Zähler"},
+    {grundrechenarten::felder::loesungZweiterNenner, {}, Feld, "Lösung: zweiter Nenner"},
+    {grundrechenarten::felder::loesungsbruchstrichZweiter, {}, Bild, "Bruchstrich"},
+    {grundrechenarten::felder::loesungGleichheitszeichen, {}, Feld, "Lösung: Gleichheitszeichen"},
+    {grundrechenarten::felder::loesungUngekuerzterZaehler, {}, Feld, "Lösung: ungekürzter Zähler"},
+    {grundrechenarten::felder::loesungUngekuerzterNenner, {}, Feld, "Lösung: ungekürzter Nenner"},
+    {grundrechenarten::felder::loesungsbruchstrichUngekuerzt, {}, Bild, "Bruchstrich"},
+    {grundrechenarten::felder::loesungGleichheitszeichenGekuerzt,
+     {},
+     Feld,
+     "Lösung: Gleichheitszeichen"},
+    {grundrechenarten::felder::loesungGekuerzterZaehler, {}, Feld, "Lösung: gekürzter Zähler"},
+    {grundrechenarten::felder::loesungGekuerzterNenner, {}, Feld, "Lösung: gekürzter Nenner"},
+    {grundrechenarten::felder::loesungsbruchstrichGekuerzt, {}, Bild, "Bruchstrich"},
+    {grundrechenarten::felder::loesungGanzeZahl, {}, Feld, "Lösung: ganze Zahl"},
 };
 
 const Tabelle bruchteilNamen{
-    {1009, {}, Feld, "Zähler der Aufgabe"},
-    {1010, {}, Feld, "Nenner der Aufgabe"},
-    {1019, {}, Feld, "Lösung: Zähler der Aufgabe"},
-    {1020, {}, Feld, "Lösung: Nenner der Aufgabe"},
-    {1060, {}, Feld, "Frage"},
-    {1061, {}, Feld, "Menge"},
-    {1062, {}, Feld, "Lösung"},
-    {1063, {}, Feld, "Antwort"},
+    {bruchteil::felder::frage, {}, Feld, "Frage"},
+    {bruchteil::felder::zaehlerDerAufgabe, {}, Feld, "Zähler der Aufgabe"},
+    {bruchteil::felder::nennerDerAufgabe, {}, Feld, "Nenner der Aufgabe"},
+    {bruchteil::felder::menge, {}, Feld, "Menge"},
+    {bruchteil::felder::antwort, {}, Feld, "Antwort"},
+    {bruchteil::felder::loesungZaehlerDerAufgabe, {}, Feld, "Lösung: Zähler der Aufgabe"},
+    {bruchteil::felder::loesungNennerDerAufgabe, {}, Feld, "Lösung: Nenner der Aufgabe"},
+    {bruchteil::felder::loesungsbruchstrich, {}, Bild, "Bruchstrich"},
+    {bruchteil::felder::loesung, {}, Feld, "Lösung"},
 };
 
+// Its task takes the numbers of the others' score panel.
 const Tabelle textaufgabenNamen{
-    {1014, {}, Feld, "Lösung: ungekürzter Zähler"},
-    {1015, {}, Feld, "Lösung: ungekürzter Nenner"},
-    {1019, {}, Feld, "Zweiter Zähler"},
-    {1020, {}, Feld, "Zweiter Nenner"},
-    {1025, {}, Feld, "Einleitung"},
-    {1026, {}, Feld, "und"},
-    {1027, {}, Feld, "Punkt"},
-    {1028, {}, Feld, "Anweisung"},
-    {1029, {}, Feld, "Gleichheitszeichen"},
-    {1030, {}, Feld, "Richtige Antworten"},
-    {1031, {}, Feld, "Falsche Antworten"},
-    {1032, {}, Feld, "Prozentuale Auswertung"},
-    {1035, {}, Feld, "Lösung: gekürzter Zähler"},
-    {1036, {}, Feld, "Lösung: gekürzter Nenner"},
-    {1037, {}, Feld, "Lösung: Gleichheitszeichen"},
-    {1038, {}, Feld, "Erster Zähler"},
-    {1039, {}, Feld, "Erster Nenner"},
-    {1040, {}, Feld, "Lösung: ganze Zahl"},
-    {1041, {}, Knopf, "Nächste Aufgabe"},
+    {textaufgaben::felder::einleitung, {}, Feld, "Einleitung"},
+    {textaufgaben::felder::ersterZaehler, {}, Feld, "Erster Zähler"},
+    {textaufgaben::felder::ersterNenner, {}, Feld, "Erster Nenner"},
+    {textaufgaben::felder::und, {}, Feld, "und"},
+    {textaufgaben::felder::zweiterZaehler, {}, Feld, "Zweiter Zähler"},
+    {textaufgaben::felder::zweiterNenner, {}, Feld, "Zweiter Nenner"},
+    {textaufgaben::felder::punkt, {}, Feld, "Punkt"},
+    {textaufgaben::felder::anweisung, {}, Feld, "Anweisung"},
+    {textaufgaben::felder::gleichheitszeichen, {}, Feld, "Gleichheitszeichen"},
+    {textaufgaben::felder::zaehler, {}, Feld, "Zähler"},
+    {textaufgaben::felder::nenner, {}, Feld, "Nenner"},
+    {textaufgaben::felder::naechsteAufgabe, {}, Knopf, "Nächste Aufgabe"},
+    {textaufgaben::felder::loesungUngekuerzterZaehler, {}, Feld, "Lösung: ungekürzter Zähler"},
+    {textaufgaben::felder::loesungUngekuerzterNenner, {}, Feld, "Lösung: ungekürzter Nenner"},
+    {textaufgaben::felder::loesungsbruchstrichUngekuerzt, {}, Bild, "Bruchstrich"},
+    {textaufgaben::felder::loesungGleichheitszeichen, {}, Feld, "Lösung: Gleichheitszeichen"},
+    {textaufgaben::felder::loesungGekuerzterZaehler, {}, Feld, "Lösung: gekürzter Zähler"},
+    {textaufgaben::felder::loesungGekuerzterNenner, {}, Feld, "Lösung: gekürzter Nenner"},
+    {textaufgaben::felder::loesungsbruchstrichGekuerzt, {}, Bild, "Bruchstrich"},
+    {textaufgaben::felder::loesungGanzeZahl, {}, Feld, "Lösung: ganze Zahl"},
+    {textaufgaben::felder::Auswertungsfelder[0], {}, Feld, "Richtige Antworten"},
+    {textaufgaben::felder::Auswertungsfelder[1], {}, Feld, "Falsche Antworten"},
+    {textaufgaben::felder::Auswertungsfelder[2], {}, Feld, "Prozentuale Auswertung"},
 };
 
 const Tabelle auswertungNamen{
@@ -447,7 +478,7 @@ const std::vector<Fall>& Faelle() {
         {"Kuerzen",
          [] { return Zeigen(std::make_unique<CKuerzen>()); },
          {&kuerzenNamen, &uebungNamen},
-         {1016, 1017, 1016}},
+         {kuerzen::felder::zaehler, kuerzen::felder::nenner, kuerzen::felder::zaehler}},
         {"Erweitern",
          [] { return Zeigen(std::make_unique<CErweitern>()); },
          {&erweiternNamen, &uebungNamen},
@@ -455,23 +486,26 @@ const std::vector<Fall>& Faelle() {
         {"Kehrbruch",
          [] { return Zeigen(std::make_unique<CKehrbruch>()); },
          {&kehrbruchNamen, &uebungNamen},
-         {1016, 1017, 1016}},
+         {kehrbruch::felder::zaehler, kehrbruch::felder::nenner, kehrbruch::felder::zaehler}},
         {"Grund1",
          [] { return Zeigen(std::make_unique<CGrund1>()); },
          {&grundNamen, &uebungNamen},
-         {1016, 1017, 1016}},
+         {grundrechenarten::felder::zaehler, grundrechenarten::felder::nenner,
+          grundrechenarten::felder::zaehler}},
         {"Grund2",
          [] { return Zeigen(std::make_unique<CGrund2>()); },
          {&grundNamen, &uebungNamen},
-         {1016, 1017, 1016}},
+         {grundrechenarten::felder::zaehler, grundrechenarten::felder::nenner,
+          grundrechenarten::felder::zaehler}},
         {"Bruchteil",
          [] { return Zeigen(std::make_unique<CBruchteil>()); },
          {&bruchteilNamen, &uebungNamen},
-         {1063, 1063}},
+         {bruchteil::felder::antwort, bruchteil::felder::antwort}},
         {"Textaufgaben",
          [] { return Zeigen(std::make_unique<CTextaufgaben>()); },
          {&textaufgabenNamen, &uebungNamen},
-         {1016, 1017, 1016}},
+         {textaufgaben::felder::zaehler, textaufgaben::felder::nenner,
+          textaufgaben::felder::zaehler}},
         {"Auswertung",
          [] { return Zeigen(std::make_unique<CAuswertung>()); },
          {&auswertungNamen},
@@ -539,9 +573,9 @@ QString Zeichenwort(const QString& zeichen) {
 // The task on screen as it is to be said, read off the dialog's fields.
 using Aufgabentext = std::function<QString(const CUebung&)>;
 
-QString EinBruch(const CUebung& d) {
+QString EinBruch(const CUebung& d, int zaehler, int nenner) {
     return QStringLiteral("Zähler der Aufgabe %1, Nenner der Aufgabe %2")
-        .arg(d.Text(1009), d.Text(1010));
+        .arg(d.Text(zaehler), d.Text(nenner));
 }
 
 QString ZweiBrueche(const CUebung& d, int z1, int n1, int z2, int n2) {
@@ -549,17 +583,20 @@ QString ZweiBrueche(const CUebung& d, int z1, int n1, int z2, int n2) {
            QStringLiteral("Zweiter Zähler %1, Zweiter Nenner %2").arg(d.Text(z2), d.Text(n2));
 }
 
-const std::map<QString, QString> antwortnamen{
-    {QStringLiteral("1016"), QStringLiteral("Zähler")},
-    {QStringLiteral("1017"), QStringLiteral("Nenner")},
-    {QStringLiteral("1063"), QStringLiteral("Antwort")},
-};
+// The answer fields as they are said, by number.
+using Antwortnamen = std::map<int, QString>;
+
+// An answer typed as a numerator and a denominator.
+Antwortnamen ZaehlerUndNenner(std::array<int, 2> antwortfelder) {
+    return {{antwortfelder[0], QStringLiteral("Zähler")},
+            {antwortfelder[1], QStringLiteral("Nenner")}};
+}
 
 // "Falsch. Richtig wäre: Zähler 3, Nenner 4." for the task still on screen.
-QString Falschansage(const CUebung& d) {
+QString Falschansage(const CUebung& d, const Antwortnamen& antwortnamen) {
     QStringList teile;
     for (const Feldtext& t : d.Musterantwort()) {
-        teile << antwortnamen.at(QString::number(t.feld)) + u' ' + QString::fromStdString(t.text);
+        teile << antwortnamen.at(t.feld) + u' ' + QString::fromStdString(t.text);
     }
     return QStringLiteral("Falsch. Richtig wäre: ") + teile.join(QStringLiteral(", ")) + u'.';
 }
@@ -568,53 +605,78 @@ struct Uebungsfall {
     const char* name;
     std::function<std::unique_ptr<CUebung>(Zufallsgenerator&)> oeffnen;
     Aufgabentext aufgabe;
+    Antwortnamen antwortnamen;
 };
 
 const std::vector<Uebungsfall>& Uebungsfaelle() {
     static const std::vector<Uebungsfall> faelle{
         {"Kuerzen", [](Zufallsgenerator& g) { return std::make_unique<CKuerzen>(g); },
-         [](const CUebung& d) { return QStringLiteral("Aufgabe: %1.").arg(EinBruch(d)); }},
+         [](const CUebung& d) {
+             using namespace kuerzen::felder;
+             return QStringLiteral("Aufgabe: %1.")
+                 .arg(EinBruch(d, zaehlerDerAufgabe, nennerDerAufgabe));
+         },
+         ZaehlerUndNenner(kuerzen::Antwortfelder)},
         {"Erweitern", [](Zufallsgenerator& g) { return std::make_unique<CErweitern>(g); },
          [](const CUebung& d) {
+             using namespace erweitern::felder;
              // the given half of the answer belongs to the task
-             const auto* zaehler = qobject_cast<const QLineEdit*>(d.Control(1016));
-             const QString gegeben = zaehler->isReadOnly()
-                                         ? QStringLiteral("Zähler ") + d.Text(1016)
-                                         : QStringLiteral("Nenner ") + d.Text(1017);
-             return QStringLiteral("Aufgabe: %1, %2.").arg(EinBruch(d), gegeben);
-         }},
+             const auto* zaehlerfeld = qobject_cast<const QLineEdit*>(d.Control(zaehler));
+             const QString gegeben = zaehlerfeld->isReadOnly()
+                                         ? QStringLiteral("Zähler ") + d.Text(zaehler)
+                                         : QStringLiteral("Nenner ") + d.Text(nenner);
+             return QStringLiteral("Aufgabe: %1, %2.")
+                 .arg(EinBruch(d, zaehlerDerAufgabe, nennerDerAufgabe), gegeben);
+         },
+         ZaehlerUndNenner(erweitern::Antwortfelder)},
         {"Kehrbruch", [](Zufallsgenerator& g) { return std::make_unique<CKehrbruch>(g); },
          [](const CUebung& d) {
-             const QString ganze =
-                 d.Text(1029).isEmpty()
-                     ? QString()
-                     : QStringLiteral("Ganze Zahl der Aufgabe %1, ").arg(d.Text(1029));
-             return QStringLiteral("Aufgabe: %1%2.").arg(ganze, EinBruch(d));
-         }},
+             using namespace kehrbruch::felder;
+             const QString ganze = d.Text(ganzeZahlDerAufgabe).isEmpty()
+                                       ? QString()
+                                       : QStringLiteral("Ganze Zahl der Aufgabe %1, ")
+                                             .arg(d.Text(ganzeZahlDerAufgabe));
+             return QStringLiteral("Aufgabe: %1%2.")
+                 .arg(ganze, EinBruch(d, zaehlerDerAufgabe, nennerDerAufgabe));
+         },
+         ZaehlerUndNenner(kehrbruch::Antwortfelder)},
         {"Grund1", [](Zufallsgenerator& g) { return std::make_unique<CGrund1>(g); },
          [](const CUebung& d) {
+             using namespace grundrechenarten::felder;
              return QStringLiteral("Aufgabe: Erster Zähler %1, Erster Nenner %2, %3, ")
-                        .arg(d.Text(1009), d.Text(1010), Zeichenwort(d.Text(1030))) +
+                        .arg(d.Text(ersterZaehler), d.Text(ersterNenner),
+                             Zeichenwort(d.Text(rechenzeichen))) +
                     QStringLiteral("Zweiter Zähler %1, Zweiter Nenner %2.")
-                        .arg(d.Text(1028), d.Text(1029));
-         }},
+                        .arg(d.Text(zweiterZaehler), d.Text(zweiterNenner));
+         },
+         ZaehlerUndNenner(grundrechenarten::Antwortfelder)},
         {"Grund2", [](Zufallsgenerator& g) { return std::make_unique<CGrund2>(g); },
          [](const CUebung& d) {
+             using namespace grundrechenarten::felder;
              return QStringLiteral("Aufgabe: Erster Zähler %1, Erster Nenner %2, %3, ")
-                        .arg(d.Text(1009), d.Text(1010), Zeichenwort(d.Text(1030))) +
+                        .arg(d.Text(ersterZaehler), d.Text(ersterNenner),
+                             Zeichenwort(d.Text(rechenzeichen))) +
                     QStringLiteral("Zweiter Zähler %1, Zweiter Nenner %2.")
-                        .arg(d.Text(1028), d.Text(1029));
-         }},
-        {"Bruchteil", [](Zufallsgenerator& g) { return std::make_unique<CBruchteil>(g); },
+                        .arg(d.Text(zweiterZaehler), d.Text(zweiterNenner));
+         },
+         ZaehlerUndNenner(grundrechenarten::Antwortfelder)},
+        {"Bruchteil",
+         [](Zufallsgenerator& g) { return std::make_unique<CBruchteil>(g); },
          [](const CUebung& d) {
+             using namespace bruchteil::felder;
              return QStringLiteral("Aufgabe: %1, %2, %3")
-                 .arg(d.Text(1060), EinBruch(d), d.Text(1061));
-         }},
+                 .arg(d.Text(frage), EinBruch(d, zaehlerDerAufgabe, nennerDerAufgabe),
+                      d.Text(menge));
+         },
+         {{bruchteil::felder::antwort, QStringLiteral("Antwort")}}},
         {"Textaufgaben", [](Zufallsgenerator& g) { return std::make_unique<CTextaufgaben>(g); },
          [](const CUebung& d) {
+             using namespace textaufgaben::felder;
              return QStringLiteral("Aufgabe: %1 %2.")
-                 .arg(d.Text(1028), ZweiBrueche(d, 1038, 1039, 1019, 1020));
-         }},
+                 .arg(d.Text(anweisung),
+                      ZweiBrueche(d, ersterZaehler, ersterNenner, zweiterZaehler, zweiterNenner));
+         },
+         ZaehlerUndNenner(textaufgaben::Antwortfelder)},
     };
     return faelle;
 }
@@ -720,9 +782,11 @@ private slots:
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
         const QString zweites = dialog.focusWidget()->objectName();
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QStringList({erstes, zweites}).join(u','), erstes == QStringLiteral("1016")
-                                                                ? QStringLiteral("1016,1017")
-                                                                : QStringLiteral("1017,1016"));
+        const QString zaehler = QString::number(erweitern::felder::zaehler);
+        const QString nenner = QString::number(erweitern::felder::nenner);
+        QCOMPARE(QStringList({erstes, zweites}), erstes == zaehler
+                                                     ? QStringList({zaehler, nenner})
+                                                     : QStringList({nenner, zaehler}));
         QCOMPARE(dialog.focusWidget()->objectName(), erstes);
     }
 
@@ -843,7 +907,7 @@ private slots:
             const auto dialog = f.oeffnen(generator);
             dialog->show();
             QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-            const QString falsch = Falschansage(*dialog);
+            const QString falsch = Falschansage(*dialog, f.antwortnamen);
             Eingeben(*dialog, richtig);
 
             Leser leser;
@@ -855,7 +919,8 @@ private slots:
             if (text && !richtig) {
                 // the task stays beside its solution; the next follows on request
                 QCOMPARE(leser.gesagt, QStringList{falsch});
-                QCOMPARE(dialog->focusWidget(), dialog->Control(CTextaufgaben::naechsteAufgabe));
+                QCOMPARE(dialog->focusWidget(),
+                         dialog->Control(textaufgaben::felder::naechsteAufgabe));
                 aktiverLeser = &leser;
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
                 aktiverLeser = nullptr;
@@ -885,7 +950,7 @@ private slots:
         aktiverLeser = &leser;
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
         aktiverLeser = nullptr;
-        QCOMPARE(dialog.focusWidget(), dialog.Control(1017));
+        QCOMPARE(dialog.focusWidget(), dialog.Control(kuerzen::felder::nenner));
         QCOMPARE(leser.gesagt, QStringList{aufgabe});
     }
 

@@ -362,7 +362,8 @@ private slots:
                 bild::Beschreibung(Von<CTextaufgaben>(dialog, Stand::loesung));
             FalschAntworten(dialog);
             QCOMPARE(bild::Beschreibung(dialog.BildZurAufgabe()), loesung);
-            QTest::mouseClick(dialog.Control(CTextaufgaben::naechsteAufgabe), Qt::LeftButton);
+            QTest::mouseClick(dialog.Control(textaufgaben::felder::naechsteAufgabe),
+                              Qt::LeftButton);
             QVERIFY(!dialog.BildZurAufgabe().loesung);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         }));

@@ -1,6 +1,8 @@
 // The seven exercise dialogs, driven as a pupil drives them: type, Tab, Return.
 // Every dialog draws from a seeded generator, so the task on screen is known,
-// and what it must show is computed with the task logic.
+// and what it must show is computed with the task logic. And what a screen
+// reader says of real tasks of every kind, their fields read from the
+// templates as the dialogs read them.
 #include "dialogs/bruchteil_dialog.h"
 #include "dialogs/erweitern_dialog.h"
 #include "dialogs/grund1_dialog.h"
@@ -8,6 +10,7 @@
 #include "dialogs/kehrbruch_dialog.h"
 #include "dialogs/kuerzen_dialog.h"
 #include "dialogs/textaufgaben_dialog.h"
+#include "dialogs/uebungsvorlagen.h"
 #include "engine/zahlen.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -40,7 +43,7 @@ struct Art {
     // The texts of the task on screen.
     std::function<Feldtexte(CUebung&)> aufgabentexte;
     std::vector<int> loesungsbruchstriche;
-    std::array<int, 3> auswertung{1025, 1026, 1027};
+    std::array<int, 3> auswertung = uebung::Auswertungsfelder;
     QString falsch = QStringLiteral("Falsch:");
 };
 
@@ -58,40 +61,49 @@ const std::vector<Art>& Arten() {
          Neu<CKuerzen>,
          [](CUebung& d) { return kuerzen::AntwortPruefen(Als<CKuerzen>(d).aufgabe, 0, 0); },
          [](CUebung& d) { return kuerzen::Aufgabentexte(Als<CKuerzen>(d).aufgabe); },
-         {1022, 1023}},
+         {kuerzen::felder::loesungsbruchstrichAufgabe,
+          kuerzen::felder::loesungsbruchstrichGekuerzt}},
         {"Erweitern",
          Neu<CErweitern>,
          [](CUebung& d) { return erweitern::AntwortPruefen(Als<CErweitern>(d).aufgabe, 0); },
          [](CUebung& d) { return erweitern::Aufgabentexte(Als<CErweitern>(d).aufgabe); },
-         {1022, 1023}},
+         {erweitern::felder::loesungsbruchstrichAufgabe,
+          erweitern::felder::loesungsbruchstrichErweitert}},
         {"Kehrbruch",
          Neu<CKehrbruch>,
          [](CUebung& d) { return kehrbruch::AntwortPruefen(Als<CKehrbruch>(d).aufgabe, 0, 0); },
          [](CUebung& d) { return kehrbruch::Aufgabentexte(Als<CKehrbruch>(d).aufgabe); },
-         {1022, 1023, 1033}},
+         {kehrbruch::felder::loesungsbruchstrichUnecht,
+          kehrbruch::felder::loesungsbruchstrichKehrbruch,
+          kehrbruch::felder::loesungsbruchstrichGekuerzt}},
         {"Grund1",
          Neu<CGrund1>,
          [](CUebung& d) { return grund1::AntwortPruefen(Als<CGrund1>(d).aufgabe, 0, 0); },
          [](CUebung& d) { return grund1::Aufgabentexte(Als<CGrund1>(d).aufgabe); },
-         {1022, 1023, 1033, 1038}},
+         {grund1::felder::loesungsbruchstrichErster, grund1::felder::loesungsbruchstrichZweiter,
+          grund1::felder::loesungsbruchstrichUngekuerzt,
+          grund1::felder::loesungsbruchstrichGekuerzt}},
         {"Grund2",
          Neu<CGrund2>,
          [](CUebung& d) { return grund2::AntwortPruefen(Als<CGrund2>(d).aufgabe, 0, 0); },
          [](CUebung& d) { return grund2::Aufgabentexte(Als<CGrund2>(d).aufgabe); },
-         {1022, 1023, 1033, 1038}},
+         {grund2::felder::loesungsbruchstrichErster, grund2::felder::loesungsbruchstrichZweiter,
+          grund2::felder::loesungsbruchstrichUngekuerzt,
+          grund2::felder::loesungsbruchstrichGekuerzt}},
         {"Bruchteil",
          Neu<CBruchteil>,
          [](CUebung& d) { return bruchteil::AntwortPruefen(Als<CBruchteil>(d).aufgabe, 0); },
          [](CUebung& d) { return bruchteil::Aufgabentexte(Als<CBruchteil>(d).aufgabe); },
-         {1022}},
+         {bruchteil::felder::loesungsbruchstrich}},
         {"Textaufgaben",
          Neu<CTextaufgaben>,
          [](CUebung& d) {
              return textaufgaben::AntwortPruefen(Als<CTextaufgaben>(d).aufgabe, 0, 0);
          },
          [](CUebung& d) { return textaufgaben::Aufgabentexte(Als<CTextaufgaben>(d).aufgabe); },
-         {1022, 1023},
-         {1030, 1031, 1032},
+         {textaufgaben::felder::loesungsbruchstrichUngekuerzt,
+          textaufgaben::felder::loesungsbruchstrichGekuerzt},
+         textaufgaben::felder::Auswertungsfelder,
          QStringLiteral("Falsch, richtig ist:")},
     };
     return arten;
@@ -187,6 +199,20 @@ bool VerdecktUndWiederAufgedeckt(QWidget& dialog) {
     return QTest::qWaitForWindowActive(&dialog);
 }
 
+// Tasks whose sentences the screen-reader tests know.
+grundrechenarten::Aufgabe GrundAufgabe(int rechenart) {
+    return {.rechenart = rechenart, .zaehler1 = 5, .nenner1 = 7, .zaehler2 = 2, .nenner2 = 7};
+}
+
+const erweitern::Aufgabe erweitert{
+    .zaehler = 2, .nenner = 3, .faktor = 4, .ergebnisZaehler = 8, .ergebnisNenner = 12, .modus = 1};
+
+// A screen reader's sentence, as said and as expected.
+void SatzSpalten() {
+    QTest::addColumn<QString>("gesagt");
+    QTest::addColumn<QString>("erwartet");
+}
+
 class UebungTest : public QObject {
     Q_OBJECT
 
@@ -199,7 +225,7 @@ private slots:
         const Art& art = Arten()[index];
         Zufallsgenerator g;
         auto dialog = Oeffnen(art, g);
-        QVERIFY(dialog->Text(CUebung::kopfzeile).startsWith(QStringLiteral("Ada, ")));
+        QVERIFY(dialog->Text(uebung::kopfzeile).startsWith(QStringLiteral("Ada, ")));
         QCOMPARE(dialog->Text(art.auswertung[0]), QStringLiteral("0"));
         QCOMPARE(dialog->Text(art.auswertung[1]), QStringLiteral("0"));
         QCOMPARE(dialog->Text(art.auswertung[2]), QStringLiteral("0 Prozent richtig"));
@@ -209,7 +235,7 @@ private slots:
         for (const int bild : art.loesungsbruchstriche) {
             QVERIFY(!dialog->IsShown(bild));
         }
-        QCOMPARE(dialog->Text(CUebung::ergebniszeile), QString());
+        QCOMPARE(dialog->Text(uebung::ergebniszeile), QString());
         QCOMPARE(QApplication::focusWidget(), dialog->Control(dialog->Musterantwort()[0].feld));
     }
 
@@ -232,8 +258,8 @@ private slots:
         QCOMPARE(dialog->Text(art.auswertung[0]), QStringLiteral("1"));
         QCOMPARE(dialog->Text(art.auswertung[1]), QStringLiteral("1"));
         QCOMPARE(dialog->Text(art.auswertung[2]), QStringLiteral("50 Prozent richtig"));
-        QCOMPARE(dialog->Text(CUebung::ergebniszeile), QStringLiteral("Richtig!"));
-        const QImage zeile = dialog->Control(CUebung::ergebniszeile)->grab().toImage();
+        QCOMPARE(dialog->Text(uebung::ergebniszeile), QStringLiteral("Richtig!"));
+        const QImage zeile = dialog->Control(uebung::ergebniszeile)->grab().toImage();
         QVERIFY(Pixel(zeile, platform::verdictRight) > 20);
         QCOMPARE(Pixel(zeile, platform::verdictWrong), 0);
         ZeigtGesichtZuerst(*dialog, CUebung::laechelndesGesicht, gemalt);
@@ -270,8 +296,8 @@ private slots:
         QCOMPARE(dialog->Text(art.auswertung[0]), QStringLiteral("0"));
         QCOMPARE(dialog->Text(art.auswertung[1]), QStringLiteral("1"));
         QCOMPARE(dialog->Text(art.auswertung[2]), QStringLiteral("0 Prozent richtig"));
-        QCOMPARE(dialog->Text(CUebung::ergebniszeile), art.falsch);
-        const QImage zeile = dialog->Control(CUebung::ergebniszeile)->grab().toImage();
+        QCOMPARE(dialog->Text(uebung::ergebniszeile), art.falsch);
+        const QImage zeile = dialog->Control(uebung::ergebniszeile)->grab().toImage();
         QVERIFY(Pixel(zeile, platform::verdictWrong) > 20);
         QCOMPARE(Pixel(zeile, platform::verdictRight), 0);
         ZeigtGesichtZuerst(*dialog, CUebung::traurigesGesicht, gemalt);
@@ -288,7 +314,8 @@ private slots:
         if (text) {
             // the task stays beside its solution
             QCOMPARE(art.aufgabentexte(*dialog), aufgabeVorher);
-            QCOMPARE(QApplication::focusWidget(), dialog->Control(CTextaufgaben::naechsteAufgabe));
+            QCOMPARE(QApplication::focusWidget(),
+                     dialog->Control(textaufgaben::felder::naechsteAufgabe));
         } else {
             for (const Feldtext& t : art.aufgabentexte(*dialog)) {
                 QCOMPARE(dialog->Text(t.feld), Q(t.text));
@@ -320,7 +347,7 @@ private slots:
         }
         Antworten(*dialog, eins);
         QCOMPARE(dialog->punkte.falsch, 2.0);
-        QCOMPARE(dialog->Text(CUebung::ergebniszeile), art.falsch);
+        QCOMPARE(dialog->Text(uebung::ergebniszeile), art.falsch);
         for (const Feldtext& t : erwartet.loesung) {
             QCOMPARE(dialog->Text(t.feld), Q(t.text));
         }
@@ -331,15 +358,15 @@ private slots:
         CKuerzen dialog(g);
         dialog.punkte = {3, 4, 7};
         dialog.show();
-        QCOMPARE(dialog.Text(1027), QStringLiteral("43 Prozent richtig"));
+        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), QStringLiteral("43 Prozent richtig"));
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         Antworten(dialog, dialog.Musterantwort());
         // 4 of 8, then the click on "Berechnen" is the same check as Return
         QCOMPARE(dialog.punkte, (Punktestand{4, 4, 8}));
-        QCOMPARE(dialog.Text(1027), QStringLiteral("50 Prozent richtig"));
-        QTest::mouseClick(dialog.Control(CUebung::berechnen), Qt::LeftButton);
+        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), QStringLiteral("50 Prozent richtig"));
+        QTest::mouseClick(dialog.Control(uebung::berechnen), Qt::LeftButton);
         QCOMPARE(dialog.punkte, (Punktestand{4, 5, 9}));
-        QCOMPARE(dialog.Text(1027), QStringLiteral("44 Prozent richtig"));
+        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), QStringLiteral("44 Prozent richtig"));
     }
 
     void percentageRoundsHalvesUp_data() {
@@ -359,7 +386,7 @@ private slots:
         CBruchteil dialog;
         dialog.punkte = {richtig, gesamt - richtig, gesamt};
         dialog.show();
-        QCOMPARE(dialog.Text(1027), text);
+        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), text);
     }
 
     void fontsSitOnTheirControls() {
@@ -369,15 +396,22 @@ private slots:
         const auto hoehe = [&dialog](int feld) {
             return QFontMetrics(dialog.Control(feld)->font()).height();
         };
-        for (const int feld : {1009, 1010, 1028, 1029, 1011, 1030, 1016, 1017, 1034}) {
+        using namespace grundrechenarten::felder;
+        for (const int feld :
+             {ersterZaehler, ersterNenner, zweiterZaehler, zweiterNenner, gleichheitszeichen,
+              rechenzeichen, zaehler, nenner, loesungRechenzeichen}) {
             QVERIFY2(hoehe(feld) <= 26 && hoehe(feld) >= 24, qPrintable(QString::number(feld)));
             QCOMPARE(dialog.Control(feld)->font().weight(), QFont::Weight(670));
         }
-        for (const int feld : {1013, 1019, 1020, 1031, 1032, 1021, 1014, 1035, 1039}) {
+        for (const int feld :
+             {uebung::ergebniszeile, loesungErsterZaehler, loesungErsterNenner,
+              loesungZweiterZaehler, loesungZweiterNenner, loesungGleichheitszeichen,
+              loesungUngekuerzterZaehler, loesungGekuerzterZaehler, loesungGanzeZahl}) {
             QVERIFY2(hoehe(feld) <= 16 && hoehe(feld) >= 14, qPrintable(QString::number(feld)));
         }
         // the header and the score panel keep the dialog's font
-        for (const int feld : {1024, 1025, 1026, 1027}) {
+        for (const int feld : {uebung::kopfzeile, uebung::Auswertungsfelder[0],
+                               uebung::Auswertungsfelder[1], uebung::Auswertungsfelder[2]}) {
             QCOMPARE(dialog.Control(feld)->font(), platform::TemplateFont());
         }
     }
@@ -406,7 +440,7 @@ private slots:
             QCOMPARE(gegebenesFeld->text(),
                      QString::number(a.modus == 1 ? a.ergebnisNenner : a.ergebnisZaehler));
             Antworten(dialog, erweitern::Musterantwort(a));
-            QCOMPARE(dialog.Text(CUebung::ergebniszeile), QStringLiteral("Richtig!"));
+            QCOMPARE(dialog.Text(uebung::ergebniszeile), QStringLiteral("Richtig!"));
         }
         QCOMPARE(gesehen, (std::set<int>{1, 2}));
     }
@@ -417,21 +451,23 @@ private slots:
         dialog.show();
         const erweitern::Aufgabe a = dialog.aufgabe;
         Antworten(dialog, {{erweitern::Antwortfeld(a), "1"}});
-        QCOMPARE(dialog.Text(1012), QStringLiteral("Faktor: %1").arg(a.faktor));
-        QCOMPARE(dialog.Text(1014), QString::number(a.ergebnisZaehler));
-        QCOMPARE(dialog.Text(1015), QString::number(a.ergebnisNenner));
+        using namespace erweitern::felder;
+        QCOMPARE(dialog.Text(loesungErweiterungsfaktor),
+                 QStringLiteral("Faktor: %1").arg(a.faktor));
+        QCOMPARE(dialog.Text(loesungErweiterterZaehler), QString::number(a.ergebnisZaehler));
+        QCOMPARE(dialog.Text(loesungErweiterterNenner), QString::number(a.ergebnisNenner));
     }
 
     void kehrbruchShowsItsArrowAndNeedsADenominator() {
         Zufallsgenerator g(3);
         CKehrbruch dialog(g);
         dialog.show();
-        QCOMPARE(dialog.Text(1011), QStringLiteral("=>"));
+        QCOMPARE(dialog.Text(kehrbruch::felder::pfeil), QStringLiteral("=>"));
         // the reciprocal's numerator alone, the denominator left empty: wrong
         const Feldtexte muster = dialog.Musterantwort();
         Antworten(dialog, {muster[0]});
-        QCOMPARE(dialog.Text(CUebung::ergebniszeile), QStringLiteral("Falsch:"));
-        QCOMPARE(dialog.Text(1021), QStringLiteral("=>"));
+        QCOMPARE(dialog.Text(uebung::ergebniszeile), QStringLiteral("Falsch:"));
+        QCOMPARE(dialog.Text(kehrbruch::felder::loesungPfeil), QStringLiteral("=>"));
         QCOMPARE(dialog.punkte, (Punktestand{0, 1, 1}));
     }
 
@@ -446,9 +482,9 @@ private slots:
             Zufallsgenerator g(saat);
             CGrund1 dialog(g);
             dialog.show();
-            QCOMPARE(dialog.Text(1030), QStringLiteral("-"));
+            QCOMPARE(dialog.Text(grund1::felder::rechenzeichen), QStringLiteral("-"));
             Antworten(dialog, {});
-            QCOMPARE(dialog.Text(CUebung::ergebniszeile), QStringLiteral("Richtig!"));
+            QCOMPARE(dialog.Text(uebung::ergebniszeile), QStringLiteral("Richtig!"));
             QCOMPARE(dialog.punkte, (Punktestand{1, 0, 1}));
             return;
         }
@@ -458,55 +494,61 @@ private slots:
     void textaufgabenLocksUntilNaechsteAufgabe() {
         Zufallsgenerator g(2);
         CTextaufgaben dialog(g);
+        using namespace textaufgaben::felder;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(dialog.Text(1025), QStringLiteral("Gegeben sind die beiden folgenden Brüche:"));
+        QCOMPARE(dialog.Text(einleitung),
+                 QStringLiteral("Gegeben sind die beiden folgenden Brüche:"));
         // the whole line, also in the solution font, which would cut its end
-        const QWidget* einleitung = dialog.Control(1025);
-        QVERIFY(QFontMetrics(einleitung->font()).horizontalAdvance(dialog.Text(1025)) <=
-                einleitung->contentsRect().width() - 4);
-        QCOMPARE(dialog.Text(1026), QStringLiteral("und"));
-        QCOMPARE(dialog.Text(1027), QStringLiteral("."));
-        QCOMPARE(dialog.Text(1029), QStringLiteral("="));
-        QVERIFY(!dialog.IsShown(CTextaufgaben::naechsteAufgabe));
+        const QWidget* zeile = dialog.Control(einleitung);
+        QVERIFY(QFontMetrics(zeile->font()).horizontalAdvance(dialog.Text(einleitung)) <=
+                zeile->contentsRect().width() - 4);
+        QCOMPARE(dialog.Text(und), QStringLiteral("und"));
+        QCOMPARE(dialog.Text(punkt), QStringLiteral("."));
+        QCOMPARE(dialog.Text(gleichheitszeichen), QStringLiteral("="));
+        QVERIFY(!dialog.IsShown(naechsteAufgabe));
 
         const textaufgaben::Aufgabe aufgabe = dialog.aufgabe;
-        Antworten(dialog, {{1016, "1"}, {1017, "9"}});
+        Antworten(dialog, {{zaehler, "1"}, {nenner, "9"}});
         QVERIFY(dialog.LoesungGezeigt());
         QCOMPARE(dialog.punkte, (Punktestand{0, 1, 1}));
-        QVERIFY(!dialog.IsEnabled(1016));
-        QVERIFY(!dialog.IsEnabled(1017));
-        QVERIFY(!dialog.IsEnabled(CUebung::berechnen));
-        QVERIFY(dialog.IsShown(CTextaufgaben::naechsteAufgabe));
-        QCOMPARE(QApplication::focusWidget(), dialog.Control(CTextaufgaben::naechsteAufgabe));
+        QVERIFY(!dialog.IsEnabled(zaehler));
+        QVERIFY(!dialog.IsEnabled(nenner));
+        QVERIFY(!dialog.IsEnabled(uebung::berechnen));
+        QVERIFY(dialog.IsShown(naechsteAufgabe));
+        QCOMPARE(QApplication::focusWidget(), dialog.Control(naechsteAufgabe));
         // the locked answer fields keep the white ground of the dialog
-        for (const int feld : {1016, 1017}) {
+        for (const int feld : {zaehler, nenner}) {
             const QImage bild = dialog.Control(feld)->grab().toImage();
             QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 2), QColor(Qt::white));
         }
 
         // nothing counts the task a second time
-        QTest::mouseClick(dialog.Control(CUebung::berechnen), Qt::LeftButton);
+        QTest::mouseClick(dialog.Control(uebung::berechnen), Qt::LeftButton);
         QCOMPARE(dialog.punkte, (Punktestand{0, 1, 1}));
         QCOMPARE(textaufgaben::Aufgabentexte(dialog.aufgabe), textaufgaben::Aufgabentexte(aufgabe));
 
         // covered and uncovered, the solution state and the face stay
         QVERIFY(VerdecktUndWiederAufgedeckt(dialog));
         QVERIFY(ZeigtGesicht(dialog, CUebung::traurigesGesicht));
-        QTRY_COMPARE(QApplication::focusWidget(), dialog.Control(CTextaufgaben::naechsteAufgabe));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.Control(naechsteAufgabe));
 
         // Return presses "Nächste Aufgabe", which counts nothing
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!dialog.LoesungGezeigt());
         QCOMPARE(dialog.punkte, (Punktestand{0, 1, 1}));
-        QVERIFY(dialog.IsEnabled(1016) && dialog.IsEnabled(1017));
-        QVERIFY(dialog.IsEnabled(CUebung::berechnen));
-        QVERIFY(!dialog.IsShown(CTextaufgaben::naechsteAufgabe));
-        for (const int feld : {1013, 1014, 1015, 1035, 1036, 1037, 1040, 1016, 1017}) {
+        QVERIFY(dialog.IsEnabled(zaehler) && dialog.IsEnabled(nenner));
+        QVERIFY(dialog.IsEnabled(uebung::berechnen));
+        QVERIFY(!dialog.IsShown(naechsteAufgabe));
+        for (const int feld :
+             {uebung::ergebniszeile, loesungUngekuerzterZaehler, loesungUngekuerzterNenner,
+              loesungGekuerzterZaehler, loesungGekuerzterNenner, loesungGleichheitszeichen,
+              loesungGanzeZahl, zaehler, nenner}) {
             QCOMPARE(dialog.Text(feld), QString());
         }
-        QVERIFY(!dialog.IsShown(1022) && !dialog.IsShown(1023));
-        QCOMPARE(QApplication::focusWidget(), dialog.Control(1016));
+        QVERIFY(!dialog.IsShown(loesungsbruchstrichUngekuerzt) &&
+                !dialog.IsShown(loesungsbruchstrichGekuerzt));
+        QCOMPARE(QApplication::focusWidget(), dialog.Control(zaehler));
         for (const Feldtext& t : textaufgaben::Aufgabentexte(dialog.aufgabe)) {
             QCOMPARE(dialog.Text(t.feld), Q(t.text));
         }
@@ -518,10 +560,10 @@ private slots:
         dialog.show();
         // a text the field would never take, set as a paste might have: read as
         // its first nine characters
-        qobject_cast<QLineEdit*>(dialog.Control(1016))->setValidator(nullptr);
-        dialog.SetText(1016, "0000000071234");
-        dialog.SetText(1017, "abc");
-        QTest::mouseClick(dialog.Control(CUebung::berechnen), Qt::LeftButton);
+        qobject_cast<QLineEdit*>(dialog.Control(kuerzen::felder::zaehler))->setValidator(nullptr);
+        dialog.SetText(kuerzen::felder::zaehler, "0000000071234");
+        dialog.SetText(kuerzen::felder::nenner, "abc");
+        QTest::mouseClick(dialog.Control(uebung::berechnen), Qt::LeftButton);
         QCOMPARE(dialog.eingabeZaehler, 7);
         QCOMPARE(dialog.eingabeNenner, 0);
         QCOMPARE(dialog.punkte.gesamt, dialog.punkte.richtig + dialog.punkte.falsch);
@@ -540,7 +582,112 @@ private slots:
         QVERIFY(VerdecktUndWiederAufgedeckt(dialog));
         QVERIFY(ZeigtGesicht(dialog, CUebung::laechelndesGesicht));
         // the answer field has the focus again
-        QTRY_COMPARE(QApplication::focusWidget(), dialog.Control(1063));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.Control(bruchteil::felder::antwort));
+    }
+
+    // What a screen reader says of a task and of a verdict, each field where
+    // its template puts it and named as the template names it.
+    void theTaskOfEveryKindInReadingOrder_data() {
+        SatzSpalten();
+        const Feldlagen kuerzenLagen = FeldlagenAus(uebungsvorlagen::kuerzen);
+        const Feldlagen erweiternLagen = FeldlagenAus(uebungsvorlagen::erweitern);
+        const Feldlagen kehrbruchLagen = FeldlagenAus(uebungsvorlagen::kehrbruch);
+        const Feldlagen grund1Lagen = FeldlagenAus(uebungsvorlagen::grund1);
+        const Feldlagen grund2Lagen = FeldlagenAus(uebungsvorlagen::grund2);
+        const Feldlagen bruchteilLagen = FeldlagenAus(uebungsvorlagen::bruchteil);
+        const Feldlagen textaufgabenLagen = FeldlagenAus(uebungsvorlagen::textaufgaben);
+        erweitern::Aufgabe erweitertAndersherum = erweitert;
+        erweitertAndersherum.modus = 2;
+        const textaufgaben::Aufgabe text{
+            .zaehler1 = 1, .nenner1 = 2, .zaehler2 = 3, .nenner2 = 4, .zahl = 5, .satzNummer = 12};
+
+        QTest::newRow("Kuerzen")
+            << Q(AufgabeVorgelesen(kuerzen::Aufgabentexte({12, 18}), kuerzenLagen))
+            << QStringLiteral("Aufgabe: Zähler der Aufgabe 12, Nenner der Aufgabe 18.");
+        // the given half of the answer belongs to the task
+        QTest::newRow("Erweitern, denominator given")
+            << Q(AufgabeVorgelesen(erweitern::Aufgabentexte(erweitert), erweiternLagen))
+            << QStringLiteral("Aufgabe: Zähler der Aufgabe 2, Nenner der Aufgabe 3, Nenner 12.");
+        QTest::newRow("Erweitern, numerator given")
+            << Q(AufgabeVorgelesen(erweitern::Aufgabentexte(erweitertAndersherum), erweiternLagen))
+            << QStringLiteral("Aufgabe: Zähler der Aufgabe 2, Nenner der Aufgabe 3, Zähler 8.");
+        QTest::newRow("Kehrbruch with a whole number")
+            << Q(AufgabeVorgelesen(kehrbruch::Aufgabentexte({1, 3, 2}), kehrbruchLagen))
+            << QStringLiteral("Aufgabe: Ganze Zahl der Aufgabe 2, Zähler der Aufgabe 1, Nenner der "
+                              "Aufgabe 3.");
+        // the empty whole-number field is not read
+        QTest::newRow("Kehrbruch without")
+            << Q(AufgabeVorgelesen(kehrbruch::Aufgabentexte({4, 5, 0}), kehrbruchLagen))
+            << QStringLiteral("Aufgabe: Zähler der Aufgabe 4, Nenner der Aufgabe 5.");
+        // signs as words: a screen reader says "*" as "Stern"
+        QTest::newRow("Grund1 plus")
+            << Q(AufgabeVorgelesen(grund1::Aufgabentexte(GrundAufgabe(grundrechenarten::plus)),
+                                   grund1Lagen))
+            << QStringLiteral("Aufgabe: Erster Zähler 5, Erster Nenner 7, plus, Zweiter Zähler 2, "
+                              "Zweiter Nenner 7.");
+        QTest::newRow("Grund1 minus")
+            << Q(AufgabeVorgelesen(grund1::Aufgabentexte(GrundAufgabe(grundrechenarten::minus)),
+                                   grund1Lagen))
+            << QStringLiteral("Aufgabe: Erster Zähler 5, Erster Nenner 7, minus, Zweiter Zähler 2, "
+                              "Zweiter Nenner 7.");
+        QTest::newRow("Grund2 mal")
+            << Q(AufgabeVorgelesen(grund2::Aufgabentexte({grundrechenarten::mal, 1, 2, 3, 4}),
+                                   grund2Lagen))
+            << QStringLiteral("Aufgabe: Erster Zähler 1, Erster Nenner 2, mal, Zweiter Zähler 3, "
+                              "Zweiter Nenner 4.");
+        QTest::newRow("Grund2 geteilt")
+            << Q(AufgabeVorgelesen(grund2::Aufgabentexte({grundrechenarten::geteilt, 1, 2, 3, 4}),
+                                   grund2Lagen))
+            << QStringLiteral("Aufgabe: Erster Zähler 1, Erster Nenner 2, geteilt durch, Zweiter "
+                              "Zähler 3, Zweiter Nenner 4.");
+        // a question ends in its own mark, without a full stop after it
+        QTest::newRow("Bruchteil")
+            << Q(AufgabeVorgelesen(bruchteil::Aufgabentexte({3, 4, 30, 120}), bruchteilLagen))
+            << QStringLiteral(
+                   "Aufgabe: Wie viel sind, Zähler der Aufgabe 3, Nenner der Aufgabe 4, von 120?");
+        // the sentence at the left comes first and ends in its own full stop
+        QTest::newRow("Textaufgaben")
+            << Q(AufgabeVorgelesen(textaufgaben::Aufgabentexte(text), textaufgabenLagen))
+            << QStringLiteral("Aufgabe: Multipliziere den ersten Bruch mit 5 und addiere dann das "
+                              "Ergebnis zum zweiten Bruch. Erster Zähler 1, Erster Nenner 2, "
+                              "Zweiter Zähler 3, Zweiter Nenner 4.");
+    }
+    void theTaskOfEveryKindInReadingOrder() {
+        QFETCH(QString, gesagt);
+        QFETCH(QString, erwartet);
+        QCOMPARE(gesagt, erwartet);
+    }
+
+    void theVerdictNamesTheRightAnswer_data() {
+        SatzSpalten();
+        const Feldlagen kuerzenLagen = FeldlagenAus(uebungsvorlagen::kuerzen);
+        QTest::newRow("right") << Q(UrteilVorgelesen(true, kuerzen::Musterantwort({12, 18}),
+                                                     kuerzenLagen))
+                               << QStringLiteral("Richtig!");
+        // numerator before denominator, though the denominator stands a unit further left
+        QTest::newRow("Kuerzen") << Q(UrteilVorgelesen(false, kuerzen::Musterantwort({12, 18}),
+                                                       kuerzenLagen))
+                                 << QStringLiteral("Falsch. Richtig wäre: Zähler 2, Nenner 3.");
+        QTest::newRow("Erweitern") << Q(UrteilVorgelesen(false, erweitern::Musterantwort(erweitert),
+                                                         FeldlagenAus(uebungsvorlagen::erweitern)))
+                                   << QStringLiteral("Falsch. Richtig wäre: Zähler 8.");
+        QTest::newRow("Kehrbruch") << Q(UrteilVorgelesen(false, kehrbruch::Musterantwort({1, 3, 2}),
+                                                         FeldlagenAus(uebungsvorlagen::kehrbruch)))
+                                   << QStringLiteral("Falsch. Richtig wäre: Zähler 3, Nenner 7.");
+        QTest::newRow("Grund1") << Q(UrteilVorgelesen(
+                                       false,
+                                       grund1::Musterantwort(GrundAufgabe(grundrechenarten::minus)),
+                                       FeldlagenAus(uebungsvorlagen::grund1)))
+                                << QStringLiteral("Falsch. Richtig wäre: Zähler 3, Nenner 7.");
+        QTest::newRow("Bruchteil")
+            << Q(UrteilVorgelesen(false, bruchteil::Musterantwort({3, 4, 30, 120}),
+                                  FeldlagenAus(uebungsvorlagen::bruchteil)))
+            << QStringLiteral("Falsch. Richtig wäre: Antwort 90.");
+    }
+    void theVerdictNamesTheRightAnswer() {
+        QFETCH(QString, gesagt);
+        QFETCH(QString, erwartet);
+        QCOMPARE(gesagt, erwartet);
     }
 };
 

@@ -115,7 +115,7 @@ private slots:
         CHauptmenue menue;
         QVERIFY(Starten(menue, QStringLiteral("Ada")));
         QVERIFY(InUebung(menue, k.knopf, [&k, weg](CUebung& d) {
-            QCOMPARE(d.Text(CUebung::kopfzeile), QStringLiteral("Ada") + k.kopfzeile);
+            QCOMPARE(d.Text(uebung::kopfzeile), QStringLiteral("Ada") + k.kopfzeile);
             QCOMPARE(d.punkte, Punktestand{});
             Antworten(d, true);
             Antworten(d, false);
@@ -141,9 +141,10 @@ private slots:
         }));
         QVERIFY(InUebung(menue, 1007, [](CUebung& d) {
             QCOMPARE(d.punkte, (Punktestand{3, 5, 8}));
-            QCOMPARE(d.Text(1025), QStringLiteral("3"));
-            QCOMPARE(d.Text(1026), QStringLiteral("5"));
-            QCOMPARE(d.Text(1027), QStringLiteral("38 Prozent richtig"));
+            const auto& [richtig, falsch, prozent] = uebung::Auswertungsfelder;
+            QCOMPARE(d.Text(richtig), QStringLiteral("3"));
+            QCOMPARE(d.Text(falsch), QStringLiteral("5"));
+            QCOMPARE(d.Text(prozent), QStringLiteral("38 Prozent richtig"));
             QTest::keyClick(&d, Qt::Key_Escape);
         }));
     }
@@ -152,7 +153,7 @@ private slots:
         CHauptmenue menue;
         QVERIFY(Starten(menue, QString())); // no name: "DefaultUser"
         QVERIFY(InUebung(menue, 1007, [](CUebung& d) {
-            QCOMPARE(d.Text(CUebung::kopfzeile),
+            QCOMPARE(d.Text(uebung::kopfzeile),
                      QStringLiteral("DefaultUser, kürze die Brüche so weit wie möglich!"));
             Antworten(d, true);
             Antworten(d, true);

@@ -17,12 +17,16 @@
 
 #include <functional>
 #include <set>
+#include <variant>
+#include <vector>
 
 namespace {
 
 using namespace quorimo;
 using platform::ControlKind;
 using platform::DialogTemplate;
+using platform::idCancel;
+using platform::idOk;
 
 // What one exercise's logic writes, over enough seeded tasks to meet every
 // variant (both modes of expanding, every operator, every sentence).
@@ -132,44 +136,236 @@ Nummern Textaufgaben() {
                             Antwortfelder);
 }
 
+// The controls in template order: numbers, and texts where there is none.
+using Reihenfolge = std::vector<std::variant<int, const char*>>;
+
 struct Uebung {
     const char* name;
     const DialogTemplate* vorlage;
     Nummern (*nummern)();
-    // The controls in template order: numbers, and texts where there is none.
-    const char* reihenfolge;
+    Reihenfolge (*reihenfolge)();
 };
 
+Reihenfolge KuerzenReihenfolge() {
+    using namespace kuerzen::felder;
+    return {idOk,
+            idCancel,
+            zaehlerDerAufgabe,
+            nennerDerAufgabe,
+            gleichheitszeichen,
+            loesungKuerzungsfaktoren,
+            uebung::ergebniszeile,
+            loesungGekuerzterZaehler,
+            loesungGekuerzterNenner,
+            zaehler,
+            nenner,
+            uebung::berechnen,
+            loesungZaehlerDerAufgabe,
+            loesungNennerDerAufgabe,
+            loesungGleichheitszeichen,
+            "Bruchstrich",
+            "Bruchstrich",
+            loesungsbruchstrichAufgabe,
+            loesungsbruchstrichGekuerzt,
+            uebung::kopfzeile,
+            "Aufgabe",
+            uebung::Auswertungsfelder[0],
+            uebung::Auswertungsfelder[1],
+            uebung::Auswertungsfelder[2],
+            "Auswertung",
+            "Richtig",
+            "Falsch",
+            "Prozentuale Auswertung",
+            loesungGanzeZahl};
+}
+
+Reihenfolge ErweiternReihenfolge() {
+    using namespace erweitern::felder;
+    return {idOk,
+            idCancel,
+            zaehlerDerAufgabe,
+            nennerDerAufgabe,
+            gleichheitszeichen,
+            loesungErweiterungsfaktor,
+            uebung::ergebniszeile,
+            loesungErweiterterZaehler,
+            loesungErweiterterNenner,
+            zaehler,
+            nenner,
+            uebung::berechnen,
+            loesungZaehlerDerAufgabe,
+            loesungNennerDerAufgabe,
+            loesungGleichheitszeichen,
+            "Bruchstrich",
+            "Bruchstrich",
+            loesungsbruchstrichAufgabe,
+            loesungsbruchstrichErweitert,
+            uebung::kopfzeile,
+            "Aufgabe",
+            uebung::Auswertungsfelder[0],
+            uebung::Auswertungsfelder[1],
+            uebung::Auswertungsfelder[2],
+            "Auswertung",
+            "Richtig",
+            "Falsch",
+            "Prozentuale Auswertung"};
+}
+
+Reihenfolge KehrbruchReihenfolge() {
+    using namespace kehrbruch::felder;
+    return {idOk,
+            idCancel,
+            zaehlerDerAufgabe,
+            nennerDerAufgabe,
+            pfeil,
+            uebung::ergebniszeile,
+            loesungZaehlerDesKehrbruchs,
+            loesungNennerDesKehrbruchs,
+            zaehler,
+            nenner,
+            uebung::berechnen,
+            loesungUnechterZaehler,
+            loesungNennerDerAufgabe,
+            loesungPfeil,
+            "Bruchstrich",
+            "Bruchstrich",
+            loesungsbruchstrichUnecht,
+            loesungsbruchstrichKehrbruch,
+            uebung::kopfzeile,
+            "Aufgabe",
+            uebung::Auswertungsfelder[0],
+            uebung::Auswertungsfelder[1],
+            uebung::Auswertungsfelder[2],
+            "Auswertung",
+            "Richtig",
+            "Falsch",
+            "Prozentuale Auswertung",
+            ganzeZahlDerAufgabe,
+            loesungGekuerzterZaehler,
+            loesungGekuerzterNenner,
+            loesungGleichheitszeichen,
+            loesungsbruchstrichGekuerzt,
+            loesungGanzeZahl};
+}
+
+Reihenfolge GrundReihenfolge() {
+    using namespace grundrechenarten::felder;
+    return {idOk,
+            idCancel,
+            ersterZaehler,
+            ersterNenner,
+            gleichheitszeichen,
+            uebung::ergebniszeile,
+            loesungUngekuerzterZaehler,
+            loesungUngekuerzterNenner,
+            zaehler,
+            nenner,
+            uebung::berechnen,
+            loesungErsterZaehler,
+            loesungErsterNenner,
+            loesungGleichheitszeichen,
+            "Bruchstrich",
+            "Bruchstrich",
+            loesungsbruchstrichErster,
+            loesungsbruchstrichUngekuerzt,
+            uebung::kopfzeile,
+            "Aufgabe",
+            uebung::Auswertungsfelder[0],
+            uebung::Auswertungsfelder[1],
+            uebung::Auswertungsfelder[2],
+            "Auswertung",
+            "Richtig",
+            "Falsch",
+            "Prozentuale Auswertung",
+            zweiterZaehler,
+            zweiterNenner,
+            "Bruchstrich",
+            rechenzeichen,
+            loesungZweiterZaehler,
+            loesungZweiterNenner,
+            loesungsbruchstrichZweiter,
+            loesungRechenzeichen,
+            loesungGekuerzterZaehler,
+            loesungGekuerzterNenner,
+            loesungGleichheitszeichenGekuerzt,
+            loesungsbruchstrichGekuerzt,
+            loesungGanzeZahl};
+}
+
+Reihenfolge BruchteilReihenfolge() {
+    using namespace bruchteil::felder;
+    return {idOk,
+            idCancel,
+            uebung::kopfzeile,
+            "Aufgabe",
+            frage,
+            zaehlerDerAufgabe,
+            "Bruchstrich",
+            nennerDerAufgabe,
+            menge,
+            antwort,
+            uebung::berechnen,
+            uebung::ergebniszeile,
+            loesungZaehlerDerAufgabe,
+            loesungsbruchstrich,
+            loesungNennerDerAufgabe,
+            loesung,
+            "Auswertung",
+            "Richtig",
+            "Falsch",
+            uebung::Auswertungsfelder[0],
+            uebung::Auswertungsfelder[1],
+            "Prozentuale Auswertung",
+            uebung::Auswertungsfelder[2]};
+}
+
+Reihenfolge TextaufgabenReihenfolge() {
+    using namespace textaufgaben::felder;
+    return {idOk,
+            idCancel,
+            uebung::kopfzeile,
+            einleitung,
+            ersterZaehler,
+            "Bruchstrich",
+            ersterNenner,
+            und,
+            zweiterZaehler,
+            "Bruchstrich",
+            zweiterNenner,
+            punkt,
+            anweisung,
+            gleichheitszeichen,
+            zaehler,
+            "Bruchstrich",
+            nenner,
+            uebung::berechnen,
+            naechsteAufgabe,
+            uebung::ergebniszeile,
+            loesungUngekuerzterZaehler,
+            loesungsbruchstrichUngekuerzt,
+            loesungUngekuerzterNenner,
+            loesungGleichheitszeichen,
+            loesungGekuerzterZaehler,
+            loesungsbruchstrichGekuerzt,
+            loesungGekuerzterNenner,
+            loesungGanzeZahl,
+            "Auswertung",
+            "Richtig",
+            "Falsch",
+            Auswertungsfelder[0],
+            Auswertungsfelder[1],
+            "Prozentuale Auswertung",
+            Auswertungsfelder[2]};
+}
+
 const Uebung uebungen[] = {
-    {"Kuerzen", &uebungsvorlagen::kuerzen, Kuerzen,
-     "1, 2, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, "
-     "Bruchstrich, Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, "
-     "Falsch, Prozentuale Auswertung, 1028"},
-    {"Erweitern", &uebungsvorlagen::erweitern, Erweitern,
-     "1, 2, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, "
-     "Bruchstrich, Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, "
-     "Falsch, Prozentuale Auswertung"},
-    {"Kehrbruch", &uebungsvorlagen::kehrbruch, Kehrbruch,
-     "1, 2, 1009, 1010, 1011, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, Bruchstrich, "
-     "Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, Falsch, "
-     "Prozentuale Auswertung, 1029, 1035, 1036, 1037, 1033, 1028"},
-    {"Grund1", &uebungsvorlagen::grund1, Grund1,
-     "1, 2, 1009, 1010, 1011, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, Bruchstrich, "
-     "Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, Falsch, "
-     "Prozentuale Auswertung, 1028, 1029, Bruchstrich, 1030, 1031, 1032, 1033, 1034, 1035, 1036, "
-     "1037, 1038, 1039"},
-    {"Grund2", &uebungsvorlagen::grund2, Grund2,
-     "1, 2, 1009, 1010, 1011, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, Bruchstrich, "
-     "Bruchstrich, 1022, 1023, 1024, Aufgabe, 1025, 1026, 1027, Auswertung, Richtig, Falsch, "
-     "Prozentuale Auswertung, 1028, 1029, Bruchstrich, 1030, 1031, 1032, 1033, 1034, 1035, 1036, "
-     "1037, 1038, 1039"},
-    {"Bruchteil", &uebungsvorlagen::bruchteil, Bruchteil,
-     "1, 2, 1024, Aufgabe, 1060, 1009, Bruchstrich, 1010, 1061, 1063, 1018, 1013, 1019, 1022, "
-     "1020, 1062, Auswertung, Richtig, Falsch, 1025, 1026, Prozentuale Auswertung, 1027"},
-    {"Textaufgaben", &uebungsvorlagen::textaufgaben, Textaufgaben,
-     "1, 2, 1024, 1025, 1038, Bruchstrich, 1039, 1026, 1019, Bruchstrich, 1020, 1027, 1028, 1029, "
-     "1016, Bruchstrich, 1017, 1018, 1041, 1013, 1014, 1022, 1015, 1037, 1035, 1023, 1036, 1040, "
-     "Auswertung, Richtig, Falsch, 1030, 1031, Prozentuale Auswertung, 1032"},
+    {"Kuerzen", &uebungsvorlagen::kuerzen, Kuerzen, KuerzenReihenfolge},
+    {"Erweitern", &uebungsvorlagen::erweitern, Erweitern, ErweiternReihenfolge},
+    {"Kehrbruch", &uebungsvorlagen::kehrbruch, Kehrbruch, KehrbruchReihenfolge},
+    {"Grund1", &uebungsvorlagen::grund1, Grund1, GrundReihenfolge},
+    {"Grund2", &uebungsvorlagen::grund2, Grund2, GrundReihenfolge},
+    {"Bruchteil", &uebungsvorlagen::bruchteil, Bruchteil, BruchteilReihenfolge},
+    {"Textaufgaben", &uebungsvorlagen::textaufgaben, Textaufgaben, TextaufgabenReihenfolge},
 };
 
 void JedeUebung() {
@@ -247,8 +443,13 @@ private slots:
                                 ? QString::fromUtf8(c.text.data(), qsizetype(c.text.size()))
                                 : QString::number(c.id));
         }
-        QCOMPARE(reihenfolge.join(QStringLiteral(", ")),
-                 QString::fromUtf8(uebungen[index].reihenfolge));
+        QStringList erwartet;
+        for (const auto& element : uebungen[index].reihenfolge()) {
+            erwartet << (std::holds_alternative<int>(element)
+                             ? QString::number(std::get<int>(element))
+                             : QString::fromUtf8(std::get<const char*>(element)));
+        }
+        QCOMPARE(reihenfolge.join(QStringLiteral(", ")), erwartet.join(QStringLiteral(", ")));
     }
 };
 

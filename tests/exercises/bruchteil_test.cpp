@@ -19,10 +19,10 @@ Aufgabe AufgabeVon(int zaehler, int nenner, int vielfaches) {
 TEST(Bruchteil, ThreeQuartersOfTwenty) {
     const Aufgabe a = AufgabeVon(3, 4, 5);
     const Feldtexte texte = Aufgabentexte(a);
-    EXPECT_EQ(Text(texte, 1060), "Wie viel sind");
-    EXPECT_EQ(Text(texte, 1009), "3");
-    EXPECT_EQ(Text(texte, 1010), "4");
-    EXPECT_EQ(Text(texte, 1061), "von 20?");
+    EXPECT_EQ(Text(texte, felder::frage), "Wie viel sind");
+    EXPECT_EQ(Text(texte, felder::zaehlerDerAufgabe), "3");
+    EXPECT_EQ(Text(texte, felder::nennerDerAufgabe), "4");
+    EXPECT_EQ(Text(texte, felder::menge), "von 20?");
 
     // typed text as the check cycle reads it, nine characters at most
     for (const char* text : {"15", "015", " 15", "15.0", "1.5e1", "15.0000001"}) {
@@ -34,16 +34,16 @@ TEST(Bruchteil, ThreeQuartersOfTwenty) {
 
     const Pruefung falsch = AntwortPruefen(a, 14);
     EXPECT_EQ(Anteil(a), 15);
-    EXPECT_EQ(Text(falsch.loesung, 1019), "3");
-    EXPECT_EQ(Text(falsch.loesung, 1020), "4");
-    EXPECT_EQ(Text(falsch.loesung, 1062), "von 20 sind 15.");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungZaehlerDerAufgabe), "3");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungNennerDerAufgabe), "4");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesung), "von 20 sind 15.");
 }
 
 TEST(Bruchteil, SmallestAndLargestTasks) {
     Aufgabe klein = AufgabeVon(1, 2, 1);
     EXPECT_TRUE(AntwortPruefen(klein, 1).richtig);
     Aufgabe gross = AufgabeVon(9, 10, 10);
-    EXPECT_EQ(Text(Aufgabentexte(gross), 1061), "von 100?");
+    EXPECT_EQ(Text(Aufgabentexte(gross), felder::menge), "von 100?");
     EXPECT_TRUE(AntwortPruefen(gross, 90).richtig);
 }
 

@@ -17,32 +17,32 @@ Aufgabe AufgabeVon(int zaehler, int nenner, int faktor, int modus) {
 
 TEST(Erweitern, DenominatorGivenNumeratorTyped) {
     const Aufgabe a = AufgabeVon(3, 4, 3, 1);
-    EXPECT_EQ(Antwortfeld(a), 1016);
-    EXPECT_EQ(GegebenesFeld(a), 1017);
+    EXPECT_EQ(Antwortfeld(a), felder::zaehler);
+    EXPECT_EQ(GegebenesFeld(a), felder::nenner);
     const Feldtexte texte = Aufgabentexte(a);
-    EXPECT_EQ(Text(texte, 1009), "3");
-    EXPECT_EQ(Text(texte, 1010), "4");
-    EXPECT_EQ(Text(texte, 1017), "12");
-    EXPECT_EQ(TextVon(texte, 1016), nullptr);
+    EXPECT_EQ(Text(texte, felder::zaehlerDerAufgabe), "3");
+    EXPECT_EQ(Text(texte, felder::nennerDerAufgabe), "4");
+    EXPECT_EQ(Text(texte, felder::nenner), "12");
+    EXPECT_EQ(TextVon(texte, felder::zaehler), nullptr);
     EXPECT_TRUE(AntwortPruefen(a, 9).richtig);
 
     const Pruefung falsch = AntwortPruefen(a, 6);
     EXPECT_FALSE(falsch.richtig);
-    EXPECT_EQ(Text(falsch.loesung, 1019), "3");
-    EXPECT_EQ(Text(falsch.loesung, 1020), "4");
-    EXPECT_EQ(Text(falsch.loesung, 1021), "=");
-    EXPECT_EQ(Text(falsch.loesung, 1014), "9");
-    EXPECT_EQ(Text(falsch.loesung, 1015), "12");
-    EXPECT_EQ(Text(falsch.loesung, 1012), "Faktor: 3");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungZaehlerDerAufgabe), "3");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungNennerDerAufgabe), "4");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungGleichheitszeichen), "=");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungErweiterterZaehler), "9");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungErweiterterNenner), "12");
+    EXPECT_EQ(Text(falsch.loesung, felder::loesungErweiterungsfaktor), "Faktor: 3");
 }
 
 TEST(Erweitern, EveryOtherModeGivesNumeratorAndAsksDenominator) {
     for (const int modus : {2, 3, 0, -1}) {
         SCOPED_TRACE(modus);
         const Aufgabe a = AufgabeVon(3, 4, 3, modus);
-        EXPECT_EQ(Antwortfeld(a), 1017);
-        EXPECT_EQ(GegebenesFeld(a), 1016);
-        EXPECT_EQ(Text(Aufgabentexte(a), 1016), "9");
+        EXPECT_EQ(Antwortfeld(a), felder::nenner);
+        EXPECT_EQ(GegebenesFeld(a), felder::zaehler);
+        EXPECT_EQ(Text(Aufgabentexte(a), felder::zaehler), "9");
         EXPECT_TRUE(AntwortPruefen(a, 12).richtig);
         EXPECT_FALSE(AntwortPruefen(a, 9).richtig);
     }

@@ -25,7 +25,7 @@ struct Gleichung {
     Bruch ungekuerzt;
     std::vector<std::pair<int, int>> richtig;
     std::vector<std::pair<int, int>> falsch;
-    const char* ganzeZahl; // text of 1039 after a wrong answer
+    const char* ganzeZahl; // text of felder::loesungGanzeZahl after a wrong answer
 };
 
 Bruch ErgebnisVon(Uebung uebung, const Aufgabe& a) {
@@ -53,18 +53,19 @@ TEST_P(Gleichungen, ResultAndAcceptedAnswers) {
     const Pruefung p = Pruefe(g.uebung, a, INT_MIN, INT_MAX);
     EXPECT_FALSE(p.richtig);
     const Bruch gekuerzt = Primkuerzung(g.ungekuerzt.zaehler, g.ungekuerzt.nenner).ergebnis();
-    const Feldtexte erwartet{{1019, GanzzahlText(a.zaehler1)},
-                             {1020, GanzzahlText(a.nenner1)},
-                             {1034, Gezeigt(ZeichenFuer(a.rechenart))},
-                             {1031, GanzzahlText(a.zaehler2)},
-                             {1032, GanzzahlText(a.nenner2)},
-                             {1021, "="},
-                             {1014, GanzzahlText(g.ungekuerzt.zaehler)},
-                             {1015, GanzzahlText(g.ungekuerzt.nenner)},
-                             {1037, "="},
-                             {1035, GanzzahlText(gekuerzt.zaehler)},
-                             {1036, GanzzahlText(gekuerzt.nenner)},
-                             {1039, g.ganzeZahl}};
+    const Feldtexte erwartet{
+        {felder::loesungErsterZaehler, GanzzahlText(a.zaehler1)},
+        {felder::loesungErsterNenner, GanzzahlText(a.nenner1)},
+        {felder::loesungRechenzeichen, Gezeigt(ZeichenFuer(a.rechenart))},
+        {felder::loesungZweiterZaehler, GanzzahlText(a.zaehler2)},
+        {felder::loesungZweiterNenner, GanzzahlText(a.nenner2)},
+        {felder::loesungGleichheitszeichen, "="},
+        {felder::loesungUngekuerzterZaehler, GanzzahlText(g.ungekuerzt.zaehler)},
+        {felder::loesungUngekuerzterNenner, GanzzahlText(g.ungekuerzt.nenner)},
+        {felder::loesungGleichheitszeichenGekuerzt, "="},
+        {felder::loesungGekuerzterZaehler, GanzzahlText(gekuerzt.zaehler)},
+        {felder::loesungGekuerzterNenner, GanzzahlText(gekuerzt.nenner)},
+        {felder::loesungGanzeZahl, g.ganzeZahl}};
     for (const Feldtext& t : erwartet) {
         EXPECT_EQ(Text(p.loesung, t.feld), t.text) << "control " << t.feld;
     }
@@ -171,11 +172,11 @@ TEST(Grundrechenarten, OperatorTexts) {
 
 TEST(Grundrechenarten, TaskTextsAndHeaders) {
     const Feldtexte texte = Aufgabentexte({minus, 7, 12, 3, 12});
-    EXPECT_EQ(Text(texte, 1030), "-");
-    EXPECT_EQ(Text(texte, 1009), "7");
-    EXPECT_EQ(Text(texte, 1028), "3");
-    EXPECT_EQ(Text(texte, 1010), "12");
-    EXPECT_EQ(Text(texte, 1029), "12");
+    EXPECT_EQ(Text(texte, felder::rechenzeichen), "-");
+    EXPECT_EQ(Text(texte, felder::ersterZaehler), "7");
+    EXPECT_EQ(Text(texte, felder::zweiterZaehler), "3");
+    EXPECT_EQ(Text(texte, felder::ersterNenner), "12");
+    EXPECT_EQ(Text(texte, felder::zweiterNenner), "12");
     EXPECT_EQ(grund1::Kopfzeile("Mia"),
               "Mia, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen.");
     EXPECT_EQ(grund2::Kopfzeile("Mia"), "Mia, berechne das Ergebnis der Gleichungen!");

@@ -61,28 +61,41 @@ TEST_P(KehrbruchLoesung, SolutionRowAfterAWrongAnswer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, KehrbruchLoesung,
-    testing::Values(
-        Loesung{"ThreeFifths",
-                {3, 5, 0},
-                {{1019, "3"},
-                 {1020, "5"},
-                 {1021, "=>"},
-                 {1014, "5"},
-                 {1015, "3"},
-                 {1037, "="},
-                 {1035, "5"},
-                 {1036, "3"},
-                 {1028, ""}}},
-        Loesung{"TwoAndOneThird",
-                {1, 3, 2},
-                {{1019, "7"}, {1020, "3"}, {1014, "3"}, {1015, "7"}, {1035, "3"}, {1036, "7"}}},
-        Loesung{"FourEighths",
-                {4, 8, 0},
-                {{1014, "8"}, {1015, "4"}, {1035, "2"}, {1036, "1"}, {1028, "=     2"}}},
-        Loesung{"OneTenth", {1, 10, 0}, {{1014, "10"}, {1015, "1"}, {1028, "=     10"}}}),
-    [](const testing::TestParamInfo<Loesung>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faelle, KehrbruchLoesung,
+                         testing::Values(Loesung{"ThreeFifths",
+                                                 {3, 5, 0},
+                                                 {{felder::loesungUnechterZaehler, "3"},
+                                                  {felder::loesungNennerDerAufgabe, "5"},
+                                                  {felder::loesungPfeil, "=>"},
+                                                  {felder::loesungZaehlerDesKehrbruchs, "5"},
+                                                  {felder::loesungNennerDesKehrbruchs, "3"},
+                                                  {felder::loesungGleichheitszeichen, "="},
+                                                  {felder::loesungGekuerzterZaehler, "5"},
+                                                  {felder::loesungGekuerzterNenner, "3"},
+                                                  {felder::loesungGanzeZahl, ""}}},
+                                         Loesung{"TwoAndOneThird",
+                                                 {1, 3, 2},
+                                                 {{felder::loesungUnechterZaehler, "7"},
+                                                  {felder::loesungNennerDerAufgabe, "3"},
+                                                  {felder::loesungZaehlerDesKehrbruchs, "3"},
+                                                  {felder::loesungNennerDesKehrbruchs, "7"},
+                                                  {felder::loesungGekuerzterZaehler, "3"},
+                                                  {felder::loesungGekuerzterNenner, "7"}}},
+                                         Loesung{"FourEighths",
+                                                 {4, 8, 0},
+                                                 {{felder::loesungZaehlerDesKehrbruchs, "8"},
+                                                  {felder::loesungNennerDesKehrbruchs, "4"},
+                                                  {felder::loesungGekuerzterZaehler, "2"},
+                                                  {felder::loesungGekuerzterNenner, "1"},
+                                                  {felder::loesungGanzeZahl, "=     2"}}},
+                                         Loesung{"OneTenth",
+                                                 {1, 10, 0},
+                                                 {{felder::loesungZaehlerDesKehrbruchs, "10"},
+                                                  {felder::loesungNennerDesKehrbruchs, "1"},
+                                                  {felder::loesungGanzeZahl, "=     10"}}}),
+                         [](const testing::TestParamInfo<Loesung>& info) {
+                             return info.param.name;
+                         });
 
 TEST(Kehrbruch, RightAnswerEmptiesTheSolution) {
     const Aufgabe a{4, 8, 0};
@@ -91,10 +104,10 @@ TEST(Kehrbruch, RightAnswerEmptiesTheSolution) {
 
 TEST(Kehrbruch, TaskTexts) {
     const Feldtexte ohne = Aufgabentexte({3, 5, 0});
-    EXPECT_EQ(Text(ohne, 1029), "");
-    EXPECT_EQ(Text(ohne, 1009), "3");
-    EXPECT_EQ(Text(ohne, 1010), "5");
-    EXPECT_EQ(Text(Aufgabentexte({1, 3, 2}), 1029), "2");
+    EXPECT_EQ(Text(ohne, felder::ganzeZahlDerAufgabe), "");
+    EXPECT_EQ(Text(ohne, felder::zaehlerDerAufgabe), "3");
+    EXPECT_EQ(Text(ohne, felder::nennerDerAufgabe), "5");
+    EXPECT_EQ(Text(Aufgabentexte({1, 3, 2}), felder::ganzeZahlDerAufgabe), "2");
     EXPECT_EQ(Kopfzeile("Ben"), "Ben, bilde den Kehrbruch!");
 }
 

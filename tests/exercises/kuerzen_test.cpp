@@ -50,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KuerzenUrteil,
 TEST(Kuerzen, WrongAnswerShowsTaskReducedPairAndPrimes) {
     Aufgabe aufgabe = AufgabeVon(12, 18);
     const Pruefung p = AntwortPruefen(aufgabe, 4, 6);
-    EXPECT_EQ(Text(p.loesung, 1019), "12");
-    EXPECT_EQ(Text(p.loesung, 1020), "18");
-    EXPECT_EQ(Text(p.loesung, 1021), "=");
-    EXPECT_EQ(Text(p.loesung, 1014), "2");
-    EXPECT_EQ(Text(p.loesung, 1015), "3");
-    EXPECT_EQ(Text(p.loesung, 1028), "");
-    EXPECT_EQ(Text(p.loesung, 1012), "Faktor(en):  2  3");
+    EXPECT_EQ(Text(p.loesung, felder::loesungZaehlerDerAufgabe), "12");
+    EXPECT_EQ(Text(p.loesung, felder::loesungNennerDerAufgabe), "18");
+    EXPECT_EQ(Text(p.loesung, felder::loesungGleichheitszeichen), "=");
+    EXPECT_EQ(Text(p.loesung, felder::loesungGekuerzterZaehler), "2");
+    EXPECT_EQ(Text(p.loesung, felder::loesungGekuerzterNenner), "3");
+    EXPECT_EQ(Text(p.loesung, felder::loesungGanzeZahl), "");
+    EXPECT_EQ(Text(p.loesung, felder::loesungKuerzungsfaktoren), "Faktor(en):  2  3");
     EXPECT_EQ(Ergebnis(aufgabe), (Bruch{2, 3}));
 }
 
@@ -72,8 +72,8 @@ TEST_P(KuerzenLoesung, FactorLineAndWholeNumber) {
     const Loesung& l = GetParam();
     Aufgabe aufgabe = AufgabeVon(l.zaehler, l.nenner);
     const Pruefung p = AntwortPruefen(aufgabe, 0, 0);
-    EXPECT_EQ(Text(p.loesung, 1012), l.faktoren);
-    EXPECT_EQ(Text(p.loesung, 1028), l.ganzeZahl);
+    EXPECT_EQ(Text(p.loesung, felder::loesungKuerzungsfaktoren), l.faktoren);
+    EXPECT_EQ(Text(p.loesung, felder::loesungGanzeZahl), l.ganzeZahl);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KuerzenLoesung,
@@ -101,8 +101,8 @@ TEST(Kuerzen, CheckingTheSameTaskTwiceGivesTheSameSolution) {
 
 TEST(Kuerzen, TaskTextsAndHeader) {
     const Feldtexte texte = Aufgabentexte(AufgabeVon(12, 18));
-    EXPECT_EQ(Text(texte, 1009), "12");
-    EXPECT_EQ(Text(texte, 1010), "18");
+    EXPECT_EQ(Text(texte, felder::zaehlerDerAufgabe), "12");
+    EXPECT_EQ(Text(texte, felder::nennerDerAufgabe), "18");
     EXPECT_EQ(Kopfzeile("%s %n Anna"), "%s %n Anna, kürze die Brüche so weit wie möglich!");
 }
 

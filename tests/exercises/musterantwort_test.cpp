@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace quorimo {
 namespace {
@@ -44,27 +45,35 @@ void PruefeViele(Neu neueAufgabe, Feldtexte (*muster)(const Aufgabe&), Pruefe pr
     }
 }
 
-// Judged by an exercise whose answer is a numerator in 1016 and a denominator in 1017.
-template <typename Aufgabe> auto ZaehlerUndNenner(Pruefung (*pruefen)(const Aufgabe&, int, int)) {
-    return [pruefen](const Aufgabe& a, const Feldtexte& t) {
-        return pruefen(a, Gelesen(t, 1016), Gelesen(t, 1017)).richtig;
+// Judged by an exercise whose answer is a numerator in its first answer field
+// and a denominator in its second.
+template <typename Aufgabe>
+auto ZaehlerUndNenner(Pruefung (*pruefen)(const Aufgabe&, int, int),
+                      std::array<int, 2> antwortfelder) {
+    return [pruefen, antwortfelder](const Aufgabe& a, const Feldtexte& t) {
+        const auto [zaehler, nenner] = antwortfelder;
+        return pruefen(a, Gelesen(t, zaehler), Gelesen(t, nenner)).richtig;
     };
 }
 
 TEST(Musterantwort, IsRightForEveryExercise) {
     PruefeViele<kuerzen::Aufgabe>(kuerzen::NeueAufgabe, kuerzen::Musterantwort,
-                                  ZaehlerUndNenner(kuerzen::AntwortPruefen),
+                                  ZaehlerUndNenner(kuerzen::AntwortPruefen, kuerzen::Antwortfelder),
                                   kuerzen::Antwortfelder);
-    PruefeViele<kehrbruch::Aufgabe>(kehrbruch::NeueAufgabe, kehrbruch::Musterantwort,
-                                    ZaehlerUndNenner(kehrbruch::AntwortPruefen),
-                                    kehrbruch::Antwortfelder);
+    PruefeViele<kehrbruch::Aufgabe>(
+        kehrbruch::NeueAufgabe, kehrbruch::Musterantwort,
+        ZaehlerUndNenner(kehrbruch::AntwortPruefen, kehrbruch::Antwortfelder),
+        kehrbruch::Antwortfelder);
     PruefeViele<grund1::Aufgabe>(grund1::NeueAufgabe, grund1::Musterantwort,
-                                 ZaehlerUndNenner(grund1::AntwortPruefen), grund1::Antwortfelder);
+                                 ZaehlerUndNenner(grund1::AntwortPruefen, grund1::Antwortfelder),
+                                 grund1::Antwortfelder);
     PruefeViele<grund2::Aufgabe>(grund2::NeueAufgabe, grund2::Musterantwort,
-                                 ZaehlerUndNenner(grund2::AntwortPruefen), grund2::Antwortfelder);
-    PruefeViele<textaufgaben::Aufgabe>(textaufgaben::NeueAufgabe, textaufgaben::Musterantwort,
-                                       ZaehlerUndNenner(textaufgaben::AntwortPruefen),
-                                       textaufgaben::Antwortfelder);
+                                 ZaehlerUndNenner(grund2::AntwortPruefen, grund2::Antwortfelder),
+                                 grund2::Antwortfelder);
+    PruefeViele<textaufgaben::Aufgabe>(
+        textaufgaben::NeueAufgabe, textaufgaben::Musterantwort,
+        ZaehlerUndNenner(textaufgaben::AntwortPruefen, textaufgaben::Antwortfelder),
+        textaufgaben::Antwortfelder);
     PruefeViele<erweitern::Aufgabe>(
         erweitern::NeueAufgabe, erweitern::Musterantwort,
         [](const erweitern::Aufgabe& a, const Feldtexte& t) {
@@ -76,7 +85,7 @@ TEST(Musterantwort, IsRightForEveryExercise) {
     PruefeViele<bruchteil::Aufgabe>(
         bruchteil::NeueAufgabe, bruchteil::Musterantwort,
         [](const bruchteil::Aufgabe& a, const Feldtexte& t) {
-            const std::string* text = TextVon(t, 1063);
+            const std::string* text = TextVon(t, bruchteil::felder::antwort);
             return text && bruchteil::AntwortPruefen(a, AntwortAlsDezimalzahl(*text)).richtig;
         },
         bruchteil::Antwortfelder);

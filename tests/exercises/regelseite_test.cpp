@@ -68,7 +68,7 @@ TEST(Regelseite, FourOperationsByTheirOperator) {
     }
 }
 
-// The page that the operator on screen (control 1030) calls for.
+// The page that the operator on screen calls for.
 Regelseite SeiteDesZeichens(const std::string& zeichen) {
     if (zeichen == "*") {
         return multiplikationSeite;
@@ -87,7 +87,8 @@ TEST(Regelseite, FourOperationsFollowTheOperatorOnScreen) {
         for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
             Zufallsgenerator g(saat);
             const grundrechenarten::Aufgabe a = neueAufgabe(g);
-            const std::string zeichen = test::Text(grundrechenarten::Aufgabentexte(a), 1030);
+            const std::string zeichen = test::Text(grundrechenarten::Aufgabentexte(a),
+                                                   grundrechenarten::felder::rechenzeichen);
             ASSERT_EQ(RegelseiteFuer(a), SeiteDesZeichens(zeichen)) << "seed " << saat;
         }
     }
@@ -161,7 +162,8 @@ TEST(Regelseite, WordProblemsFollowTheLastVerbOfTheSentenceOnScreen) {
         textaufgaben::Aufgabe a;
         a.satzNummer = satz;
         a.zahl = 3;
-        const std::string text = test::Text(textaufgaben::Aufgabentexte(a), 1028);
+        const std::string text =
+            test::Text(textaufgaben::Aufgabentexte(a), textaufgaben::felder::anweisung);
         EXPECT_EQ(RegelseiteFuer(a), SeiteDesLetztenVerbs(text)) << text;
     }
 }

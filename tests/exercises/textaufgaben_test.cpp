@@ -41,7 +41,7 @@ TEST_P(JedeZeile, SentenceAndUnreducedResult) {
     const Aufgabe a = AufgabeVon(z.satz, 1, 2, 3, 4, 2);
     EXPECT_EQ(Ergebnis(a), z.pq);
     EXPECT_EQ(Satz(z.satz, 2), z.satzText);
-    EXPECT_EQ(Text(Aufgabentexte(a), 1028), z.satzText);
+    EXPECT_EQ(Text(Aufgabentexte(a), felder::anweisung), z.satzText);
     EXPECT_TRUE(AntwortPruefen(a, z.pq.zaehler, z.pq.nenner).richtig);
 }
 
@@ -164,35 +164,58 @@ TEST_P(Textaufgabe, AcceptedAnswersAndSolution) {
     EXPECT_EQ(p.loesung, f.loesung);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Textaufgabe,
-    testing::Values(
-        Fall{"Row1Whole",
-             AufgabeVon(1, 2, 3, 1, 6),
-             {{18, 3}, {6, 1}, {12, 2}, {6, 0}},
-             {{6, 2}, {18, 0}},
-             {{1014, "18"}, {1015, "3"}, {1037, "="}, {1035, "6"}, {1036, "1"}, {1040, "=   6"}}},
-        Fall{"Row9WholeWithEmptyDenominator",
-             AufgabeVon(9, 1, 2, 1, 4),
-             {{6, 0}, {6, 1}},
-             {{1, 6}},
-             {{1014, "6"}, {1015, "1"}, {1037, "="}, {1035, "6"}, {1036, "1"}, {1040, "=   6"}}},
-        Fall{"Row11Quotient",
-             AufgabeVon(11, 2, 3, 4, 5),
-             {{12, 10}, {6, 5}, {24, 20}, {594, 495}},
-             {{600, 500}, {6, 0}},
-             {{1014, "12"}, {1015, "10"}, {1037, "="}, {1035, "6"}, {1036, "5"}, {1040, ""}}},
-        Fall{"Row12WithK",
-             AufgabeVon(12, 1, 3, 2, 6, 1),
-             {{12, 18}, {6, 9}, {2, 3}, {4, 6}, {198, 297}},
-             {{200, 300}, {-2, -3}},
-             {{1014, "12"}, {1015, "18"}, {1037, "="}, {1035, "2"}, {1036, "3"}, {1040, ""}}},
-        Fall{"Row10Irreducible",
-             AufgabeVon(10, 5, 3, 1, 2),
-             {{6, 5}, {12, 10}},
-             {{5, 6}, {INT_MAX, INT_MIN}},
-             {{1014, "6"}, {1015, "5"}, {1037, "="}, {1035, "6"}, {1036, "5"}, {1040, ""}}}),
-    [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faelle, Textaufgabe,
+                         testing::Values(Fall{"Row1Whole",
+                                              AufgabeVon(1, 2, 3, 1, 6),
+                                              {{18, 3}, {6, 1}, {12, 2}, {6, 0}},
+                                              {{6, 2}, {18, 0}},
+                                              {{felder::loesungUngekuerzterZaehler, "18"},
+                                               {felder::loesungUngekuerzterNenner, "3"},
+                                               {felder::loesungGleichheitszeichen, "="},
+                                               {felder::loesungGekuerzterZaehler, "6"},
+                                               {felder::loesungGekuerzterNenner, "1"},
+                                               {felder::loesungGanzeZahl, "=   6"}}},
+                                         Fall{"Row9WholeWithEmptyDenominator",
+                                              AufgabeVon(9, 1, 2, 1, 4),
+                                              {{6, 0}, {6, 1}},
+                                              {{1, 6}},
+                                              {{felder::loesungUngekuerzterZaehler, "6"},
+                                               {felder::loesungUngekuerzterNenner, "1"},
+                                               {felder::loesungGleichheitszeichen, "="},
+                                               {felder::loesungGekuerzterZaehler, "6"},
+                                               {felder::loesungGekuerzterNenner, "1"},
+                                               {felder::loesungGanzeZahl, "=   6"}}},
+                                         Fall{"Row11Quotient",
+                                              AufgabeVon(11, 2, 3, 4, 5),
+                                              {{12, 10}, {6, 5}, {24, 20}, {594, 495}},
+                                              {{600, 500}, {6, 0}},
+                                              {{felder::loesungUngekuerzterZaehler, "12"},
+                                               {felder::loesungUngekuerzterNenner, "10"},
+                                               {felder::loesungGleichheitszeichen, "="},
+                                               {felder::loesungGekuerzterZaehler, "6"},
+                                               {felder::loesungGekuerzterNenner, "5"},
+                                               {felder::loesungGanzeZahl, ""}}},
+                                         Fall{"Row12WithK",
+                                              AufgabeVon(12, 1, 3, 2, 6, 1),
+                                              {{12, 18}, {6, 9}, {2, 3}, {4, 6}, {198, 297}},
+                                              {{200, 300}, {-2, -3}},
+                                              {{felder::loesungUngekuerzterZaehler, "12"},
+                                               {felder::loesungUngekuerzterNenner, "18"},
+                                               {felder::loesungGleichheitszeichen, "="},
+                                               {felder::loesungGekuerzterZaehler, "2"},
+                                               {felder::loesungGekuerzterNenner, "3"},
+                                               {felder::loesungGanzeZahl, ""}}},
+                                         Fall{"Row10Irreducible",
+                                              AufgabeVon(10, 5, 3, 1, 2),
+                                              {{6, 5}, {12, 10}},
+                                              {{5, 6}, {INT_MAX, INT_MIN}},
+                                              {{felder::loesungUngekuerzterZaehler, "6"},
+                                               {felder::loesungUngekuerzterNenner, "5"},
+                                               {felder::loesungGleichheitszeichen, "="},
+                                               {felder::loesungGekuerzterZaehler, "6"},
+                                               {felder::loesungGekuerzterNenner, "5"},
+                                               {felder::loesungGanzeZahl, ""}}}),
+                         [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
 
 TEST(Textaufgaben, SentencesInsertKOnlyWhereTheyHaveOne) {
     EXPECT_EQ(Satz(1, 4),
@@ -210,11 +233,11 @@ TEST(Textaufgaben, SentencesInsertKOnlyWhereTheyHaveOne) {
 
 TEST(Textaufgaben, TaskTextsAndHeader) {
     const Feldtexte texte = Aufgabentexte(AufgabeVon(14, 2, 3, 4, 5, 2));
-    EXPECT_EQ(Text(texte, 1038), "2");
-    EXPECT_EQ(Text(texte, 1039), "3");
-    EXPECT_EQ(Text(texte, 1019), "4");
-    EXPECT_EQ(Text(texte, 1020), "5");
-    EXPECT_EQ(Text(texte, 1028), Satz(14, 2));
+    EXPECT_EQ(Text(texte, felder::ersterZaehler), "2");
+    EXPECT_EQ(Text(texte, felder::ersterNenner), "3");
+    EXPECT_EQ(Text(texte, felder::zweiterZaehler), "4");
+    EXPECT_EQ(Text(texte, felder::zweiterNenner), "5");
+    EXPECT_EQ(Text(texte, felder::anweisung), Satz(14, 2));
     EXPECT_EQ(Kopfzeile("%s"), "%s, berechne das Ergebnis der Aufgaben!");
 }
 

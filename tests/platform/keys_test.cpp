@@ -299,7 +299,7 @@ private slots:
             const testsupport::OnNextModal uebung([&uhr, intervall](QWidget* modal) {
                 auto* dialog = qobject_cast<CUebung*>(modal);
                 QVERIFY(dialog);
-                QWidget* berechnen = dialog->Control(CUebung::berechnen);
+                QWidget* berechnen = dialog->Control(uebung::berechnen);
                 AntwortTippen(*dialog, false);
                 DoubleClick(berechnen, 7'000'000);
                 QCOMPARE(dialog->punkte, (Punktestand{0, 1, 1}));
@@ -307,7 +307,7 @@ private slots:
                 // Typed in between: a real answer, however quick.
                 if (auto* text = qobject_cast<CTextaufgaben*>(dialog)) {
                     uhr.Advance(intervall);
-                    QTest::mouseClick(text->Control(CTextaufgaben::naechsteAufgabe),
+                    QTest::mouseClick(text->Control(textaufgaben::felder::naechsteAufgabe),
                                       Qt::LeftButton);
                 }
                 uhr.Advance(intervall / 4);
@@ -395,7 +395,7 @@ private slots:
                 // The second click lands where the first did, on whatever the
                 // exercise put under the pointer: "Berechnen", or "Zurück" in
                 // another try.
-                for (const int ziel : {CUebung::berechnen, 2}) {
+                for (const int ziel : {uebung::berechnen, 2}) {
                     QWidget* unten = dialog->Control(ziel);
                     const QPointF zeiger = Centre(menue.Control(1007));
                     MouseEventAt(unten, QEvent::MouseButtonPress, t + intervall / 2, zeiger);
@@ -405,7 +405,7 @@ private slots:
                 offen = dialog->isVisible();
                 nachDemDoppelklick = dialog->punkte;
                 // A click of its own, later, counts.
-                QWidget* berechnen = dialog->Control(CUebung::berechnen);
+                QWidget* berechnen = dialog->Control(uebung::berechnen);
                 MouseEvent(berechnen, QEvent::MouseButtonPress, t + 2 * intervall);
                 MouseEvent(berechnen, QEvent::MouseButtonRelease, t + 2 * intervall + 40);
                 Stroke(Qt::Key_Escape);
@@ -585,12 +585,13 @@ private slots:
                 AntwortTippen(*dialog, false);
                 Stroke(Qt::Key_Return);
                 QVERIFY(dialog->LoesungGezeigt());
-                QCOMPARE(dialog->focusWidget(), dialog->Control(CTextaufgaben::naechsteAufgabe));
+                QCOMPARE(dialog->focusWidget(),
+                         dialog->Control(textaufgaben::felder::naechsteAufgabe));
                 Press(Qt::Key_Return);
                 HoldAndRelease(Qt::Key_Return);
                 QVERIFY(!dialog->LoesungGezeigt());
                 QCOMPARE(dialog->punkte, (Punktestand{0, 1, 1}));
-                QCOMPARE(dialog->focusWidget(), dialog->Control(1016));
+                QCOMPARE(dialog->focusWidget(), dialog->Control(textaufgaben::felder::zaehler));
                 Stroke(Qt::Key_Escape);
             });
             QTest::mouseClick(menue.Control(1030), Qt::LeftButton);

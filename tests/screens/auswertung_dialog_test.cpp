@@ -115,7 +115,7 @@ private slots:
                     QTest::keyClicks(feld, QString::fromStdString(t.text) +
                                                (richtig ? QString() : QStringLiteral("9")));
                 }
-                QTest::mouseClick(uebung.Control(quorimo::CUebung::berechnen), Qt::LeftButton);
+                QTest::mouseClick(uebung.Control(quorimo::uebung::berechnen), Qt::LeftButton);
             }
             QTest::keyClick(&uebung, Qt::Key_Escape);
         }));

@@ -115,7 +115,7 @@ inline void FalschAntworten(CUebung& dialog) {
 
 // The context menu on the dialog's white ground, `eintrag` picked.
 inline bool KontextmenueWaehlen(CUebung& dialog, const QString& eintrag) {
-    return KontextmenueWaehlen(dialog.Control(CUebung::kopfzeile)->parentWidget(), eintrag);
+    return KontextmenueWaehlen(dialog.Control(quorimo::uebung::kopfzeile)->parentWidget(), eintrag);
 }
 
 } // namespace testsupport

@@ -170,7 +170,7 @@ private slots:
         }
         // a check, of an empty answer, draws a face
         const testsupport::PaintCounter gemalt;
-        QTest::mouseClick(d->Control(quorimo::CUebung::berechnen), Qt::LeftButton);
+        QTest::mouseClick(d->Control(quorimo::uebung::berechnen), Qt::LeftButton);
         BildAnSeinerStelle(*d, uebung->Gesichtsposition(), gemalt);
     }
 
