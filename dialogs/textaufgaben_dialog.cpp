@@ -39,7 +39,7 @@ CTextaufgaben::CTextaufgaben(Zufallsgenerator& generator)
                .loesungsbruchstriche = textaufgaben::Loesungsbruchstriche,
                .aufgabenfont = aufgabenfont,
                .loesungsfont = loesungsfont,
-               .auswertungsfeld = Auswertungsfelder,
+               .punktefelder = Punktefelder,
                .zeichen = std::nullopt,
                .falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch, richtig ist:")},
               generator) {

@@ -27,7 +27,7 @@ Feldlagen FeldlagenAus(const platform::DialogTemplate& vorlage) {
     return lagen;
 }
 
-static_assert(platform::maxAnswerDigits == maxAntwortZeichen,
+static_assert(platform::maxAnswerDigits == maxAntwortStellen,
               "answer fields take as many digits as the check reads");
 
 CUebung::CUebung(const Aufbau& aufbau, Zufallsgenerator& generator)
@@ -46,7 +46,7 @@ bool CUebung::OnInitDialog() {
     LoesungsbildVergessen();
     SetText(uebung::kopfzeile, Kopfzeile());
     antwortRichtig = false;
-    AuswertungZeigen();
+    PunktestandZeigen();
     AufgabeZeigen();
     if (aufbau_.zeichen) {
         SetText(uebung::zeichenfeld, Gezeigt(*aufbau_.zeichen));
@@ -98,7 +98,7 @@ void CUebung::Berechnen() {
         SetText(feld, "");
     }
     LoesungsbruchstricheZeigen(!pruefung.richtig);
-    AuswertungZeigen();
+    PunktestandZeigen();
 
     const int aufgabenVorher = aufgabenZaehler_;
     imPruefen_ = true;
@@ -115,8 +115,8 @@ void CUebung::Berechnen() {
     Ansagen(aufgabenZaehler_ == aufgabenVorher ? urteil : urteil + ' ' + aufgabeVorgelesen_);
 }
 
-void CUebung::AuswertungZeigen() {
-    const auto& [richtigFeld, falschFeld, prozentFeld] = aufbau_.auswertungsfeld;
+void CUebung::PunktestandZeigen() {
+    const auto& [richtigFeld, falschFeld, prozentFeld] = aufbau_.punktefelder;
     prozent = Prozent(punkte.richtig, punkte.gesamt);
     SetText(richtigFeld, GerundetText(punkte.richtig));
     SetText(falschFeld, GerundetText(punkte.falsch));
@@ -166,7 +166,7 @@ void CUebung::LoesungsbildVergessen() {
 }
 
 std::string CUebung::Antworttext(int feld) const {
-    return GetText(feld, static_cast<int>(maxAntwortZeichen) + 1);
+    return GetText(feld, static_cast<int>(maxAntwortStellen) + 1);
 }
 
 int CUebung::GanzzahlAus(int feld) const {

@@ -76,7 +76,7 @@ protected:
         std::span<const int> loesungsbruchstriche; // numbered pictures, shown with the solution
         std::span<const int> aufgabenfont;         // Arial, cell height 26
         std::span<const int> loesungsfont;         // Arial, cell height 16
-        std::array<int, 3> auswertungsfeld = uebung::Auswertungsfelder;
+        std::array<int, 3> punktefelder = uebung::Punktefelder;
         std::optional<Rechenzeichen> zeichen; // the sign in uebung::zeichenfeld, if any
         const char* falschText = QT_TRANSLATE_NOOP("Uebungen", "Falsch:");
     };
@@ -123,7 +123,7 @@ protected:
 
 private:
     void Berechnen();
-    void AuswertungZeigen();
+    void PunktestandZeigen();
     // After a check: the verdict and the task on the field that gets the focus,
     // the task alone on the other answer fields once the focus has left them.
     void Ansagen(const std::string& ansage);

@@ -62,7 +62,7 @@ struct Auswertungsfeld {
     Rechteck rahmen;
     Lagen beschriftungen; // "Richtig", "Falsch", "Prozentuale Auswertung"
     Lagen zaehler;
-    std::array<int, 3> nummern = uebung::Auswertungsfelder; // of the counters
+    std::array<int, 3> nummern = uebung::Punktefelder; // of the counters
     Reihenfolge reihenfolge = Reihenfolge::ZaehlerZuerst;
 };
 
@@ -492,7 +492,7 @@ constexpr auto TextaufgabenElemente() {
         Auswertung({.rahmen = {403, 131, 97, 70},
                     .beschriftungen = {{413, 146}, {467, 146}, {411, 172}},
                     .zaehler = {{413, 159}, {465, 159}, {411, 183}},
-                    .nummern = Auswertungsfelder,
+                    .nummern = Punktefelder,
                     .reihenfolge = Reihenfolge::Zeilenweise}));
 }
 constexpr auto textaufgabenElemente = TextaufgabenElemente();

@@ -18,7 +18,7 @@ bool IstLeerzeichen(char c) {
 }
 
 std::string_view Anfang(std::string_view text) {
-    return text.substr(0, std::min(text.size(), maxAntwortZeichen));
+    return text.substr(0, std::min(text.size(), maxAntwortStellen));
 }
 
 locale_t CLocale() {
@@ -49,7 +49,7 @@ int AntwortAlsGanzzahl(std::string_view text) {
 
 double AntwortAlsDezimalzahl(std::string_view text) {
     // strtod needs a terminated string; nine characters and a terminator.
-    char puffer[maxAntwortZeichen + 1] = {};
+    char puffer[maxAntwortStellen + 1] = {};
     const std::string_view anfang = Anfang(text);
     anfang.copy(puffer, anfang.size());
     // strtod_l with the "C" locale is atof without the locale's decimal comma.

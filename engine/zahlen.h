@@ -9,7 +9,7 @@
 namespace quorimo {
 
 // The check cycle reads no more than this many characters of an answer field.
-inline constexpr std::size_t maxAntwortZeichen = 9;
+inline constexpr std::size_t maxAntwortStellen = 9;
 
 // atoi on the first nine characters: leading white space skipped, an optional
 // sign, then digits up to the first other character; anything else gives 0.

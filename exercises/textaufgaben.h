@@ -91,7 +91,7 @@ inline constexpr int loesungGekuerzterNenner = 1036;
 inline constexpr int loesungsbruchstrichGekuerzt = 1023;
 inline constexpr int loesungGanzeZahl = 1040;
 // Right, wrong, percentage.
-inline constexpr std::array<int, 3> Auswertungsfelder{1030, 1031, 1032};
+inline constexpr std::array<int, 3> Punktefelder{1030, 1031, 1032};
 } // namespace felder
 
 inline constexpr std::array<int, 2> Antwortfelder{felder::zaehler, felder::nenner};

@@ -16,6 +16,6 @@ inline constexpr int berechnen = 1018;     // the button that judges the answer
 inline constexpr int zeichenfeld = 1011;
 // The score panel: right, wrong, percentage. The word problems, whose task
 // takes these numbers, number theirs anew.
-inline constexpr std::array<int, 3> Auswertungsfelder{1025, 1026, 1027};
+inline constexpr std::array<int, 3> Punktefelder{1025, 1026, 1027};
 
 } // namespace quorimo::uebung

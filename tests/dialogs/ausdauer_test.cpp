@@ -555,8 +555,8 @@ private:
                 Fehler(QStringLiteral("exercise: gesamt != richtig + falsch"));
             }
             const auto& [richtig, falsch, prozent] = qobject_cast<const CTextaufgaben*>(d)
-                                                         ? textaufgaben::felder::Auswertungsfelder
-                                                         : uebung::Auswertungsfelder;
+                                                         ? textaufgaben::felder::Punktefelder
+                                                         : uebung::Punktefelder;
             if (d->Text(richtig) != Anzeige(d->punkte.richtig) ||
                 d->Text(falsch) != Anzeige(d->punkte.falsch)) {
                 Fehler(QStringLiteral("exercise: the score panel shows other counters"));

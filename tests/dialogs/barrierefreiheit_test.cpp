@@ -150,9 +150,9 @@ const Tabelle uebungNamen{
     {uebung::ergebniszeile, {}, Feld, "Bewertung"},
     {uebung::berechnen, {}, Knopf, "Berechnen"},
     {uebung::kopfzeile, {}, Feld, "Aufgabenstellung"},
-    {uebung::Auswertungsfelder[0], {}, Feld, "Richtige Antworten"},
-    {uebung::Auswertungsfelder[1], {}, Feld, "Falsche Antworten"},
-    {uebung::Auswertungsfelder[2], {}, Feld, "Prozentuale Auswertung"},
+    {uebung::Punktefelder[0], {}, Feld, "Richtige Antworten"},
+    {uebung::Punktefelder[1], {}, Feld, "Falsche Antworten"},
+    {uebung::Punktefelder[2], {}, Feld, "Prozentuale Auswertung"},
     {ohne, "Bruchstrich", Bild, "Bruchstrich"},
     {ohne, "Aufgabe", Gruppe, "Aufgabe"},
     {ohne, "Auswertung", Gruppe, "Auswertung"},
@@ -279,9 +279,9 @@ const Tabelle textaufgabenNamen{
     {textaufgaben::felder::loesungGekuerzterNenner, {}, Feld, "Lösung: gekürzter Nenner"},
     {textaufgaben::felder::loesungsbruchstrichGekuerzt, {}, Bild, "Bruchstrich"},
     {textaufgaben::felder::loesungGanzeZahl, {}, Feld, "Lösung: ganze Zahl"},
-    {textaufgaben::felder::Auswertungsfelder[0], {}, Feld, "Richtige Antworten"},
-    {textaufgaben::felder::Auswertungsfelder[1], {}, Feld, "Falsche Antworten"},
-    {textaufgaben::felder::Auswertungsfelder[2], {}, Feld, "Prozentuale Auswertung"},
+    {textaufgaben::felder::Punktefelder[0], {}, Feld, "Richtige Antworten"},
+    {textaufgaben::felder::Punktefelder[1], {}, Feld, "Falsche Antworten"},
+    {textaufgaben::felder::Punktefelder[2], {}, Feld, "Prozentuale Auswertung"},
 };
 
 const Tabelle auswertungNamen{

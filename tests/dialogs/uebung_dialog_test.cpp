@@ -43,7 +43,7 @@ struct Art {
     // The texts of the task on screen.
     std::function<Feldtexte(CUebung&)> aufgabentexte;
     std::vector<int> loesungsbruchstriche;
-    std::array<int, 3> auswertung = uebung::Auswertungsfelder;
+    std::array<int, 3> auswertung = uebung::Punktefelder;
     QString falsch = QStringLiteral("Falsch:");
 };
 
@@ -103,7 +103,7 @@ const std::vector<Art>& Arten() {
          [](CUebung& d) { return textaufgaben::Aufgabentexte(Als<CTextaufgaben>(d).aufgabe); },
          {textaufgaben::felder::loesungsbruchstrichUngekuerzt,
           textaufgaben::felder::loesungsbruchstrichGekuerzt},
-         textaufgaben::felder::Auswertungsfelder,
+         textaufgaben::felder::Punktefelder,
          QStringLiteral("Falsch, richtig ist:")},
     };
     return arten;
@@ -358,15 +358,15 @@ private slots:
         CKuerzen dialog(g);
         dialog.punkte = {3, 4, 7};
         dialog.show();
-        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), QStringLiteral("43 Prozent richtig"));
+        QCOMPARE(dialog.Text(uebung::Punktefelder[2]), QStringLiteral("43 Prozent richtig"));
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         Antworten(dialog, dialog.Musterantwort());
         // 4 of 8, then the click on "Berechnen" is the same check as Return
         QCOMPARE(dialog.punkte, (Punktestand{4, 4, 8}));
-        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), QStringLiteral("50 Prozent richtig"));
+        QCOMPARE(dialog.Text(uebung::Punktefelder[2]), QStringLiteral("50 Prozent richtig"));
         QTest::mouseClick(dialog.Control(uebung::berechnen), Qt::LeftButton);
         QCOMPARE(dialog.punkte, (Punktestand{4, 5, 9}));
-        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), QStringLiteral("44 Prozent richtig"));
+        QCOMPARE(dialog.Text(uebung::Punktefelder[2]), QStringLiteral("44 Prozent richtig"));
     }
 
     void percentageRoundsHalvesUp_data() {
@@ -386,7 +386,7 @@ private slots:
         CBruchteil dialog;
         dialog.punkte = {richtig, gesamt - richtig, gesamt};
         dialog.show();
-        QCOMPARE(dialog.Text(uebung::Auswertungsfelder[2]), text);
+        QCOMPARE(dialog.Text(uebung::Punktefelder[2]), text);
     }
 
     void fontsSitOnTheirControls() {
@@ -410,8 +410,8 @@ private slots:
             QVERIFY2(hoehe(feld) <= 16 && hoehe(feld) >= 14, qPrintable(QString::number(feld)));
         }
         // the header and the score panel keep the dialog's font
-        for (const int feld : {uebung::kopfzeile, uebung::Auswertungsfelder[0],
-                               uebung::Auswertungsfelder[1], uebung::Auswertungsfelder[2]}) {
+        for (const int feld : {uebung::kopfzeile, uebung::Punktefelder[0], uebung::Punktefelder[1],
+                               uebung::Punktefelder[2]}) {
             QCOMPARE(dialog.Control(feld)->font(), platform::TemplateFont());
         }
     }

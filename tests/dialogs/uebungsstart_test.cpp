@@ -141,7 +141,7 @@ private slots:
         }));
         QVERIFY(InUebung(menue, 1007, [](CUebung& d) {
             QCOMPARE(d.punkte, (Punktestand{3, 5, 8}));
-            const auto& [richtig, falsch, prozent] = uebung::Auswertungsfelder;
+            const auto& [richtig, falsch, prozent] = uebung::Punktefelder;
             QCOMPARE(d.Text(richtig), QStringLiteral("3"));
             QCOMPARE(d.Text(falsch), QStringLiteral("5"));
             QCOMPARE(d.Text(prozent), QStringLiteral("38 Prozent richtig"));

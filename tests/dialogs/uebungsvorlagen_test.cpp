@@ -169,9 +169,9 @@ Reihenfolge KuerzenReihenfolge() {
             loesungsbruchstrichGekuerzt,
             uebung::kopfzeile,
             "Aufgabe",
-            uebung::Auswertungsfelder[0],
-            uebung::Auswertungsfelder[1],
-            uebung::Auswertungsfelder[2],
+            uebung::Punktefelder[0],
+            uebung::Punktefelder[1],
+            uebung::Punktefelder[2],
             "Auswertung",
             "Richtig",
             "Falsch",
@@ -202,9 +202,9 @@ Reihenfolge ErweiternReihenfolge() {
             loesungsbruchstrichErweitert,
             uebung::kopfzeile,
             "Aufgabe",
-            uebung::Auswertungsfelder[0],
-            uebung::Auswertungsfelder[1],
-            uebung::Auswertungsfelder[2],
+            uebung::Punktefelder[0],
+            uebung::Punktefelder[1],
+            uebung::Punktefelder[2],
             "Auswertung",
             "Richtig",
             "Falsch",
@@ -233,9 +233,9 @@ Reihenfolge KehrbruchReihenfolge() {
             loesungsbruchstrichKehrbruch,
             uebung::kopfzeile,
             "Aufgabe",
-            uebung::Auswertungsfelder[0],
-            uebung::Auswertungsfelder[1],
-            uebung::Auswertungsfelder[2],
+            uebung::Punktefelder[0],
+            uebung::Punktefelder[1],
+            uebung::Punktefelder[2],
             "Auswertung",
             "Richtig",
             "Falsch",
@@ -270,9 +270,9 @@ Reihenfolge GrundReihenfolge() {
             loesungsbruchstrichUngekuerzt,
             uebung::kopfzeile,
             "Aufgabe",
-            uebung::Auswertungsfelder[0],
-            uebung::Auswertungsfelder[1],
-            uebung::Auswertungsfelder[2],
+            uebung::Punktefelder[0],
+            uebung::Punktefelder[1],
+            uebung::Punktefelder[2],
             "Auswertung",
             "Richtig",
             "Falsch",
@@ -313,10 +313,10 @@ Reihenfolge BruchteilReihenfolge() {
             "Auswertung",
             "Richtig",
             "Falsch",
-            uebung::Auswertungsfelder[0],
-            uebung::Auswertungsfelder[1],
+            uebung::Punktefelder[0],
+            uebung::Punktefelder[1],
             "Prozentuale Auswertung",
-            uebung::Auswertungsfelder[2]};
+            uebung::Punktefelder[2]};
 }
 
 Reihenfolge TextaufgabenReihenfolge() {
@@ -352,10 +352,10 @@ Reihenfolge TextaufgabenReihenfolge() {
             "Auswertung",
             "Richtig",
             "Falsch",
-            Auswertungsfelder[0],
-            Auswertungsfelder[1],
+            Punktefelder[0],
+            Punktefelder[1],
             "Prozentuale Auswertung",
-            Auswertungsfelder[2]};
+            Punktefelder[2]};
 }
 
 const Uebung uebungen[] = {

@@ -29,7 +29,7 @@ void ErwarteAntwortfelder(const Feldtexte& antwort, const Felder& felder) {
     ASSERT_FALSE(antwort.empty());
     for (const Feldtext& t : antwort) {
         ASSERT_NE(std::find(felder.begin(), felder.end(), t.feld), felder.end()) << t.feld;
-        ASSERT_LE(t.text.size(), maxAntwortZeichen) << t.text;
+        ASSERT_LE(t.text.size(), maxAntwortStellen) << t.text;
     }
 }
 
