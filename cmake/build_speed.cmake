@@ -110,6 +110,17 @@ quorimo_share_precompiled_headers("${quorimo_pch_qt_targets};${quorimo_pch_qt_pr
 quorimo_share_precompiled_headers("${quorimo_pch_qt_test_programs}" HEADERS ${quorimo_pch_qt_test})
 quorimo_share_precompiled_headers("${quorimo_pch_gtest_programs}" HEADERS ${quorimo_pch_gtest})
 
+# The test programs' own code at -Og in the default RelWithDebInfo build: it
+# drives the layers, which keep -O2 as the program has them, and at -O2 its
+# test functions took up to half as long again to compile, for nothing the
+# tests check. Debug information stays complete. Not the benchmarks, which
+# measure.
+foreach(target IN ITEMS core_tests quorimo_qt_test_main dialog_tests zoom_tests application_probe)
+    if(TARGET ${target})
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+    endif()
+endforeach()
+
 option(QUORIMO_CCACHE "Compile through ccache when it is installed" ON)
 if(QUORIMO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     find_program(QUORIMO_CCACHE_PROGRAM ccache)
