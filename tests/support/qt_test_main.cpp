@@ -30,6 +30,11 @@ std::map<std::string, TestFactory>& TestRegistry() {
     return registry;
 }
 
+ProgramSettings& Settings() {
+    static ProgramSettings settings;
+    return settings;
+}
+
 namespace {
 
 QtMessageHandler standardHandler = nullptr;
@@ -84,11 +89,8 @@ int main(int argc, char** argv) {
         testsupport::ListTestFunctions();
         return EXIT_SUCCESS;
     }
-#ifdef QUORIMO_TEST_SCREENS
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORIMO_TEST_SCREENS);
-#else
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    const testsupport::ProgramSettings& settings = testsupport::Settings();
+    qputenv("QT_QPA_PLATFORM", settings.platform);
     char runtimeDir[] = "/tmp/quorimo-test-XXXXXX"; // mkdtemp makes it 0700
     if (mkdtemp(runtimeDir)) {
         qputenv("XDG_RUNTIME_DIR", runtimeDir);
@@ -112,15 +114,15 @@ int main(int argc, char** argv) {
     }
 
     int applicationArgc = 1;
-#ifdef QUORIMO_TEST_ZOOM
-    // as `quorimo --zoom`, over no scale factor of the developer's
-    qunsetenv("QT_SCALE_FACTOR");
-    startup::RequestZoom(QUORIMO_TEST_ZOOM);
-#endif
+    if (settings.zoomPercent != 0) {
+        // as `quorimo --zoom`, over no scale factor of the developer's
+        qunsetenv("QT_SCALE_FACTOR");
+        startup::RequestZoom(settings.zoomPercent);
+    }
     QApplication application(applicationArgc, argv);
-#ifdef QUORIMO_TEST_ZOOM
-    startup::ZoomTaken();
-#endif
+    if (settings.zoomPercent != 0) {
+        startup::ZoomTaken();
+    }
     platform::PrepareToolkit();
     // German, whatever the developer's desktop speaks (the tests that want
     // English ask for it).

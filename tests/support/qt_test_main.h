@@ -1,10 +1,11 @@
 // The dialog tests' program: an offscreen QApplication prepared as the real
 // program prepares it, and a registry of Qt Test classes, so that CTest can
-// run each class as a test of its own. Built with QUORIMO_TEST_ZOOM (percent)
-// and QUORIMO_TEST_SCREENS (an offscreen screen configuration), it runs its
-// classes as `quorimo --zoom` does, on those screens.
+// run each class as a test of its own. Built once for every such program: a
+// program that runs its classes otherwise (zoom_tests: as `quorimo --zoom`
+// does, on a projector's screens) says so in its ProgramSettings.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 #include <functional>
@@ -27,6 +28,15 @@ struct RegisterTest {
         TestRegistry().emplace(name, std::move(factory));
     }
 };
+
+// What the program sets before its QApplication exists. A program changes them
+// while it starts, as its classes register, before main runs.
+struct ProgramSettings {
+    QByteArray platform = "offscreen"; // QT_QPA_PLATFORM
+    int zoomPercent = 0;               // 0: no zoom requested
+};
+
+ProgramSettings& Settings();
 
 } // namespace testsupport
 
