@@ -266,7 +266,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Unten sollen %1 Teile so lang sein wie oben gefärbt ist.</source>
-        <translation>Below, %1 parts are to be as long as the shading above.</translation>
+        <translation>Below, %1 parts should be as long as the shaded part above.</translation>
     </message>
     <message>
         <source>Aufgabe: der Kehrbruch von %1</source>
@@ -466,7 +466,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Mit dem Nenner %1 · %2 = %3 ist es dasselbe: %4 = %5.</source>
-        <translation>With the denominator %1 × %2 = %3 it is the same: %4 = %5.</translation>
+        <translation>With the denominator %1 × %2 = %3 we get the same: %4 = %5.</translation>
     </message>
     <message>
         <source>Je %1 Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
