@@ -159,9 +159,9 @@ Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
                 TextEinfuegen(bild, s.satz);
             }
         }
-        const Schritt& plus = schritte.back();
-        if (plus.summe) {
-            PlusMinus(bild, plus.summand1, plus.summand2, false, p);
+        const Schritt& letzter = schritte.back();
+        if (letzter.summe) {
+            PlusMinus(bild, letzter.summand1, letzter.summand2, false, p);
         } else {
             const std::array<Faktor, 2> faktoren = Faktoren(aufgabe);
             MalBild(bild, faktoren[0], faktoren[1], p, true);
