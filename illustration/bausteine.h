@@ -89,9 +89,17 @@ void HauptnennerSaetze(Bild& bild, Bruch erster, Bruch zweiter);
 // one, the parts counted there, the second value joined on (or taken away);
 // `loesung` is the result as the exercise writes it.
 void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch loesung);
+// A factor of a product in its fill; a count is a whole number as the word
+// problems write it ("8-mal 3/2"), named by their step.
+struct Faktor {
+    Bruch wert;
+    Farbe farbe = Farbe::erste;
+    bool anzahl = false;
+};
 // A product: the area model, or jumps on the number line where a factor is a
-// whole number and the squares would be too many or too small.
-void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesung);
+// count or a whole number and the squares would be too many or too small, or
+// the area model with smaller squares (mal.cpp says which, once).
+void MalBild(Bild& bild, const Faktor& erster, const Faktor& zweiter, Bruch ergebnis, bool loesung);
 // A quotient: the divisor laid along the dividend as often as it fits.
 void GeteiltBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesung);
 

@@ -72,7 +72,7 @@ struct Boegen {
 
 // The area model of a product: a rectangle of whole squares, each cut into
 // `spalten` columns and `zeilen` rows; the first factor shades columns, the
-// second rows, and their overlap is the product.
+// second rows, each in its fraction's fill, and their overlap is the product.
 struct Flaeche {
     Zeile spaltenName; // above the shaded columns: the first factor
     Zeile zeilenName;  // left of the shaded rows: the second
@@ -84,6 +84,8 @@ struct Flaeche {
     int ganzeHoch = 1;
     bool ueberlappung = false; // the overlap marked as the product
     int seite = 0;             // pixels of one whole square's side
+    Farbe spaltenFarbe = Farbe::erste;
+    Farbe zeilenFarbe = Farbe::zweite;
 };
 
 // A quantity as counters in equal groups, some groups marked.

@@ -4,6 +4,8 @@
 #include "exercises/rechenzeichen.h"
 #include "exercises/textaufgaben.h"
 
+#include <array>
+
 namespace quorimo::bild {
 
 namespace {
@@ -101,6 +103,22 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
     return schritte;
 }
 
+// The last step's factors: a given fraction in its fill from the task's
+// picture, the other factor in the other; the numbers of two fractions added
+// or multiplied are a count.
+std::array<Faktor, 2> Faktoren(const textaufgaben::Aufgabe& t) {
+    using Erster = textaufgaben::Satzbeschreibung::Erster;
+    const textaufgaben::Satzbeschreibung& s = textaufgaben::Beschreibung(t.satzNummer);
+    const textaufgaben::Rechenweg weg = textaufgaben::Weg(t);
+    const bool zahl = s.erster == Erster::nenner || s.erster == Erster::zaehler;
+    // which given fraction the right factor is: the chosen one, the other, or
+    // the second's reciprocal
+    const int rechts = zahl ? s.bruch : s.erster == Erster::mitZahl ? 3 - s.bruch : 2;
+    const Farbe rechtsFarbe = rechts == 1 ? Farbe::erste : Farbe::zweite;
+    const Farbe linksFarbe = rechts == 1 ? Farbe::zweite : Farbe::erste;
+    return {Faktor{weg.links, linksFarbe, zahl}, Faktor{weg.rechts, rechtsFarbe}};
+}
+
 } // namespace
 
 Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
@@ -131,15 +149,23 @@ Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
     SatzEinfuegen(bild, anweisung);
     std::vector<Reihe> reihen;
     const std::vector<Schritt> schritte = Schritte(aufgabe);
-    if (!schritte.empty() && schritte.back().summe) {
-        // the steps before give the two addends, which the sum's picture draws
+    const textaufgaben::Satzbeschreibung& satz = textaufgaben::Beschreibung(aufgabe.satzNummer);
+    const bool produkt = satz.art2 == Rechenzeichen::mal;
+    if (!schritte.empty() && (schritte.back().summe || produkt)) {
+        // the steps before give the two addends or factors, which the sum's
+        // or the product's picture draws
         for (const Schritt& s : schritte) {
             if (!s.satz.empty()) {
                 TextEinfuegen(bild, s.satz);
             }
         }
-        const Schritt& plus = schritte.back();
-        PlusMinus(bild, plus.summand1, plus.summand2, false, p);
+        const Schritt& letzter = schritte.back();
+        if (letzter.summe) {
+            PlusMinus(bild, letzter.summand1, letzter.summand2, false, p);
+        } else {
+            const std::array<Faktor, 2> faktoren = Faktoren(aufgabe);
+            MalBild(bild, faktoren[0], faktoren[1], p, true);
+        }
         return Fertig(std::move(bild), stand);
     }
     for (std::size_t i = 0; i < schritte.size(); ++i) {

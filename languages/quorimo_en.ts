@@ -776,6 +776,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <source>2. Wir nehmen %2-mal %1: %3.</source>
         <translation>2. We take %1, %2 times: %3.</translation>
     </message>
+    <message>
+        <source>Der Sprung endet bei %1.</source>
+        <translation>The jump ends at %1.</translation>
+    </message>
 </context>
 <context>
     <name>Hauptmenue</name>

@@ -125,6 +125,13 @@ void Bilder(const QDir& out) {
     // word problems that add, with equal and with different denominators; a
     // whole number's reciprocal; parts too fine to draw; a jump task whose
     // product is a whole number; a whole number reduced
+    // word problems that multiply: a count as jumps, a product as the area
+    beide(QStringLiteral("textaufgabe_mal_spruenge"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{3, 2, 1, 6, 1, 1}, s);
+    });
+    beide(QStringLiteral("textaufgabe_mal_flaeche"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{1, 3, 2, 5, 2, 18}, s);
+    });
     beide(QStringLiteral("textaufgabe_gleich"), [](Stand s) {
         return bild::BildZu(textaufgaben::Aufgabe{6, 1, 6, 2, 1, 9}, s);
     });
@@ -163,6 +170,9 @@ void Bilder(const QDir& out) {
         {"mal_ueber_eins", {grundrechenarten::mal, 8, 3, 6, 3}, false},
         {"mal_spruenge", {grundrechenarten::mal, 9, 1, 4, 1}, false},
         {"mal_spruenge_ganz", {grundrechenarten::mal, 9, 5, 10, 2}, true},
+        {"mal_klein", {grundrechenarten::mal, 4, 6, 9, 2}, true},
+        {"mal_niedrige_zeile", {grundrechenarten::mal, 6, 1, 1, 6}, true},
+        {"mal_zehntel_spruenge", {grundrechenarten::mal, 1, 10, 6, 1}, true},
     };
     for (const Grund& g : grund) {
         beide(QString::fromLatin1(g.name),

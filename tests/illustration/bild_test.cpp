@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -77,7 +78,8 @@ std::string Kurz(const Bild& bild) {
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
             std::string t = "Zahlenstrahl 0-" + std::to_string(z->bis);
             for (const Strecke& st : z->strecken) {
-                t += std::string(" ") + Buchstabe(st.farbe) + T(st.wert);
+                t += std::string(" ") + Buchstabe(st.farbe) + T(st.wert) +
+                     (st.anzahl > 1 ? "x" + std::to_string(st.anzahl) : "");
             }
             weiter(t);
         } else {
@@ -274,12 +276,12 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          "Gegeben: 2/3 und 4/5; Lösung: 12/10 = 6/5",
          "Text | Text | Text | Streifen 3/2 2x2 e0/1-3/2 | Streifen 5/4 2x4 z0/1-5/4 | Text | "
          "Streifen 12/10 2x10 b0/1-12/10"},
-        {"Textaufgaben row 1, 18/3 is six wholes: the number line",
+        {"Textaufgaben row 1, 9 times 2/3: nine jumps on the number line",
          [] {
              return BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, Stand::loesung);
          },
          "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6",
-         "Text | Text | Text | Text | Zahlenstrahl 0-6 e2/3 b18/3"},
+         "Text | Text | Text | Text | Zahlenstrahl 0-6 e2/3 b2/3x9 | Text"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -371,8 +373,8 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
               "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6. Addiere die beiden Nenner und "
               "multipliziere das Ergebnis mit dem ersten Bruch. 1. Wir addieren die Nenner: "
               "3 + 6 = 9. 2. Wir nehmen 9-mal 2/3: 9 · 2/3 = 18/3. Ein Zahlenstrahl von 0 bis 6, "
-              "jedes Ganze in 3 Teile geteilt; 2/3 reicht von 0 bis 2/3; 18/3 reicht von 0 bis "
-              "6.");
+              "jedes Ganze in 3 Teile geteilt; 2/3 reicht von 0 bis 2/3; 9-mal: 9 Sprünge, von 0 "
+              "bis 6. Die Sprünge enden bei 6.");
     // a jump on from the end of the first, and one back
     EXPECT_EQ(
         Beschreibung(BildZu(Grund(5, 1, grundrechenarten::minus, 1, 7), true, Stand::loesung)),
@@ -734,9 +736,11 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     const Bild spruenge = BildZu(Grund(9, 1, mal, 8, 1), false, Stand::loesung);
     const auto* z = std::get_if<Zahlenstrahl>(&spruenge.elemente.at(1).inhalt);
     ASSERT_NE(z, nullptr) << Kurz(spruenge);
-    ASSERT_EQ(z->strecken.size(), 3u);
-    EXPECT_EQ(z->strecken[2].anzahl, 8);
-    EXPECT_EQ(Ende(z->strecken[2]), (Bruch{72, 1}));
+    // the count is said, not drawn as a length: one jump's length, then the jumps
+    ASSERT_EQ(z->strecken.size(), 2u);
+    EXPECT_EQ(z->strecken[0].wert, (Bruch{9, 1}));
+    EXPECT_EQ(z->strecken[1].anzahl, 8);
+    EXPECT_EQ(Ende(z->strecken[1]), (Bruch{72, 1}));
     EXPECT_EQ(Texte(spruenge).front(),
               "8/1 = 8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
               "anderen.");
@@ -747,6 +751,163 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     JedeGrundaufgabe({mal}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
         ASSERT_FALSE(Texte(BildZu(a, verschieden, Stand::loesung)).empty());
     });
+}
+
+// The model a product is drawn with: the area model, "jumps" of one factor
+// as often as the other says, or "" for bars and the rule alone. The area
+// model's factors must be the columns and rows, the jumps must end on the
+// product; a task's line shows the jump and never the jumps.
+std::string Modell(const Bild& bild, Bruch erster, Bruch zweiter, Bruch produkt) {
+    const auto gleich = [](Bruch a, Bruch b) {
+        return static_cast<long long>(a.zaehler) * b.nenner ==
+               static_cast<long long>(b.zaehler) * a.nenner;
+    };
+    for (const Element& e : bild.elemente) {
+        if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+            const bool passt = gleich({f->gefaerbteSpalten, f->spalten}, erster) &&
+                               gleich({f->gefaerbteZeilen, f->zeilen}, zweiter) &&
+                               f->ueberlappung == bild.loesung;
+            return passt ? "Flaeche" : "falsche Flaeche";
+        }
+        if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            if (z->strecken.empty()) {
+                continue;
+            }
+            const Strecke& sprung = z->strecken.front();
+            const bool faktor = gleich(sprung.wert, erster) || gleich(sprung.wert, zweiter);
+            if (!bild.loesung) {
+                return faktor && z->strecken.size() == 1 ? "Spruenge" : "";
+            }
+            const Strecke& letzte = z->strecken.back();
+            if (faktor && z->strecken.size() == 2 && letzte.wert == sprung.wert &&
+                gleich(Ende(letzte), produkt)) {
+                return "Spruenge";
+            }
+        }
+    }
+    return "";
+}
+
+// Which model a product gets, the first that fits: a count as jumps; the
+// area model of a few squares; a whole factor's jumps; the area model over
+// more, smaller squares.
+TEST(Bild, AProductGetsTheFirstModelThatFits) {
+    using grundrechenarten::mal;
+    struct Fall {
+        const char* name;
+        std::function<Bild(Stand)> bild;
+        std::string kurz; // of the solution
+    };
+    const Fall faelle[] = {
+        {"2/3 * 3/4: one square", [](Stand s) { return BildZu(Grund(2, 3, mal, 3, 4), true, s); },
+         "Text | Flaeche 2/3 x 3/4 in 1x1 doppelt | Text"},
+        {"7/1 * 1/2: seven wholes are too wide, 7 jumps of 1/2",
+         [](Stand s) { return BildZu(Grund(7, 1, mal, 1, 2), true, s); },
+         "Text | Zahlenstrahl 0-4 z1/2 b1/2x7 | Text"},
+        {"1/10 * 6/1: six jumps of 1/10, no longer a bar of 6",
+         [](Stand s) { return BildZu(Grund(1, 10, mal, 6, 1), true, s); },
+         "Text | Zahlenstrahl 0-1 e1/10 b1/10x6 | Text"},
+        {"4/6 * 9/2: five squares high, smaller",
+         [](Stand s) { return BildZu(Grund(4, 6, mal, 9, 2), true, s); },
+         "Text | Flaeche 4/6 x 9/2 in 1x5 doppelt | Text"},
+        {"1/9 * 7/2: ninths too narrow in the large squares",
+         [](Stand s) { return BildZu(Grund(1, 9, mal, 7, 2), true, s); },
+         "Text | Flaeche 1/9 x 7/2 in 1x4 doppelt | Text"},
+        {"word problem row 1, 8 times 3/2: eight jumps",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{3, 2, 1, 6, 1, 1}, s);
+         },
+         "Text | Text | Text | Text | Zahlenstrahl 0-12 e3/2 b3/2x8 | Text"},
+        {"word problem row 2, 3 times 1/2: a count is jumps, though a square would fit",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{1, 1, 1, 2, 1, 2}, s);
+         },
+         "Text | Text | Text | Text | Zahlenstrahl 0-2 z1/2 b1/2x3 | Text"},
+        {"word problem row 18: (1/3 + 2) * 2/5 as the area model",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{1, 3, 2, 5, 2, 18}, s);
+         },
+         "Text | Text | Text | Text | Text | Flaeche 7/3 x 2/5 in 3x1 doppelt | Text"},
+        {"word problem row 10: the reciprocals multiplied, 6/1 * 5/2 in squares",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{1, 6, 2, 5, 1, 10}, s);
+         },
+         "Text | Text | Text | Text | Text | Flaeche 6/1 x 5/2 in 6x3 doppelt | Text"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(Kurz(fall.bild(Stand::loesung)), fall.kurz);
+    }
+    // a scaled area model has smaller squares than the large one
+    const auto seite = [](const Bild& b) {
+        for (const Element& e : b.elemente) {
+            if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+                return f->seite;
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(seite(BildZu(Grund(2, 3, mal, 3, 4), true, Stand::loesung)), 320);
+    EXPECT_EQ(seite(BildZu(Grund(4, 6, mal, 9, 2), true, Stand::loesung)), 64);
+}
+
+// Every product a pupil is given, in the basic operations and as a word
+// problem's last step, has a model, task and solution the same one, never
+// only bars and the rule; its cells and jumps are large enough to count.
+TEST(Bild, EveryProductHasAModel) {
+    using grundrechenarten::mal;
+    const std::string regel = "Wir multiplizieren Zähler mit Zähler";
+    // a word problem's count as close as the number line's marks
+    const auto zaehlbar = [](const Bild& bild, int sprung) {
+        for (const Element& e : bild.elemente) {
+            if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+                ASSERT_GE(f->seite / f->spalten, 6) << Kurz(bild);
+                ASSERT_GE(f->seite / f->zeilen, 6) << Kurz(bild);
+            } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+                ASSERT_GE(X(bild, z->strecken.front().wert) - X(bild, {0, 1}), sprung)
+                    << Kurz(bild);
+            }
+        }
+    };
+    std::map<std::string, int> modelle;
+    JedeGrundaufgabe({mal}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
+        const Bruch erster{a.zaehler1, a.nenner1};
+        const Bruch zweiter{a.zaehler2, a.nenner2};
+        const Bruch produkt = verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a);
+        const Bild aufgabe = BildZu(a, verschieden, Stand::aufgabe);
+        const Bild loesung = BildZu(a, verschieden, Stand::loesung);
+        const std::string modell = Modell(loesung, erster, zweiter, produkt);
+        ASSERT_TRUE(modell == "Flaeche" || modell == "Spruenge") << Kurz(loesung);
+        ASSERT_EQ(Modell(aufgabe, erster, zweiter, produkt), modell) << Kurz(aufgabe);
+        for (const Bild* b : {&aufgabe, &loesung}) {
+            zaehlbar(*b, 10);
+            for (const std::string& t : Texte(*b)) {
+                ASSERT_EQ(t.find(regel), std::string::npos) << t;
+            }
+        }
+        ++modelle[modell];
+    });
+    int textaufgaben = 0;
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        const textaufgaben::Aufgabe t = textaufgaben::NeueAufgabe(generator);
+        if (textaufgaben::Beschreibung(t.satzNummer).art2 != Rechenzeichen::mal) {
+            continue;
+        }
+        ++textaufgaben;
+        const textaufgaben::Rechenweg weg = textaufgaben::Weg(t);
+        const Bild loesung = BildZu(t, Stand::loesung);
+        const std::string modell = Modell(loesung, weg.links, weg.rechts, weg.ergebnis);
+        ASSERT_TRUE(modell == "Flaeche" || modell == "Spruenge")
+            << t.satzNummer << ": " << Kurz(loesung);
+        zaehlbar(loesung, mindestensStrichabstand);
+        ++modelle["Textaufgabe " + modell];
+    }
+    // thousands of products, each model seen
+    EXPECT_GT(modelle["Flaeche"] + modelle["Spruenge"] + textaufgaben, 2000);
+    for (const char* m : {"Flaeche", "Spruenge", "Textaufgabe Flaeche", "Textaufgabe Spruenge"}) {
+        EXPECT_GT(modelle[m], 0) << m;
+    }
 }
 
 // A word problem's picture says its instruction; its solution follows the
@@ -786,14 +947,17 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
         {"row 1: the denominators added, then that many times the first",
          {4, 1, 3, 3, 1, 1},
          {"Addiere die beiden Nenner und multipliziere", "das Ergebnis mit dem ersten Bruch.",
-          "1. Wir addieren die Nenner: 1 + 3 = 4.", "2. Wir nehmen 4-mal 4/1: 4 · 4/1 = 16/1."},
+          "1. Wir addieren die Nenner: 1 + 3 = 4.", "2. Wir nehmen 4-mal 4/1: 4 · 4/1 = 16/1.",
+          "Die Sprünge enden bei 16."},
          {{4, 1}, {16, 1}}},
         {"row 18: k added to the first, then times the second",
          {1, 3, 2, 5, 2, 18},
          {"Addiere zum ersten Bruch 2 und multipliziere",
           "dann das Ergebnis mit dem zweiten Bruch.", "1. Wir addieren 2 zu 1/3: 1/3 + 2 = 7/3.",
-          "2. Wir multiplizieren mit 2/5: 7/3 · 2/5 = 14/15."},
-         {{7, 3}, {14, 15}}},
+          "2. Wir multiplizieren mit 2/5: 7/3 · 2/5 = 14/15.",
+          "7/3 breit und 2/5 hoch (die Seite eines dick umrandeten Quadrats ist 1).",
+          "Doppelt schraffiert (kariert): 14 Felder; 15 Felder sind ein Ganzes: 14/15."},
+         {{7, 3}, {2, 5}, {14, 15}}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -810,6 +974,11 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
                 for (const Strecke& st : z->strecken) {
                     werte.push_back(Ende(st));
                 }
+            } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+                // the factors, then their overlap: the product
+                werte.push_back({f->gefaerbteSpalten, f->spalten});
+                werte.push_back({f->gefaerbteZeilen, f->zeilen});
+                werte.push_back({f->gefaerbteSpalten * f->gefaerbteZeilen, f->spalten * f->zeilen});
             }
         }
         ASSERT_EQ(werte.size(), fall.werte.size()) << Kurz(loesung);
@@ -883,6 +1052,9 @@ TEST(Bild, OneIsSaidInTheSingular) {
         {"1/40 * 3/3: one jump",
          [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::loesung); },
          "3/3 = 1, also 1-mal 1/40: ein Sprung von 1/40.", false},
+        {"1/40 * 3/3: where the one jump ends",
+         [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::loesung); },
+         "Der Sprung endet bei 1/40.", false},
         {"1/40 * 3/3, task", [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::aufgabe); },
          "3/3 = 1: Wie weit kommst du mit einem Sprung von 1/40?", false},
         {"1/7 of 7: one counter",
