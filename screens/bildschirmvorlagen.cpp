@@ -146,23 +146,23 @@ constexpr std::array regelnDetailElemente{
                     78, 297, 100, 14, DefaultButton | TabStop},
 };
 
-// Five hint lines 16 units apart fit between the heading and the button in
-// the dialog's fixed size.
+// The four hint lines where they always stood, the fifth (F1 and F2) below
+// them: the dialog grows by that row, and its button moves down with it.
 constexpr std::array hinweisElemente{
     ControlTemplate{1024, K::Edit, "", 7, 7, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
-    ControlTemplate{1028, K::Edit, "", 7, 33, 467, 14, ReadOnly | FitText, 0,
+    ControlTemplate{1028, K::Edit, "", 7, 37, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 1")},
-    ControlTemplate{1029, K::Edit, "", 7, 49, 467, 14, ReadOnly | FitText, 0,
+    ControlTemplate{1029, K::Edit, "", 7, 55, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 2")},
-    ControlTemplate{1030, K::Edit, "", 7, 65, 467, 14, ReadOnly | FitText, 0,
+    ControlTemplate{1030, K::Edit, "", 7, 73, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 3")},
-    ControlTemplate{1031, K::Edit, "", 7, 81, 467, 14, ReadOnly | FitText, 0,
+    ControlTemplate{1031, K::Edit, "", 7, 91, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 4")},
-    ControlTemplate{1032, K::Edit, "", 7, 97, 467, 14, ReadOnly | FitText, 0,
+    ControlTemplate{1032, K::Edit, "", 7, 109, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 5")},
     ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 196,
-                    121, 88, 14, TabStop},
+                    139, 88, 14, TabStop},
 };
 
 // About box. The two link buttons show the addresses they open.
@@ -201,7 +201,7 @@ const DialogTemplate auswertung{149,          QT_TRANSLATE_NOOP("Vorlagen", "Ges
                                 window::None, auswertungElemente};
 
 const DialogTemplate hinweis{155,          QT_TRANSLATE_NOOP("Vorlagen", "Hinweise zur Bedienung"),
-                             481,          142,
+                             481,          160,
                              window::None, hinweisElemente};
 
 } // namespace quorimo::bildschirmvorlagen
