@@ -162,7 +162,7 @@ void Umrahmen(QPainter& p, const QRect& r, int breite) {
     p.fillRect(QRect(r.right() + 1, r.top(), breite, r.height()), Qt::black);
 }
 
-constexpr int streifenRand = 4; // above and below a strip in its row
+constexpr int streifenRand = 4;  // above and below a strip in its row
 constexpr int buendelBreite = 3; // a bundle's line, at 100 %
 
 // A name in the dark colour of what it names, so that it is seen to belong to it.
@@ -453,8 +453,8 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
     for (const int w : GeschriebeneGanze(z)) {
         const int x = X(bild, {w, 1});
         p.fillRect(QRect(x - 1, achse - 8, 3, 17), Qt::black);
-        p.drawText(QRect(x - 30, achse + 10, 60, achsenHoehe - 12),
-                   Qt::AlignHCenter | Qt::AlignTop, QString::number(w));
+        p.drawText(QRect(x - 30, achse + 10, 60, achsenHoehe - 12), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(w));
     }
 }
 

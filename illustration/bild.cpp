@@ -68,8 +68,9 @@ std::vector<int> GeschriebeneGanze(const Zahlenstrahl& z) {
     std::vector<int> ganze;
     for (int w = 0; w <= z.bis; ++w) {
         // 1 only where every whole would be labelled: labels keep their distance
-        const bool geschrieben = z.nurAnfang ? w == 0 || w == z.bis || (w == 1 && z.beschriftet == 1)
-                                             : z.beschriftet > 0 && w % z.beschriftet == 0;
+        const bool geschrieben = z.nurAnfang
+                                     ? w == 0 || w == z.bis || (w == 1 && z.beschriftet == 1)
+                                     : z.beschriftet > 0 && w % z.beschriftet == 0;
         if (geschrieben) {
             ganze.push_back(w);
         }
@@ -130,8 +131,8 @@ void Anordnen(Bild& bild) {
     int y = bildrand + ueberschriftHoehe + abstand;
     int breite = bildbreite;
     const auto fortsetzung = [&bild](std::size_t i) {
-        const auto* t = i < bild.elemente.size() ? std::get_if<Text>(&bild.elemente[i].inhalt)
-                                                 : nullptr;
+        const auto* t =
+            i < bild.elemente.size() ? std::get_if<Text>(&bild.elemente[i].inhalt) : nullptr;
         return t && t->fortsetzung;
     };
     for (std::size_t i = 0; i < bild.elemente.size(); ++i) {

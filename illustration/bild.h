@@ -136,8 +136,8 @@ std::vector<int> GeschriebeneGanze(const Zahlenstrahl& z);
 
 struct Text {
     Zeile zeile;
-    bool vorgelesen = true; // false where the element it captions says the same
-    Zeile gesprochen;       // read instead of the line: a sentence that two lines show
+    bool vorgelesen = true;   // false where the element it captions says the same
+    Zeile gesprochen;         // read instead of the line: a sentence that two lines show
     bool fortsetzung = false; // the second line of such a sentence: close under the first
 };
 

@@ -43,11 +43,11 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
     bild.elemente.push_back({s});
     if (stand == Stand::aufgabe) {
         // the picture asks; counting is the pupil's
-        TextEinfuegen(bild, W(s.markiert == 1
-                                  ? Uebersetzt("Bilder", "Wie viele Plättchen sind in der "
-                                                         "markierten Gruppe?")
-                                  : Uebersetzt("Bilder", "Wie viele Plättchen sind in den "
-                                                         "markierten Gruppen zusammen?")));
+        TextEinfuegen(bild,
+                      W(s.markiert == 1 ? Uebersetzt("Bilder", "Wie viele Plättchen sind in der "
+                                                               "markierten Gruppe?")
+                                        : Uebersetzt("Bilder", "Wie viele Plättchen sind in den "
+                                                               "markierten Gruppen zusammen?")));
     }
     if (stand == Stand::loesung) {
         // one marked group: its count is the answer, said once

@@ -75,26 +75,26 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
         // "2 6/5": its fraction is more than a whole; what is drawn is 3 1/5
         const Zeile als =
             rest == 0 ? Zahl(ganze) : Verbunden(W(GanzzahlText(ganze) + " "), B({rest, n}));
-        saetze.push_back(Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
-                              {B({aufgabe.zaehler, n}), GemischtZeile({aufgabe.zaehler, n}),
-                               gegeben, als}));
+        saetze.push_back(
+            Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
+                 {B({aufgabe.zaehler, n}), GemischtZeile({aufgabe.zaehler, n}), gegeben, als}));
     }
     if (aufgabe.ganzes > 0) {
         const Zeile einheiten = Einheiten(n);
         if (n == 1) {
             // wholes counted in wholes: the sum is what is new
-            saetze.push_back(Satz(Uebersetzt("Bilder", "%1 + %2 = %3 Ganze, also %4."),
-                                  {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler),
-                                   Zahl(unecht.zaehler), B(unecht)}));
+            saetze.push_back(Satz(
+                Uebersetzt("Bilder", "%1 + %2 = %3 Ganze, also %4."),
+                {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler), Zahl(unecht.zaehler), B(unecht)}));
         } else if (rest == 0) {
             saetze.push_back(Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
                                              : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
                                   {Zahl(ganze * n), einheiten, B(unecht), Zahl(ganze)}));
         } else {
-            saetze.push_back(
-                Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
-                                : Uebersetzt("Bilder", "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
-                     {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
+            saetze.push_back(Satz(
+                ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
+                           : Uebersetzt("Bilder", "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
+                {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
         }
     }
     saetze.push_back(Satz(Uebersetzt("Bilder", "Der Kehrbruch vertauscht Zähler und Nenner: "

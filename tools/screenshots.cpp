@@ -146,20 +146,20 @@ void Bilder(const QDir& out) {
     // (the improper fraction, a whole-number result, the counters of the
     // answer), a whole named under every strip, the bundles, the word
     // problems' colours and their instruction
-    for (const auto& [name, aufgabe] : std::vector<std::pair<const char*, kehrbruch::Aufgabe>>{
-             {"kehrbruch_1_9_1", {9, 1, 1}},
-             {"kehrbruch_1_8_4", {8, 4, 1}},
-             {"kehrbruch_1_3_11", {3, 11, 1}},
-             {"kehrbruch_8_3", {8, 3, 0}},
-             {"kehrbruch_6_3", {6, 3, 0}}}) {
+    for (const auto& [name, aufgabe] :
+         std::vector<std::pair<const char*, kehrbruch::Aufgabe>>{{"kehrbruch_1_9_1", {9, 1, 1}},
+                                                                 {"kehrbruch_1_8_4", {8, 4, 1}},
+                                                                 {"kehrbruch_1_3_11", {3, 11, 1}},
+                                                                 {"kehrbruch_8_3", {8, 3, 0}},
+                                                                 {"kehrbruch_6_3", {6, 3, 0}}}) {
         beide(QString::fromLatin1(name),
               [aufgabe = aufgabe](Stand s) { return bild::BildZu(aufgabe, s); });
     }
-    for (const auto& [name, aufgabe] : std::vector<std::pair<const char*, kuerzen::Aufgabe>>{
-             {"kuerzen_100_20", {100, 20}},
-             {"kuerzen_36_18", {36, 18}},
-             {"kuerzen_42_14", {42, 14}},
-             {"kuerzen_15_6", {15, 6}}}) {
+    for (const auto& [name, aufgabe] :
+         std::vector<std::pair<const char*, kuerzen::Aufgabe>>{{"kuerzen_100_20", {100, 20}},
+                                                               {"kuerzen_36_18", {36, 18}},
+                                                               {"kuerzen_42_14", {42, 14}},
+                                                               {"kuerzen_15_6", {15, 6}}}) {
         beide(QString::fromLatin1(name),
               [aufgabe = aufgabe](Stand s) { return bild::BildZu(aufgabe, s); });
     }

@@ -522,8 +522,7 @@ std::vector<std::string> Gegeben(std::initializer_list<Bruch> brueche,
                                  std::initializer_list<int> zahlen = {}, bool ganzeZahlen = false) {
     std::vector<std::string> g{"0", "1"};
     for (const Bruch b : brueche) {
-        g.insert(g.end(),
-                 {T(b), std::to_string(b.zaehler), std::to_string(b.nenner)});
+        g.insert(g.end(), {T(b), std::to_string(b.zaehler), std::to_string(b.nenner)});
         if (ganzeZahlen && b.nenner != 0 && b.zaehler % b.nenner == 0) {
             g.push_back(std::to_string(b.zaehler / b.nenner));
         }
@@ -568,8 +567,7 @@ Frage KehrbruchFrage(kehrbruch::Aufgabe r) {
 Frage GrundFrage(grundrechenarten::Aufgabe a, bool verschieden) {
     Frage f{"Grund " + T({a.zaehler1, a.nenner1}) + " " + std::to_string(a.rechenart) + " " +
                 T({a.zaehler2, a.nenner2}),
-            BildZu(a, verschieden, Stand::aufgabe),
-            BildZu(a, verschieden, Stand::loesung),
+            BildZu(a, verschieden, Stand::aufgabe), BildZu(a, verschieden, Stand::loesung),
             AntwortenZu(verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)),
             Gegeben({{a.zaehler1, a.nenner1}, {a.zaehler2, a.nenner2}}, {}, true)};
     for (const Element& el : f.aufgabe.elemente) {
@@ -590,14 +588,15 @@ Frage GrundFrage(grundrechenarten::Aufgabe a, bool verschieden) {
 Frage BruchteilFrage(bruchteil::Aufgabe b) {
     return {"Bruchteil " + T({b.zaehler, b.nenner}) + " von " +
                 std::to_string(b.nenner * b.vielfaches),
-            BildZu(b, Stand::aufgabe), BildZu(b, Stand::loesung),
+            BildZu(b, Stand::aufgabe),
+            BildZu(b, Stand::loesung),
             {std::to_string(b.zaehler * b.vielfaches), std::to_string(b.vielfaches)},
             Gegeben({{b.zaehler, b.nenner}}, {b.nenner * b.vielfaches})};
 }
 
 Frage TextaufgabenFrage(textaufgaben::Aufgabe t) {
-    return {"Textaufgabe " + std::to_string(t.satzNummer) + " " + T({t.zaehler1, t.nenner1}) +
-                " " + T({t.zaehler2, t.nenner2}) + " k=" + std::to_string(t.zahl),
+    return {"Textaufgabe " + std::to_string(t.satzNummer) + " " + T({t.zaehler1, t.nenner1}) + " " +
+                T({t.zaehler2, t.nenner2}) + " k=" + std::to_string(t.zahl),
             BildZu(t, Stand::aufgabe), BildZu(t, Stand::loesung),
             AntwortenZu(textaufgaben::Ergebnis(t)),
             Gegeben({{t.zaehler1, t.nenner1}, {t.zaehler2, t.nenner2}}, {t.zahl}, true)};
@@ -606,9 +605,9 @@ Frage TextaufgabenFrage(textaufgaben::Aufgabe t) {
 // Every exercise's task of the seeds, and the cases teachers found.
 std::vector<Frage> Fragen() {
     std::vector<Frage> fragen{
-        KehrbruchFrage({9, 1, 1}),   KehrbruchFrage({8, 4, 1}),   KehrbruchFrage({3, 11, 1}),
-        KehrbruchFrage({6, 3, 0}),   KuerzenFrage({100, 20}),     KuerzenFrage({36, 18}),
-        KuerzenFrage({42, 14}),      BruchteilFrage({1, 2, 8, 16}),
+        KehrbruchFrage({9, 1, 1}), KehrbruchFrage({8, 4, 1}),     KehrbruchFrage({3, 11, 1}),
+        KehrbruchFrage({6, 3, 0}), KuerzenFrage({100, 20}),       KuerzenFrage({36, 18}),
+        KuerzenFrage({42, 14}),    BruchteilFrage({1, 2, 8, 16}),
     };
     for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
         Zufallsgenerator generator(saat);
