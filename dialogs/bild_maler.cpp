@@ -202,7 +202,8 @@ void ProduktUmrahmen(QPainter& p, const QRect& r) {
     p.restore();
 }
 
-constexpr int streifenRand = 4; // above and below a strip in its row
+constexpr int streifenRand = 4;  // above and below a strip in its row
+constexpr int buendelBreite = 3; // a bundle's line, at 100 %
 
 // A name in the dark colour of what it names, so that it is seen to belong to it.
 QColor NamensFarbe(Farbe farbe) {
@@ -250,9 +251,10 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
         if (i % s.teile == 0) {
             p.fillRect(QRect(x - 1, oben, 3, hoehe), Qt::black); // between wholes
         } else if (s.buendel > 1 && i % s.buendel == 0) {
-            // a bundle of small parts; right of the line, as a part line, so
-            // that a shading ending there keeps its last pixel
-            p.fillRect(QRect(x, oben, 2, hoehe), Qt::black);
+            // a bundle of small parts, seen from the back of the room; right
+            // of the line, as a part line, so that a shading ending there
+            // keeps its last pixel
+            p.fillRect(QRect(x, oben, buendelBreite, hoehe), Qt::black);
         } else {
             p.fillRect(QRect(x, oben, 1, hoehe), teilstrichFarbe);
         }
@@ -272,10 +274,11 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
         p.setFont(Schrift(kleineZelle));
         const int y = e.y + streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe);
         for (int w = 0; w <= s.ganze; ++w) {
-            const int x = X(bild, {w, 1});
-            p.fillRect(QRect(x - 1, oben + hoehe, 2, 6), Qt::black);
-            p.drawText(QRect(x - 30, y, 60, ganzeZahlenHoehe), Qt::AlignHCenter | Qt::AlignVCenter,
-                       QString::number(w));
+            p.fillRect(QRect(X(bild, {w, 1}) - 1, oben + hoehe, 2, 6), Qt::black);
+        }
+        for (const int w : GeschriebeneGanze(s)) {
+            p.drawText(QRect(X(bild, {w, 1}) - 30, y, 60, ganzeZahlenHoehe),
+                       Qt::AlignHCenter | Qt::AlignVCenter, QString::number(w));
         }
     }
 }
@@ -386,9 +389,11 @@ void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& 
         const QRectF kasten(xs + (g % s.gruppenJeReihe) * (gb + abstand) + 1.5,
                             e.y + (g / s.gruppenJeReihe) * (gh + abstand) + 1.5, gb - 3, gh - 3);
         const bool markiert = g < s.markiert;
+        // a task's groups only outlined: the counters in them are the pupil's to count
+        const bool ausgemalt = markiert && s.ausgemalt;
         if (markiert) {
             p.setPen(QPen(Musterfarbe(Farbe::erste), 3));
-            p.setBrush(Fuellfarbe(Farbe::erste));
+            p.setBrush(ausgemalt ? Fuellfarbe(Farbe::erste) : QColor(Qt::white));
         } else {
             p.setPen(QPen(teilstrichFarbe, 1.5, Qt::DashLine));
             p.setBrush(Qt::white);
@@ -400,8 +405,8 @@ void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& 
             const qreal cy = kasten.top() - 1.5 + gruppenRand +
                              (k / s.spaltenJeGruppe) * steinSchritt + steinSchritt / 2.0;
             // marked ones filled, the others hollow: plain in black and white
-            p.setPen(QPen(markiert ? Musterfarbe(Farbe::erste) : QColor(Qt::black), 2));
-            p.setBrush(markiert ? Musterfarbe(Farbe::erste) : QColor(Qt::white));
+            p.setPen(QPen(ausgemalt ? Musterfarbe(Farbe::erste) : QColor(Qt::black), 2));
+            p.setBrush(ausgemalt ? Musterfarbe(Farbe::erste) : QColor(Qt::white));
             p.drawEllipse(QPointF(cx, cy), steinDurchmesser / 2.0, steinDurchmesser / 2.0);
         }
     }
@@ -480,21 +485,26 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
                 continue;
             }
             if (z.buendel > 1 && k % z.buendel == 0) {
-                p.fillRect(QRect(X(bild, {k, z.teile}) - 1, achse - 8, 2, 17), Qt::black);
+                // shorter than a whole's tick, as wide
+                p.fillRect(QRect(X(bild, {k, z.teile}) - 1, achse - 6, buendelBreite, 13),
+                           Qt::black);
             } else {
                 p.fillRect(QRect(X(bild, {k, z.teile}), achse - 5, 1, 11), teilstrichFarbe);
             }
         }
     }
+    // wholes ticked no closer than parts are
+    const int strich = StrichSchritt(bild.ganzes);
+    for (int w = 0; w <= z.bis; w += strich) {
+        p.fillRect(QRect(X(bild, {w, 1}) - 1, achse - 8, 3, 17), Qt::black);
+    }
     p.setPen(Qt::black);
     p.setFont(Schrift(kleineZelle));
-    for (int w = 0; w <= z.bis; ++w) {
+    for (const int w : GeschriebeneGanze(z)) {
         const int x = X(bild, {w, 1});
         p.fillRect(QRect(x - 1, achse - 8, 3, 17), Qt::black);
-        if (w % z.beschriftet == 0) {
-            p.drawText(QRect(x - 30, achse + 10, 60, achsenHoehe - 12),
-                       Qt::AlignHCenter | Qt::AlignTop, QString::number(w));
-        }
+        p.drawText(QRect(x - 30, achse + 10, 60, achsenHoehe - 12), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(w));
     }
 }
 

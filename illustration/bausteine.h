@@ -60,7 +60,8 @@ struct Eingefuegt {
 // The rows as strips when all fit (no more than four wholes, parts a class can
 // count), otherwise on one number line, with the rows' sentences above it and
 // the parts of `strahlTeile` marked on it where they fit (every `strahlBuendel`
-// -th longer). A task's number line does not end on `nichtBis`, its answer.
+// -th longer). A task's number line does not end on `nichtBis`, its answer, and
+// where a value ends on it only 0, 1 and the line's own end are written.
 Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int strahlTeile = 0,
                            int strahlBuendel = 0, int nichtBis = 0);
 
@@ -87,8 +88,10 @@ void HauptnennerSaetze(Bild& bild, Bruch erster, Bruch zweiter);
 // The solutions of the four operations (plus_minus.cpp, mal.cpp, geteilt.cpp).
 // A sum or a difference: different denominators first in the least common
 // one, the parts counted there, the second value joined on (or taken away);
-// `loesung` is the result as the exercise writes it.
-void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch loesung);
+// `loesung` is the result as the exercise writes it. Each value in its colour:
+// a word problem keeps the colours its task gave the fractions.
+void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch loesung,
+               Farbe farbe1 = Farbe::erste, Farbe farbe2 = Farbe::zweite);
 // A factor of a product in its fill; a count is a whole number as the word
 // problems write it ("8-mal 3/2"), named by their step.
 struct Faktor {

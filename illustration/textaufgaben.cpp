@@ -15,6 +15,8 @@ struct Schritt {
     Zeile satz;
     Bruch wert;
     Zeile name;
+    // the colour of the given fraction it comes from, as the task drew it
+    Farbe farbe = Farbe::beide;
     // a sum of these two, drawn as the basic operations draw it
     bool summe = false;
     Bruch summand1{0, 1};
@@ -30,6 +32,8 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
     const auto rechnung = [](const Zeile& x, const Zeile& zeichen, const Zeile& y, const Zeile& z) {
         return Verbunden(Verbunden(Verbunden(x, zeichen), y), Verbunden(W(" = "), z));
     };
+    // the fraction worked on first keeps its colour from the task
+    const Farbe gewaehlt = s.bruch == 2 ? Farbe::zweite : Farbe::erste;
     std::vector<Schritt> schritte;
     switch (s.erster) {
     case Erster::nenner:
@@ -46,7 +50,7 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
         const int zahl = weg.links.zaehler;
         schritte.push_back({Satz(Uebersetzt("Bilder", format),
                                  {rechnung(Zahl(weg.x), zeichen(s.art1), Zahl(weg.y), Zahl(zahl))}),
-                            bruch, B(bruch)});
+                            bruch, B(bruch), gewaehlt});
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "2. Wir nehmen %2-mal %1: %3."),
                   {B(bruch), Zahl(zahl), rechnung(Zahl(zahl), zeichen(s.art2), B(bruch), B(p))}),
@@ -58,13 +62,13 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
         const Bruch k2 = weg.rechts;
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "1. Wir bilden die Kehrbrüche: %1 und %2."), {B(k1), B(k2)}),
-             k1, B(k1)});
-        schritte.push_back({{}, k2, B(k2)});
+             k1, B(k1), Farbe::erste});
+        schritte.push_back({{}, k2, B(k2), Farbe::zweite});
         if (s.art2 == Rechenzeichen::plus) {
             // its result is worked out below the sentence, in the common parts
             schritte.push_back({Satz(Uebersetzt("Bilder", "2. Wir addieren sie: %1."),
                                      {Verbunden(Verbunden(B(k1), zeichen(s.art2)), B(k2))}),
-                                p, B(p), true, k1, k2});
+                                p, B(p), Farbe::beide, true, k1, k2});
             return schritte;
         }
         const char* format = s.art2 == Rechenzeichen::mal
@@ -89,12 +93,12 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
                              {B(zuerst), Zahl(k),
                               malK ? rechnung(Zahl(k), zeichen(s.art1), B(zuerst), B(zwischen))
                                    : rechnung(B(zuerst), zeichen(s.art1), Zahl(k), B(zwischen))}),
-                        zwischen, B(zwischen)});
+                        zwischen, B(zwischen), gewaehlt});
     if (s.art2 == Rechenzeichen::plus) {
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "2. Wir addieren %1: %2."),
                   {B(dann), Verbunden(Verbunden(B(zwischen), zeichen(s.art2)), B(dann))}),
-             p, B(p), true, zwischen, dann});
+             p, B(p), Farbe::beide, true, zwischen, dann});
         return schritte;
     }
     schritte.push_back({Satz(Uebersetzt("Bilder", "2. Wir multiplizieren mit %1: %2."),
@@ -161,7 +165,9 @@ Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
         }
         const Schritt& letzter = schritte.back();
         if (letzter.summe) {
-            PlusMinus(bild, letzter.summand1, letzter.summand2, false, p);
+            const Farbe farbe1 = schritte.front().farbe;
+            PlusMinus(bild, letzter.summand1, letzter.summand2, false, p, farbe1,
+                      farbe1 == Farbe::erste ? Farbe::zweite : Farbe::erste);
         } else {
             const std::array<Faktor, 2> faktoren = Faktoren(aufgabe);
             MalBild(bild, faktoren[0], faktoren[1], p, true);
@@ -170,10 +176,7 @@ Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
     }
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         const Schritt& s = schritte[i];
-        Reihe r{s.name, s.wert, s.wert.nenner,
-                i + 1 == schritte.size() ? Farbe::beide
-                : i == 0                 ? Farbe::erste
-                                         : Farbe::zweite};
+        Reihe r{s.name, s.wert, s.wert.nenner, i + 1 == schritte.size() ? Farbe::beide : s.farbe};
         r.satz = s.satz;
         reihen.push_back(r);
     }

@@ -780,6 +780,26 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <source>Der Sprung endet bei %1.</source>
         <translation>The jump ends at %1.</translation>
     </message>
+    <message>
+        <source>Gefärbt: %1</source>
+        <translation>Shaded: %1</translation>
+    </message>
+    <message>
+        <source>Ganze zu je %1 Teilen, gefärbt: %2</source>
+        <translation>wholes of %1 parts each, shaded: %2</translation>
+    </message>
+    <message>
+        <source>Wie viele Plättchen sind in der markierten Gruppe?</source>
+        <translation>How many counters are in the marked group?</translation>
+    </message>
+    <message>
+        <source>Wie viele Plättchen sind in den markierten Gruppen zusammen?</source>
+        <translation>How many counters are in the marked groups altogether?</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ganzes oder mehr.</source>
+        <translation>%1 is one whole or more.</translation>
+    </message>
 </context>
 <context>
     <name>Hauptmenue</name>

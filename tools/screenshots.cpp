@@ -40,6 +40,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,40 @@ void Bilder(const QDir& out) {
     });
     beide(QStringLiteral("kuerzen_ganz"), [](Stand s) {
         return bild::BildZu(kuerzen::Aufgabe{4, 1}, s);
+    });
+    // what teachers checked: a task picture leaves the pupil's step open
+    // (the improper fraction, a whole-number result, the counters of the
+    // answer), a whole named under every strip, the bundles, the word
+    // problems' colours and their instruction
+    for (const auto& [name, aufgabe] :
+         std::vector<std::pair<const char*, kehrbruch::Aufgabe>>{{"kehrbruch_1_9_1", {9, 1, 1}},
+                                                                 {"kehrbruch_1_8_4", {8, 4, 1}},
+                                                                 {"kehrbruch_1_3_11", {3, 11, 1}},
+                                                                 {"kehrbruch_8_3", {8, 3, 0}},
+                                                                 {"kehrbruch_6_3", {6, 3, 0}}}) {
+        beide(QString::fromLatin1(name),
+              [aufgabe = aufgabe](Stand s) { return bild::BildZu(aufgabe, s); });
+    }
+    for (const auto& [name, aufgabe] :
+         std::vector<std::pair<const char*, kuerzen::Aufgabe>>{{"kuerzen_100_20", {100, 20}},
+                                                               {"kuerzen_36_18", {36, 18}},
+                                                               {"kuerzen_42_14", {42, 14}},
+                                                               {"kuerzen_15_6", {15, 6}}}) {
+        beide(QString::fromLatin1(name),
+              [aufgabe = aufgabe](Stand s) { return bild::BildZu(aufgabe, s); });
+    }
+    beide(QStringLiteral("bruchteil_1_2_16"), [](Stand s) {
+        return bild::BildZu(bruchteil::Aufgabe{1, 2, 8, 16}, s);
+    });
+    beide(QStringLiteral("plus_29_10_19_10"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::plus, 29, 10, 19, 10}, false, s);
+    });
+    // the second fraction worked on first: it keeps its colour
+    beide(QStringLiteral("textaufgabe_zweiter_zuerst"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{1, 2, 1, 3, 2, 13}, s);
+    });
+    beide(QStringLiteral("textaufgabe_nenner_zweiter"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{1, 2, 2, 3, 0, 2}, s);
     });
     // The basic operations, the second exercise's where the denominators
     // differ; from "plus_gleich" on the cases a class stumbled over.

@@ -3,6 +3,7 @@
 // the projector's 150 %, and fills told apart without their colours.
 #include "dialogs/bild_maler.h"
 
+#include "exercises/bruchteil.h"
 #include "exercises/grundrechenarten.h"
 #include "exercises/kuerzen.h"
 #include "illustration/bild_zu.h"
@@ -154,8 +155,18 @@ private slots:
     }
 
     // Every k-th part line of a bundled strip is black and thick, the others
-    // stay thin: 12 parts in bundles of 3 show 3 thick and 8 thin lines.
+    // stay thin: 12 parts in bundles of 3 show 3 thick and 8 thin lines. A
+    // bundle's line is at least 3 px wide at 100 % (4 at 150 %), so that it is
+    // seen from the back of the room, also in a reduced fraction's picture.
     void bundledPartsShowAsThickLines() {
+        const auto schwarzAb = [](const QImage& bildchen, int x, int y) {
+            int breite = 0;
+            while (x + breite < bildchen.width() &&
+                   bildchen.pixel(x + breite, y) == QColor(Qt::black).rgb()) {
+                ++breite;
+            }
+            return breite;
+        };
         for (const qreal skala : {1.0, 1.5}) {
             Bild bild = Streifenbild(9, 12);
             std::get<Streifen>(bild.elemente.front().inhalt).buendel = 3;
@@ -164,12 +175,88 @@ private slots:
             const int von = qRound(X(bild, {0, 1}) * skala);
             const int bis = qRound(X(bild, {1, 1}) * skala);
             QCOMPARE(Teillinien(bildchen, y, von, bis), 8);
+            const int mindestens = skala == 1 ? 3 : 4;
             for (const int k : {3, 6, 9}) {
-                const int x = qFloor(X(bild, {k, 12}) * skala);
-                QCOMPARE(bildchen.pixel(x, y), QColor(Qt::black).rgb());
-                QCOMPARE(bildchen.pixel(x + 1, y), QColor(Qt::black).rgb());
+                const int x = qCeil(X(bild, {k, 12}) * skala);
+                QVERIFY2(schwarzAb(bildchen, x, y) >= mindestens, qPrintable(QString::number(k)));
+            }
+            // 15/6 reduced to 5/2: every third sixth (at 15/6 the red line of
+            // equal length stands)
+            const Bild kuerzen = BildZu(quorimo::kuerzen::Aufgabe{15, 6}, Stand::loesung);
+            const QImage gekuerzt = Gemalt(kuerzen, skala);
+            const int oben = Mitte(kuerzen, 0, skala);
+            QCOMPARE(std::get<Streifen>(kuerzen.elemente.front().inhalt).buendel, 3);
+            for (const int k : {3, 9}) {
+                const int x = qCeil(X(kuerzen, {k, 6}) * skala);
+                QVERIFY2(schwarzAb(gekuerzt, x, oben) >= mindestens,
+                         qPrintable(QString::number(k)));
             }
         }
+    }
+
+    // Under every strip that passes a whole its whole numbers stand, each as
+    // large as the picture's small letters: 29/10 + 19/10 shows 0 to 3 under
+    // the upper strip and 0 to 2 under the lower one.
+    void everyStripPastAWholeHasItsWholeNumbers() {
+        const Bild bild = BildZu(
+            quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::plus, 29, 10, 19, 10},
+            false, Stand::aufgabe);
+        for (const qreal skala : {1.0, 1.5}) {
+            const QImage bildchen = Gemalt(bild, skala);
+            int streifen = 0;
+            for (const Element& e : bild.elemente) {
+                const auto* s = std::get_if<Streifen>(&e.inhalt);
+                if (!s) {
+                    continue;
+                }
+                ++streifen;
+                QVERIFY(s->ganzeZahlen);
+                for (int w = 0; w <= s->ganze; ++w) {
+                    // the dark pixels of its label, below the strip's tick
+                    const QRect feld(qFloor((X(bild, {w, 1}) - 12) * skala),
+                                     qFloor((e.y + streifenHoehe + 2) * skala), qCeil(24 * skala),
+                                     qCeil((ganzeZahlenHoehe - 2) * skala));
+                    int oben = feld.bottom();
+                    int unten = feld.top();
+                    for (int y = feld.top(); y <= feld.bottom(); ++y) {
+                        for (int x = feld.left(); x <= feld.right(); ++x) {
+                            if (qGray(bildchen.pixel(x, y)) < 100) {
+                                oben = std::min(oben, y);
+                                unten = std::max(unten, y);
+                            }
+                        }
+                    }
+                    // digits about 0.7 of the letters' cell
+                    QVERIFY2(unten - oben + 1 >= qFloor(0.6 * kleineZelle * skala),
+                             qPrintable(QStringLiteral("%1 under strip %2 at %3")
+                                            .arg(w)
+                                            .arg(streifen)
+                                            .arg(skala)));
+                }
+            }
+            QCOMPARE(streifen, 2);
+        }
+    }
+
+    // A task's counters are not counted for the pupil: its marked groups are
+    // outlined, nothing in them filled; the solution fills them.
+    void aTasksCountersAreOnlyOutlined() {
+        const quorimo::bruchteil::Aufgabe aufgabe{1, 2, 8, 16};
+        const auto gefuellt = [](const QImage& bildchen) {
+            int n = 0;
+            for (int y = 0; y < bildchen.height(); ++y) {
+                for (int x = 0; x < bildchen.width(); ++x) {
+                    n += bildchen.pixel(x, y) == Fuellfarbe(Farbe::erste).rgb() ||
+                         bildchen.pixel(x, y) == Musterfarbe(Farbe::erste).rgb();
+                }
+            }
+            return n;
+        };
+        const QImage aufgabenbild = Gemalt(BildZu(aufgabe, Stand::aufgabe), 1);
+        const QImage loesungsbild = Gemalt(BildZu(aufgabe, Stand::loesung), 1);
+        // the outline of one group only, against a group and 8 counters filled
+        QVERIFY(gefuellt(loesungsbild) > 4 * gefuellt(aufgabenbild));
+        QVERIFY(gefuellt(aufgabenbild) > 0);
     }
 
     void theShadedLengthIsTheFractionOfTheStripToThePixel_data() {
