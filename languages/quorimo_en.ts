@@ -274,7 +274,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Jedes Ganze hat %1 Teile.</source>
-        <translation>Every whole has %1 parts.</translation>
+        <translation>Each whole is cut into %1 equal parts.</translation>
     </message>
     <message>
         <source>%1 = %2, der Kehrbruch ist %3</source>
@@ -286,7 +286,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Der Kehrbruch vertauscht Zähler und Nenner: aus %1 wird %2.</source>
-        <translation>The reciprocal swaps numerator and denominator: %1 becomes %2.</translation>
+        <translation>The reciprocal swaps the numerator and the denominator: %1 becomes %2.</translation>
     </message>
     <message>
         <source>Zur Probe: %1 %2 %3 = 1</source>
@@ -362,7 +362,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>%1 passt nicht ganz hinein</source>
-        <translation>%1 does not fit in even once</translation>
+        <translation>%1 does not go in even once</translation>
     </message>
     <message>
         <source>, nur %1 davon</source>
@@ -542,7 +542,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>%1 passt nicht ganz hinein, nur %2 davon (%3 von %4 Teilen).</source>
-        <translation>%1 does not fit in even once, only %2 of it (%3 of %4 parts).</translation>
+        <translation>%1 does not go in even once: only %2 of it fits (%3 of its %4 parts).</translation>
     </message>
     <message>
         <source>Der Rest ist %1 von %2 (%3 von %4 Teilen).</source>
@@ -798,7 +798,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>%1 ist ein Ganzes oder mehr.</source>
-        <translation>%1 is one whole or more.</translation>
+        <translation>%1 is at least one whole.</translation>
     </message>
 </context>
 <context>
@@ -1000,7 +1000,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Faktor: %1</source>
-        <translation>Multiply by: %1</translation>
+        <translation>× %1 top and bottom</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen.</source>
@@ -1020,7 +1020,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Faktor(en):</source>
-        <translation>Common factors:</translation>
+        <translation>Divide top and bottom by:</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Aufgaben!</source>
@@ -1076,7 +1076,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Falsch:</source>
-        <translation>Wrong:</translation>
+        <translation>Wrong – the answer is:</translation>
     </message>
     <message>
         <source>Bild zur Aufgabe	F2</source>
