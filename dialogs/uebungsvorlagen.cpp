@@ -26,7 +26,8 @@ namespace {
 // Read-only displays have no border and no tab stop; answer fields have both.
 constexpr std::uint32_t Anzeige = ReadOnly | FitText;
 constexpr std::uint32_t Mitte = ReadOnly | Centre | FitText;
-constexpr std::uint32_t Rechts = ReadOnly | Right; // the verdict, short in every language
+// The verdict: short in every language, and a longer word shown smaller, not cut.
+constexpr std::uint32_t Rechts = ReadOnly | Right | FitText;
 constexpr std::uint32_t Antwort = Centre | Border | Digits | TabStop;
 
 // Fraction bar 130 (short) and 131 (long).

@@ -1076,7 +1076,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Falsch:</source>
-        <translation>Wrong – the answer is:</translation>
+        <translation>Answer:</translation>
     </message>
     <message>
         <source>Bild zur Aufgabe	F2</source>
