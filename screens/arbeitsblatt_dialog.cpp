@@ -15,12 +15,8 @@ namespace quorimo {
 
 namespace {
 
-QString Wort(const char* text) {
-    return translation::Translated("Arbeitsblatt", text);
-}
-
 QString Dateiname(const arbeitsblatt::Blatt& blatt) {
-    return Wort("Arbeitsblatt-%1-%2.pdf")
+    return translation::Translated("Arbeitsblatt", "Arbeitsblatt-%1-%2.pdf")
         .arg(QString::fromLatin1(arbeitsblatt::Angabe(blatt.uebung).kurzname))
         .arg(blatt.nummer);
 }
@@ -32,7 +28,7 @@ CArbeitsblatt::CArbeitsblatt() : Dialog(bildschirmvorlagen::arbeitsblatt) {}
 bool CArbeitsblatt::OnInitDialog() {
     QStringList uebungen;
     for (const auto& angabe : arbeitsblatt::uebungen) {
-        uebungen.push_back(Wort(angabe.titel));
+        uebungen.push_back(translation::Translated(translation::templates, angabe.titel));
     }
     SetChoices(uebung, uebungen);
     QStringList zahlen;
@@ -66,11 +62,13 @@ void CArbeitsblatt::OnCommand(int id) {
 std::optional<arbeitsblatt::Blatt> CArbeitsblatt::GewaehltesBlatt() {
     const std::optional<std::uint32_t> n = arbeitsblatt::NummerLesen(GetText(nummer, 16));
     if (!n) {
-        platform::ErrorMessage(this,
-                               Wort("Die Nummer des Blatts ist eine ganze Zahl von %1 bis %2.")
-                                   .arg(arbeitsblatt::minNummer)
-                                   .arg(arbeitsblatt::maxNummer),
-                               Wort("Keine Nummer"));
+        platform::ErrorMessage(
+            this,
+            translation::Translated("Arbeitsblatt",
+                                    "Die Nummer des Blatts ist eine ganze Zahl von %1 bis %2.")
+                .arg(arbeitsblatt::minNummer)
+                .arg(arbeitsblatt::maxNummer),
+            translation::Translated("Arbeitsblatt", "Keine Nummer"));
         SetFocusTo(nummer);
         return std::nullopt;
     }
@@ -86,22 +84,27 @@ void CArbeitsblatt::Drucken() {
         return;
     }
     switch (document::Print(this, arbeitsblattseiten::Dokument(*blatt, IsChecked(mitLoesungen)),
-                            Wort("Arbeitsblatt drucken"), Dateiname(*blatt))) {
+                            translation::Translated("Arbeitsblatt", "Arbeitsblatt drucken"),
+                            Dateiname(*blatt))) {
     case document::PrintResult::Printed:
     case document::PrintResult::Cancelled:
         break;
     case document::PrintResult::Failed:
-        platform::ErrorMessage(this,
-                               Wort("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n"
+        platform::ErrorMessage(
+            this,
+            translation::Translated("Arbeitsblatt",
+                                    "Das Arbeitsblatt konnte nicht gedruckt werden.\n\n"
                                     "Bitte den Drucker prüfen oder das Blatt mit „Als PDF "
                                     "speichern…“ sichern."),
-                               Wort("Drucken nicht möglich"));
+            translation::Translated("Arbeitsblatt", "Drucken nicht möglich"));
         break;
     case document::PrintResult::Unavailable:
-        platform::ErrorMessage(this,
-                               Wort("Auf diesem Rechner kann Quorimo nicht drucken.\n\n"
+        platform::ErrorMessage(
+            this,
+            translation::Translated("Arbeitsblatt",
+                                    "Auf diesem Rechner kann Quorimo nicht drucken.\n\n"
                                     "Bitte das Blatt mit „Als PDF speichern…“ sichern."),
-                               Wort("Drucken nicht möglich"));
+            translation::Translated("Arbeitsblatt", "Drucken nicht möglich"));
         break;
     }
 }
@@ -112,18 +115,21 @@ void CArbeitsblatt::AlsPdfSpeichern() {
         return;
     }
     const QString pfad = platform::AskSaveFileName(
-        this, Wort("Arbeitsblatt als PDF speichern"), QDir::home().filePath(Dateiname(*blatt)),
-        Wort("PDF-Dokumente (*.pdf)"), QStringLiteral("pdf"));
+        this, translation::Translated("Arbeitsblatt", "Arbeitsblatt als PDF speichern"),
+        QDir::home().filePath(Dateiname(*blatt)),
+        translation::Translated("Arbeitsblatt", "PDF-Dokumente (*.pdf)"), QStringLiteral("pdf"));
     if (pfad.isEmpty()) {
         return; // cancelled: nothing written
     }
     if (!document::SaveAsPdf(arbeitsblattseiten::Dokument(*blatt, IsChecked(mitLoesungen)), pfad)) {
-        platform::ErrorMessage(this,
-                               Wort("Das Arbeitsblatt konnte nicht gespeichert werden:\n%1\n\n"
+        platform::ErrorMessage(
+            this,
+            translation::Translated("Arbeitsblatt",
+                                    "Das Arbeitsblatt konnte nicht gespeichert werden:\n%1\n\n"
                                     "In diesen Ordner kann nicht geschrieben werden, oder es "
                                     "gibt ihn nicht. Bitte einen anderen Ordner wählen.")
-                                   .arg(QDir::toNativeSeparators(pfad)),
-                               Wort("Speichern nicht möglich"));
+                .arg(QDir::toNativeSeparators(pfad)),
+            translation::Translated("Arbeitsblatt", "Speichern nicht möglich"));
     }
 }
 

@@ -330,10 +330,12 @@ void Fuss(QPainter& painter, const Masse& masse, const Blatt& blatt, const QRect
     const QFontMetricsF fuss = masse.Metrik(masse.fuss());
     const QRectF zeile(flaeche.left(), flaeche.bottom() - fuss.height(), flaeche.width(),
                        fuss.height());
-    painter.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter,
-                     translation::Translated("Arbeitsblatt", "Arbeitsblatt Nr. %1 · %2")
-                         .arg(blatt.nummer)
-                         .arg(Kurz(quorimo::arbeitsblatt::Angabe(blatt.uebung).titel)));
+    painter.drawText(
+        zeile, Qt::AlignLeft | Qt::AlignVCenter,
+        translation::Translated("Arbeitsblatt", "Arbeitsblatt Nr. %1 · %2")
+            .arg(blatt.nummer)
+            .arg(translation::Translated(translation::templates,
+                                         quorimo::arbeitsblatt::Angabe(blatt.uebung).titel)));
     painter.drawText(
         zeile, Qt::AlignRight | Qt::AlignVCenter,
         translation::Translated("Arbeitsblatt", "%1 · Seite %2 von %3")
@@ -347,7 +349,8 @@ void Fuss(QPainter& painter, const Masse& masse, const Blatt& blatt, const QRect
 
 QString Titel(const Blatt& blatt) {
     return translation::Translated("Arbeitsblatt", "Arbeitsblatt: %1")
-        .arg(Kurz(quorimo::arbeitsblatt::Angabe(blatt.uebung).titel));
+        .arg(translation::Translated(translation::templates,
+                                     quorimo::arbeitsblatt::Angabe(blatt.uebung).titel));
 }
 
 Anordnung Anordnen(const Blatt& blatt, QPagedPaintDevice& device, bool mitLoesungen) {

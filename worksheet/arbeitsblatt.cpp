@@ -15,24 +15,24 @@
 namespace quorimo::arbeitsblatt {
 
 const std::array<Uebungsangabe, 8> uebungen{{
-    {Uebung::kuerzen, "kuerzen", UEBERSETZBAR("Arbeitsblatt", "Kürzen"),
+    {Uebung::kuerzen, "kuerzen", UEBERSETZBAR("Vorlagen", "Kürzen"),
      UEBERSETZBAR("Arbeitsblatt", "Kürze die Brüche so weit wie möglich!")},
-    {Uebung::erweitern, "erweitern", UEBERSETZBAR("Arbeitsblatt", "Erweitern"),
+    {Uebung::erweitern, "erweitern", UEBERSETZBAR("Vorlagen", "Erweitern"),
      UEBERSETZBAR("Arbeitsblatt", "Ergänze den fehlenden Zähler oder Nenner!")},
-    {Uebung::kehrbruch, "kehrbruch", UEBERSETZBAR("Arbeitsblatt", "Kehrbruch"),
+    {Uebung::kehrbruch, "kehrbruch", UEBERSETZBAR("Vorlagen", "Kehrbruch"),
      UEBERSETZBAR("Arbeitsblatt",
                   "Bilde den Kehrbruch! Schreibe eine ganze Zahl mit dem Nenner 1.")},
     {Uebung::gleicheNenner, "gleiche-nenner",
-     UEBERSETZBAR("Arbeitsblatt", "Grundrechenarten / gleiche Nenner"),
+     UEBERSETZBAR("Vorlagen", "Grundrechenarten / gleiche Nenner"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne!")},
     {Uebung::verschiedeneNenner, "verschiedene-nenner",
-     UEBERSETZBAR("Arbeitsblatt", "Grundrechenarten / verschiedene Nenner"),
+     UEBERSETZBAR("Vorlagen", "Grundrechenarten / verschiedene Nenner"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne!")},
-    {Uebung::bruchteile, "bruchteile", UEBERSETZBAR("Arbeitsblatt", "Bruchteilrechnung"),
+    {Uebung::bruchteile, "bruchteile", UEBERSETZBAR("Vorlagen", "Bruchteilrechnung"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne den Bruchteil!")},
-    {Uebung::textaufgaben, "textaufgaben", UEBERSETZBAR("Arbeitsblatt", "Textaufgaben"),
+    {Uebung::textaufgaben, "textaufgaben", UEBERSETZBAR("Vorlagen", "Textaufgaben"),
      UEBERSETZBAR("Arbeitsblatt", "Rechne so, wie es der Satz sagt!")},
-    {Uebung::gemischt, "gemischt", UEBERSETZBAR("Arbeitsblatt", "Grundrechenarten gemischt"),
+    {Uebung::gemischt, "gemischt", UEBERSETZBAR("Vorlagen", "Grundrechenarten gemischt"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne!")},
 }};
 

@@ -40,7 +40,8 @@ struct Uebungsangabe {
     Uebung uebung;
     // For the command line: ASCII, lower case, never translated.
     const char* kurzname;
-    // Marked for translation (Uebersetzt("Arbeitsblatt", …)).
+    // Marked for translation: the exercise's name as the evaluation gives
+    // it (context "Vorlagen"), and the instruction ("Arbeitsblatt").
     const char* titel;
     const char* anweisung;
 };
