@@ -24,10 +24,6 @@
         <translation>Work out the fraction of the amount.</translation>
     </message>
     <message>
-        <source>Rechne so, wie es der Satz sagt!</source>
-        <translation>Work out what the sentence says.</translation>
-    </message>
-    <message>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -112,6 +108,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Speichern nicht möglich</source>
         <translation>Saving not possible</translation>
+    </message>
+    <message>
+        <source>Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!</source>
+        <translation>Each question gives two fractions. Work with them as the sentence says.</translation>
     </message>
 </context>
 <context>

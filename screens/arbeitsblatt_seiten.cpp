@@ -40,7 +40,7 @@ public:
     explicit Masse(QPagedPaintDevice& device)
         : device_(device), proMm_(device.logicalDpiY() / 25.4), aufgabe_(Schrift(14)),
           loesung_(Schrift(11)), nummer_(Schrift(12, true)), titel_(Schrift(16, true)),
-          text_(Schrift(11)), fuss_(Schrift(8)) {}
+          text_(Schrift(12)), fuss_(Schrift(8)) {}
 
     double mm(double laenge) const { return laenge * proMm_; }
     QFontMetricsF Metrik(const QFont& font) const { return QFontMetricsF(font, &device_); }
@@ -84,8 +84,9 @@ public:
 
     QSizeF Groesse() const {
         if (IstSatz()) {
-            const QRectF r = metrik_.boundingRect(QRectF(0, 0, breite_, 1e6), Qt::TextWordWrap,
-                                                  Q(zeile_[0].oben.text));
+            const QRectF r = masse_.Metrik(masse_.text())
+                                 .boundingRect(QRectF(0, 0, breite_, 1e6), Qt::TextWordWrap,
+                                               Q(zeile_[0].oben.text));
             return {std::min(r.width(), breite_), r.height()};
         }
         double breite = 0;
@@ -104,7 +105,9 @@ public:
     }
 
     void Malen(QPainter& painter, QPointF oben) const {
-        painter.setFont(masse_.Zeilenschrift(loesung_));
+        // A sentence in the size of the page's text: it reads, and needs no room
+        // to write in.
+        painter.setFont(IstSatz() ? masse_.text() : masse_.Zeilenschrift(loesung_));
         if (IstSatz()) {
             painter.drawText(QRectF(oben, QSizeF(breite_, Groesse().height())),
                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,

@@ -31,7 +31,8 @@ const std::array<Uebungsangabe, 8> uebungen{{
     {Uebung::bruchteile, "bruchteile", UEBERSETZBAR("Vorlagen", "Bruchteilrechnung"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne den Bruchteil!")},
     {Uebung::textaufgaben, "textaufgaben", UEBERSETZBAR("Vorlagen", "Textaufgaben"),
-     UEBERSETZBAR("Arbeitsblatt", "Rechne so, wie es der Satz sagt!")},
+     UEBERSETZBAR("Arbeitsblatt",
+                  "Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!")},
     {Uebung::gemischt, "gemischt", UEBERSETZBAR("Vorlagen", "Grundrechenarten gemischt"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne!")},
 }};
@@ -226,9 +227,8 @@ Blattaufgabe Textaufgaben(const textaufgaben::Aufgabe& a) {
                        Bruchzelle(weg.ergebnis.zaehler, weg.ergebnis.nenner)};
     return {Uebung::textaufgaben,
             a,
-            {{Text(Uebersetzt("Textaufgaben", "Gegeben sind die beiden folgenden Brüche:")),
-              Bruchzelle(a.zaehler1, a.nenner1), Text(Uebersetzt("Textaufgaben", "und")),
-              Bruchzelle(a.zaehler2, a.nenner2), Zeichen(Rechenzeichen::punkt)},
+            {{Bruchzelle(a.zaehler1, a.nenner1), Text(Uebersetzt("Textaufgaben", "und")),
+              Bruchzelle(a.zaehler2, a.nenner2)},
              {Text(textaufgaben::Satz(a.satzNummer, a.zahl))},
              {Zeichen(Rechenzeichen::gleich), bruchkasten}},
             {arbeit, Loesungszeile(textaufgaben::Loesung(a),

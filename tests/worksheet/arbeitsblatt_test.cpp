@@ -270,7 +270,7 @@ TEST(Arbeitsblatt, WordProblemLines) {
     textaufgaben::Aufgabe aufgabe{1, 2, 1, 3, 2, 1};
     const Blattaufgabe a = Fuer(Uebung::textaufgaben, aufgabe);
     ASSERT_EQ(a.aufgabe.size(), 3u);
-    EXPECT_EQ(AlsText(a.aufgabe[0]), "Gegeben sind die beiden folgenden Brüche: 1/2 und 1/3 .");
+    EXPECT_EQ(AlsText(a.aufgabe[0]), "1/2 und 1/3");
     EXPECT_EQ(AlsText(a.aufgabe[1]), textaufgaben::Satz(1, 2));
     EXPECT_EQ(AlsText(a.aufgabe[2]), "= □/□");
     ASSERT_EQ(a.loesung.size(), 2u);
