@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -99,14 +100,33 @@ void ZeileMalen(QPainter& p, const Zeile& zeile, const QRect& rect, Qt::Alignmen
     p.restore();
 }
 
-Qt::BrushStyle Muster(Farbe farbe) {
+// Level lines in dashes, every 8 device pixels: not a mirrored "/", which
+// tells apart from across the room, and in the area model not its row lines,
+// which are whole.
+QBrush Waagrecht(const QPainter& p) {
+    static const QImage kachel = [] {
+        QImage k(8, 8, QImage::Format_ARGB32);
+        k.fill(Qt::transparent);
+        for (int x = 0; x < 4; ++x) {
+            k.setPixelColor(x, 3, Musterfarbe(Farbe::zweite));
+        }
+        return k;
+    }();
+    QBrush pinsel(kachel);
+    // in device pixels, as the other patterns are
+    const QTransform t = p.deviceTransform();
+    pinsel.setTransform(QTransform::fromScale(1 / t.m11(), 1 / t.m22()));
+    return pinsel;
+}
+
+QBrush Muster(const QPainter& p, Farbe farbe) {
     switch (farbe) {
     case Farbe::erste:
-        return Qt::BDiagPattern;
+        return {Musterfarbe(farbe), Qt::BDiagPattern};
     case Farbe::zweite:
-        return Qt::HorPattern; // not a mirrored "/": tells apart from across the room
+        return Waagrecht(p);
     case Farbe::beide:
-        return Qt::DiagCrossPattern;
+        return {Musterfarbe(farbe), Qt::DiagCrossPattern};
     case Farbe::weggenommen:
         break;
     }
@@ -118,10 +138,8 @@ void Fuellen(QPainter& p, const QRect& r, Farbe farbe) {
         return;
     }
     p.fillRect(r, Fuellfarbe(farbe));
-    if (Muster(farbe) != Qt::NoBrush) {
-        // the pattern keeps its spacing in device pixels: crisp lines at any zoom
-        p.fillRect(r, QBrush(Musterfarbe(farbe), Muster(farbe)));
-    }
+    // the pattern keeps its spacing in device pixels: crisp lines at any zoom
+    p.fillRect(r, Muster(p, farbe));
 }
 
 // Crossed out: an X over each part, or over the stretch where parts are narrow.
@@ -162,7 +180,30 @@ void Umrahmen(QPainter& p, const QRect& r, int breite) {
     p.fillRect(QRect(r.right() + 1, r.top(), breite, r.height()), Qt::black);
 }
 
-constexpr int streifenRand = 4; // above and below a strip in its row
+// The product in the area model: a thick dashed outline just inside it, in
+// the product's dark colour on white, told from the squares' whole black lines in grey
+// as well.
+void ProduktUmrahmen(QPainter& p, const QRect& r) {
+    constexpr int breite = 4;
+    const QRectF mitte = QRectF(r).adjusted(2 + breite / 2.0, 2 + breite / 2.0, -2 - breite / 2.0,
+                                            -2 - breite / 2.0);
+    if (mitte.width() < 0 || mitte.height() < 0) {
+        return;
+    }
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    QPen stift(Qt::white, breite, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(stift);
+    p.drawRect(mitte);
+    stift.setColor(Musterfarbe(Farbe::beide));
+    stift.setDashPattern({2.0, 1.0});
+    p.setPen(stift);
+    p.drawRect(mitte);
+    p.restore();
+}
+
+constexpr int streifenRand = 4;  // above and below a strip in its row
+constexpr int buendelBreite = 3; // a bundle's line, at 100 %
 
 // A name in the dark colour of what it names, so that it is seen to belong to it.
 QColor NamensFarbe(Farbe farbe) {
@@ -210,9 +251,10 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
         if (i % s.teile == 0) {
             p.fillRect(QRect(x - 1, oben, 3, hoehe), Qt::black); // between wholes
         } else if (s.buendel > 1 && i % s.buendel == 0) {
-            // a bundle of small parts; right of the line, as a part line, so
-            // that a shading ending there keeps its last pixel
-            p.fillRect(QRect(x, oben, 2, hoehe), Qt::black);
+            // a bundle of small parts, seen from the back of the room; right
+            // of the line, as a part line, so that a shading ending there
+            // keeps its last pixel
+            p.fillRect(QRect(x, oben, buendelBreite, hoehe), Qt::black);
         } else {
             p.fillRect(QRect(x, oben, 1, hoehe), teilstrichFarbe);
         }
@@ -232,10 +274,11 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
         p.setFont(Schrift(kleineZelle));
         const int y = e.y + streifenHoehe + (s.ganzeNamen.empty() ? 0 : ganzeNamenHoehe);
         for (int w = 0; w <= s.ganze; ++w) {
-            const int x = X(bild, {w, 1});
-            p.fillRect(QRect(x - 1, oben + hoehe, 2, 6), Qt::black);
-            p.drawText(QRect(x - 30, y, 60, ganzeZahlenHoehe), Qt::AlignHCenter | Qt::AlignVCenter,
-                       QString::number(w));
+            p.fillRect(QRect(X(bild, {w, 1}) - 1, oben + hoehe, 2, 6), Qt::black);
+        }
+        for (const int w : GeschriebeneGanze(s)) {
+            p.drawText(QRect(X(bild, {w, 1}) - 30, y, 60, ganzeZahlenHoehe),
+                       Qt::AlignHCenter | Qt::AlignVCenter, QString::number(w));
         }
     }
 }
@@ -294,8 +337,8 @@ void FlaecheMalen(QPainter& p, const Element& e, const Flaeche& f) {
     const int spaltenEnde = x0 + Teilung(f.gefaerbteSpalten, f.seite, f.spalten);
     const int zeilenEnde = y0 + Teilung(f.gefaerbteZeilen, f.seite, f.zeilen);
     p.fillRect(QRect(x0, y0, breite, hoehe), Qt::white);
-    Fuellen(p, QRect(x0, y0, spaltenEnde - x0, hoehe), Farbe::erste);
-    Fuellen(p, QRect(x0, y0, breite, zeilenEnde - y0), Farbe::zweite);
+    Fuellen(p, QRect(x0, y0, spaltenEnde - x0, hoehe), f.spaltenFarbe);
+    Fuellen(p, QRect(x0, y0, breite, zeilenEnde - y0), f.zeilenFarbe);
     const QRect ueberlappung(x0, y0, spaltenEnde - x0, zeilenEnde - y0);
     Fuellen(p, ueberlappung, Farbe::beide);
     for (int j = 1; j < f.ganzeBreit * f.spalten; ++j) {
@@ -316,12 +359,22 @@ void FlaecheMalen(QPainter& p, const Element& e, const Flaeche& f) {
     }
     Umrahmen(p, QRect(x0, y0, breite, hoehe), 2);
     if (f.ueberlappung) {
-        Umrahmen(p, ueberlappung.adjusted(2, 2, -2, -2), 3);
+        ProduktUmrahmen(p, ueberlappung);
     }
-    ZeileMalen(p, f.spaltenName, QRect(x0, e.y, spaltenEnde - x0, flaechenNameHoehe - 2),
-               Qt::AlignHCenter, namensZelle, NamensFarbe(Farbe::erste));
-    ZeileMalen(p, f.zeilenName, QRect(bildrand, y0, namensbreite - 14, zeilenEnde - y0),
-               Qt::AlignRight, namensZelle, NamensFarbe(Farbe::zweite));
+    // the names as large as the picture's text, also over a narrow column or
+    // beside a low row: centred on them, as wide and as high as they need
+    const int namenBreite = ZeilenBreite(f.spaltenName, namensZelle, namensZelle);
+    const int spaltenMitte = (x0 + spaltenEnde) / 2;
+    const int spaltenBreite = std::max(spaltenEnde - x0, namenBreite);
+    ZeileMalen(p, f.spaltenName,
+               QRect(std::max(bildrand, spaltenMitte - spaltenBreite / 2), e.y, spaltenBreite,
+                     flaechenNameHoehe - 2),
+               Qt::AlignHCenter, namensZelle, NamensFarbe(f.spaltenFarbe));
+    const int zeilenMitte = (y0 + zeilenEnde) / 2;
+    const int zeilenHoehe = std::max(zeilenEnde - y0, streifenHoehe);
+    ZeileMalen(p, f.zeilenName,
+               QRect(bildrand, zeilenMitte - zeilenHoehe / 2, namensbreite - 14, zeilenHoehe),
+               Qt::AlignRight, namensZelle, NamensFarbe(f.zeilenFarbe));
 }
 
 void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& s) {
@@ -336,9 +389,11 @@ void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& 
         const QRectF kasten(xs + (g % s.gruppenJeReihe) * (gb + abstand) + 1.5,
                             e.y + (g / s.gruppenJeReihe) * (gh + abstand) + 1.5, gb - 3, gh - 3);
         const bool markiert = g < s.markiert;
+        // a task's groups only outlined: the counters in them are the pupil's to count
+        const bool ausgemalt = markiert && s.ausgemalt;
         if (markiert) {
             p.setPen(QPen(Musterfarbe(Farbe::erste), 3));
-            p.setBrush(Fuellfarbe(Farbe::erste));
+            p.setBrush(ausgemalt ? Fuellfarbe(Farbe::erste) : QColor(Qt::white));
         } else {
             p.setPen(QPen(teilstrichFarbe, 1.5, Qt::DashLine));
             p.setBrush(Qt::white);
@@ -350,8 +405,8 @@ void SteineMalen(QPainter& p, const Bild& bild, const Element& e, const Steine& 
             const qreal cy = kasten.top() - 1.5 + gruppenRand +
                              (k / s.spaltenJeGruppe) * steinSchritt + steinSchritt / 2.0;
             // marked ones filled, the others hollow: plain in black and white
-            p.setPen(QPen(markiert ? Musterfarbe(Farbe::erste) : QColor(Qt::black), 2));
-            p.setBrush(markiert ? Musterfarbe(Farbe::erste) : QColor(Qt::white));
+            p.setPen(QPen(ausgemalt ? Musterfarbe(Farbe::erste) : QColor(Qt::black), 2));
+            p.setBrush(ausgemalt ? Musterfarbe(Farbe::erste) : QColor(Qt::white));
             p.drawEllipse(QPointF(cx, cy), steinDurchmesser / 2.0, steinDurchmesser / 2.0);
         }
     }
@@ -430,21 +485,26 @@ void StrahlMalen(QPainter& p, const Bild& bild, const Element& e, const Zahlenst
                 continue;
             }
             if (z.buendel > 1 && k % z.buendel == 0) {
-                p.fillRect(QRect(X(bild, {k, z.teile}) - 1, achse - 8, 2, 17), Qt::black);
+                // shorter than a whole's tick, as wide
+                p.fillRect(QRect(X(bild, {k, z.teile}) - 1, achse - 6, buendelBreite, 13),
+                           Qt::black);
             } else {
                 p.fillRect(QRect(X(bild, {k, z.teile}), achse - 5, 1, 11), teilstrichFarbe);
             }
         }
     }
+    // wholes ticked no closer than parts are
+    const int strich = StrichSchritt(bild.ganzes);
+    for (int w = 0; w <= z.bis; w += strich) {
+        p.fillRect(QRect(X(bild, {w, 1}) - 1, achse - 8, 3, 17), Qt::black);
+    }
     p.setPen(Qt::black);
     p.setFont(Schrift(kleineZelle));
-    for (int w = 0; w <= z.bis; ++w) {
+    for (const int w : GeschriebeneGanze(z)) {
         const int x = X(bild, {w, 1});
         p.fillRect(QRect(x - 1, achse - 8, 3, 17), Qt::black);
-        if (w % z.beschriftet == 0) {
-            p.drawText(QRect(x - 30, achse + 10, 60, achsenHoehe - 12),
-                       Qt::AlignHCenter | Qt::AlignTop, QString::number(w));
-        }
+        p.drawText(QRect(x - 30, achse + 10, 60, achsenHoehe - 12), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(w));
     }
 }
 

@@ -81,10 +81,14 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
         ganze = std::max(ganze, std::max(r.ganze, GanzeFuer(r.wert)));
     }
     bild.ganzes = GanzesFuer(ganze);
+    // a value that ends on the task's answer: its wholes are counted, not read off
+    const bool nurAnfang =
+        nichtBis > 0 && std::any_of(reihen.begin(), reihen.end(), [nichtBis](const Reihe& r) {
+            return RechtesEnde(r) == Bruch{nichtBis, 1};
+        });
     Eingefuegt wo;
     if (AlsStreifen(werte, teile)) {
         std::size_t vorige = 0;
-        bool unecht = false;
         for (const Reihe& r : reihen) {
             if (!r.satz.empty()) {
                 bild.elemente.push_back({Text{r.satz, true, {}}});
@@ -95,7 +99,10 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
             s.teile = r.teile;
             s.buendel = r.buendel;
             s.abschnitte = r.abschnitte;
-            unecht = unecht || s.ganze > 1;
+            // the wholes numbered under every strip that passes one, so that
+            // 6/5 is not read as 6 of 10
+            s.ganzeZahlen = s.ganze > 1;
+            s.nurAnfang = nurAnfang;
             if (s.abschnitte.empty() && r.wert.zaehler > 0) {
                 s.abschnitte.push_back({{0, 1}, r.wert, r.farbe});
             }
@@ -105,10 +112,6 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
             vorige = bild.elemente.size();
             wo.index.push_back(vorige);
             bild.elemente.push_back({s});
-        }
-        // wholes numbered under the last strip, so that 6/5 is not read as 6 of 10
-        if (unecht) {
-            std::get<Streifen>(bild.elemente[vorige].inhalt).ganzeZahlen = true;
         }
         return wo;
     }
@@ -141,6 +144,7 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
     }
     wo.strahlTeile = z.teile;
     z.beschriftet = StrahlSchritt(bild.ganzes);
+    z.nurAnfang = nurAnfang;
     for (const Reihe& r : reihen) {
         if (!r.satz.empty()) {
             bild.elemente.push_back({Text{r.satz, true, {}}});
@@ -264,7 +268,7 @@ void SatzEinfuegen(Bild& bild, const std::string& satz) {
     }
     // read out once, whole
     bild.elemente.push_back({Text{W(satz.substr(0, beste)), true, W(satz)}});
-    bild.elemente.push_back({Text{W(satz.substr(beste + 1)), false, {}}});
+    bild.elemente.push_back({Text{W(satz.substr(beste + 1)), false, {}, true}});
 }
 
 // "Hauptnenner 12: …", and the fractions that change in it.

@@ -60,7 +60,8 @@ struct Eingefuegt {
 // The rows as strips when all fit (no more than four wholes, parts a class can
 // count), otherwise on one number line, with the rows' sentences above it and
 // the parts of `strahlTeile` marked on it where they fit (every `strahlBuendel`
-// -th longer). A task's number line does not end on `nichtBis`, its answer.
+// -th longer). A task's number line does not end on `nichtBis`, its answer, and
+// where a value ends on it only 0, 1 and the line's own end are written.
 Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int strahlTeile = 0,
                            int strahlBuendel = 0, int nichtBis = 0);
 
@@ -87,11 +88,21 @@ void HauptnennerSaetze(Bild& bild, Bruch erster, Bruch zweiter);
 // The solutions of the four operations (plus_minus.cpp, mal.cpp, geteilt.cpp).
 // A sum or a difference: different denominators first in the least common
 // one, the parts counted there, the second value joined on (or taken away);
-// `loesung` is the result as the exercise writes it.
-void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch loesung);
+// `loesung` is the result as the exercise writes it. Each value in its colour:
+// a word problem keeps the colours its task gave the fractions.
+void PlusMinus(Bild& bild, Bruch erster, Bruch zweiter, bool minusAufgabe, Bruch loesung,
+               Farbe farbe1 = Farbe::erste, Farbe farbe2 = Farbe::zweite);
+// A factor of a product in its fill; a count is a whole number as the word
+// problems write it ("8-mal 3/2"), named by their step.
+struct Faktor {
+    Bruch wert;
+    Farbe farbe = Farbe::erste;
+    bool anzahl = false;
+};
 // A product: the area model, or jumps on the number line where a factor is a
-// whole number and the squares would be too many or too small.
-void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesung);
+// count or a whole number and the squares would be too many or too small, or
+// the area model with smaller squares (mal.cpp says which, once).
+void MalBild(Bild& bild, const Faktor& erster, const Faktor& zweiter, Bruch ergebnis, bool loesung);
 // A quotient: the divisor laid along the dividend as often as it fits.
 void GeteiltBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesung);
 

@@ -50,7 +50,18 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich, bool loe
         }
         const std::string alle = GanzzahlText(s.ganze * s.teile);
         const std::string zahl = GanzzahlText(static_cast<int>(gefaerbt));
-        if (s.teile == 1) {
+        if (!loesung && !darunter && !s.ganzeNamen.empty()) {
+            // a task's mixed number whole by whole: all its parts counted
+            // together are the improper fraction, the pupil's step
+            std::string namen;
+            for (const Zeile& name : s.ganzeNamen) {
+                namen += (namen.empty() ? "" : ", ") + AlsText(name);
+            }
+            text = s.teile == 1 ? Ausgefuellt(Uebersetzt("Bilder", "Gefärbt: %1"), {namen})
+                                : Ausgefuellt(Uebersetzt("Bilder", "Ganze zu je %1 Teilen, "
+                                                                   "gefärbt: %2"),
+                                              {GanzzahlText(s.teile), namen});
+        } else if (s.teile == 1) {
             // wholes not cut: the wholes are the parts
             text = gefaerbt == 1
                        ? (darunter ? Uebersetzt("Bilder", "darunter 1 Ganzes gefärbt")

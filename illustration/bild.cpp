@@ -53,6 +53,44 @@ Bruch Rechts(const Strecke& s) {
     return s.zurueck ? s.von : Ende(s);
 }
 
+std::vector<int> GeschriebeneGanze(const Streifen& s) {
+    if (!s.ganzeZahlen) {
+        return {};
+    }
+    std::vector<int> ganze;
+    for (int w = 0; w <= (s.nurAnfang ? std::min(1, s.ganze) : s.ganze); ++w) {
+        ganze.push_back(w);
+    }
+    return ganze;
+}
+
+std::vector<int> GeschriebeneGanze(const Zahlenstrahl& z) {
+    std::vector<int> ganze;
+    for (int w = 0; w <= z.bis; ++w) {
+        // 1 only where every whole would be labelled: labels keep their distance
+        const bool geschrieben = z.nurAnfang
+                                     ? w == 0 || w == z.bis || (w == 1 && z.beschriftet == 1)
+                                     : z.beschriftet > 0 && w % z.beschriftet == 0;
+        if (geschrieben) {
+            ganze.push_back(w);
+        }
+    }
+    return ganze;
+}
+
+int StrichSchritt(int ganzes) {
+    int schritt = 1;
+    for (int zehner = 1; zehner <= 1'000'000; zehner *= 10) {
+        for (const int s : {1, 2, 5}) {
+            schritt = s * zehner;
+            if (static_cast<long long>(schritt) * ganzes >= mindestensStrichabstand) {
+                return schritt;
+            }
+        }
+    }
+    return schritt;
+}
+
 int GanzeFuer(Bruch wert) {
     if (wert.nenner <= 0 || wert.zaehler <= 0) {
         return 1;
@@ -92,9 +130,21 @@ bool AlsStreifen(const std::vector<Bruch>& werte, const std::vector<int>& teile)
 void Anordnen(Bild& bild) {
     int y = bildrand + ueberschriftHoehe + abstand;
     int breite = bildbreite;
-    for (Element& e : bild.elemente) {
+    const auto fortsetzung = [&bild](std::size_t i) {
+        const auto* t =
+            i < bild.elemente.size() ? std::get_if<Text>(&bild.elemente[i].inhalt) : nullptr;
+        return t && t->fortsetzung;
+    };
+    for (std::size_t i = 0; i < bild.elemente.size(); ++i) {
+        Element& e = bild.elemente[i];
+        // a sentence in two lines reads as one: no gap inside it
+        const bool zeile1 = fortsetzung(i + 1);
+        const bool zeile2 = i > 0 && fortsetzung(i);
+        if (zeile2) {
+            y -= abstand;
+        }
         e.y = y;
-        e.hoehe = Hoehe(e);
+        e.hoehe = zeile1 || zeile2 ? satzzeileHoehe : Hoehe(e);
         y += e.hoehe + abstand;
         if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
             breite = std::max(breite, streifenX + f->ganzeBreit * f->seite + 2 * bildrand);

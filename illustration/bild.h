@@ -58,6 +58,9 @@ struct Streifen {
     int buendel = 0;
     // The whole numbers 0, 1, 2 … under the strip's wholes, as on a ruler.
     bool ganzeZahlen = false;
+    // Only 0 and 1 written: a task's value ends on a whole that is its answer,
+    // so the wholes are counted, not read off.
+    bool nurAnfang = false;
 };
 
 // The divisor's length laid along the strip above, from its left end, as
@@ -72,7 +75,7 @@ struct Boegen {
 
 // The area model of a product: a rectangle of whole squares, each cut into
 // `spalten` columns and `zeilen` rows; the first factor shades columns, the
-// second rows, and their overlap is the product.
+// second rows, each in its fraction's fill, and their overlap is the product.
 struct Flaeche {
     Zeile spaltenName; // above the shaded columns: the first factor
     Zeile zeilenName;  // left of the shaded rows: the second
@@ -84,6 +87,8 @@ struct Flaeche {
     int ganzeHoch = 1;
     bool ueberlappung = false; // the overlap marked as the product
     int seite = 0;             // pixels of one whole square's side
+    Farbe spaltenFarbe = Farbe::erste;
+    Farbe zeilenFarbe = Farbe::zweite;
 };
 
 // A quantity as counters in equal groups, some groups marked.
@@ -93,6 +98,9 @@ struct Steine {
     int markiert = 0;
     int spaltenJeGruppe = 1; // counters side by side in a group
     int gruppenJeReihe = 1;
+    // The marked groups' counters filled in, as a solution shows them; a
+    // task's groups are only outlined, and counting them is the pupil's step.
+    bool ausgemalt = false;
 };
 
 // A value as a length on the number line: from 0, or a jump from `von` to the
@@ -119,13 +127,20 @@ struct Zahlenstrahl {
     int teile = 0;
     int buendel = 0;
     int beschriftet = 1;
+    // Only 0, 1 and the line's own end written (see Streifen::nurAnfang).
+    bool nurAnfang = false;
     std::vector<Strecke> strecken;
 };
 
+// The whole numbers written under a strip and under the number line.
+std::vector<int> GeschriebeneGanze(const Streifen& s);
+std::vector<int> GeschriebeneGanze(const Zahlenstrahl& z);
+
 struct Text {
     Zeile zeile;
-    bool vorgelesen = true; // false where the element it captions says the same
-    Zeile gesprochen;       // read instead of the line: a sentence that two lines show
+    bool vorgelesen = true;   // false where the element it captions says the same
+    Zeile gesprochen;         // read instead of the line: a sentence that two lines show
+    bool fortsetzung = false; // the second line of such a sentence: close under the first
 };
 
 struct Element {
@@ -164,6 +179,7 @@ inline constexpr int streifenlaenge = 560;                // at most, for all wh
 inline constexpr int bildbreite = streifenX + streifenlaenge + 2 * bildrand;
 inline constexpr int ueberschriftHoehe = 48;
 inline constexpr int textHoehe = 44;
+inline constexpr int satzzeileHoehe = 30; // each line of a sentence in two lines
 inline constexpr int streifenHoehe = 44;
 inline constexpr int ganzeNamenHoehe = 40; // under a strip that names its wholes
 inline constexpr int abstand = 12;
@@ -181,7 +197,7 @@ inline constexpr int gruppenRand = 8;
 inline constexpr int hoechstensGanze = 4;
 inline constexpr int hoechstensTeile = 24;
 inline constexpr int mindestensTeilbreite = 15;
-// The number line marks parts no closer together than this.
+// The number line marks parts, and wholes, no closer together than this.
 inline constexpr int mindestensStrichabstand = 6;
 // Cell heights of the letters (ascent + descent, in pixels): large enough for
 // the back of a classroom.
@@ -193,6 +209,9 @@ inline constexpr int kleinsteZelle = 9; // a line too long shrinks no further
 // A division's arcs: how deep they reach, and the letters under them.
 inline constexpr int bogenTiefe = 18;
 inline constexpr int bogenZelle = textZelle - 2;
+
+// Every how many wholes the number line has a tick, at `ganzes` pixels a whole.
+int StrichSchritt(int ganzes);
 
 // Wholes a strip of `wert` takes: the value rounded up, at least 1.
 int GanzeFuer(Bruch wert);

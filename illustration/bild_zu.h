@@ -24,7 +24,7 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand);
 // in words and numbers with the solution.
 Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand);
 // + and − as strips one under another (on the number line as joined jumps),
-// × as the area model, ÷ as the divisor laid along the dividend. Different
+// × as the area model or as jumps, ÷ as the divisor laid along the dividend. Different
 // denominators are first cut into the parts of the least common one (the
 // Hauptnenner); where the exercise's solution uses the product of the
 // denominators, the picture says that both are the same value.

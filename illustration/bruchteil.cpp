@@ -20,6 +20,7 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
     s.gruppen = aufgabe.nenner;
     s.jeGruppe = aufgabe.vielfaches;
     s.markiert = aufgabe.zaehler;
+    s.ausgemalt = stand == Stand::loesung;
     // balanced rows: 6 counters as 3 and 3, not 5 and 1
     constexpr int hoechstensNebeneinander = 5;
     const int steinreihen = (s.jeGruppe + hoechstensNebeneinander - 1) / hoechstensNebeneinander;
@@ -40,6 +41,14 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
         false,
         {}}});
     bild.elemente.push_back({s});
+    if (stand == Stand::aufgabe) {
+        // the picture asks; counting is the pupil's
+        TextEinfuegen(bild,
+                      W(s.markiert == 1 ? Uebersetzt("Bilder", "Wie viele Plättchen sind in der "
+                                                               "markierten Gruppe?")
+                                        : Uebersetzt("Bilder", "Wie viele Plättchen sind in den "
+                                                               "markierten Gruppen zusammen?")));
+    }
     if (stand == Stand::loesung) {
         // one marked group: its count is the answer, said once
         const Zeile eine = aufgabe.vielfaches == 1

@@ -48,7 +48,7 @@ Bild BildZu(const grundrechenarten::Aufgabe& aufgabe, bool verschieden, Stand st
     const bool gleicheNenner = erster.nenner == zweiter.nenner;
 
     if (art == mal) {
-        MalBild(bild, erster, zweiter, ergebnis, loesung);
+        MalBild(bild, {erster, Farbe::erste}, {zweiter, Farbe::zweite}, ergebnis, loesung);
         return Fertig(std::move(bild), stand);
     }
 

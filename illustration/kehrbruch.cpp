@@ -10,18 +10,15 @@ namespace {
 
 // Each whole of a mixed number's strip named: the full ones "1 Ganzes", the
 // last one the part of it that is shaded.
-void GanzeBenennen(Bild& bild, Bruch wert) {
-    for (Element& e : bild.elemente) {
-        auto* s = std::get_if<Streifen>(&e.inhalt);
-        if (!s || s->ganze < 2) {
-            continue;
-        }
-        s->ganzeZahlen = false; // the names say it
-        for (int w = 0; w < s->ganze; ++w) {
-            const int rest = wert.zaehler - w * wert.nenner;
-            s->ganzeNamen.push_back(rest >= wert.nenner ? W(Uebersetzt("Bilder", "1 Ganzes"))
-                                                        : B({rest, wert.nenner}));
-        }
+void GanzeBenennen(Streifen& s, Bruch wert) {
+    if (s.ganze < 2) {
+        return;
+    }
+    s.ganzeZahlen = false; // the names say it
+    for (int w = 0; w < s.ganze; ++w) {
+        const int rest = wert.zaehler - w * wert.nenner;
+        s.ganzeNamen.push_back(rest >= wert.nenner ? W(Uebersetzt("Bilder", "1 Ganzes"))
+                                                   : B({rest, wert.nenner}));
     }
 }
 
@@ -35,22 +32,27 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
                                              : B({aufgabe.zaehler, n});
     const int ganze = n > 0 ? unecht.zaehler / n : 0;
     const int rest = n > 0 ? unecht.zaehler % n : 0;
+    const bool bruchUeberEins = aufgabe.ganzes > 0 && aufgabe.zaehler >= n;
     Bild bild;
-    // "2 6/5": its fraction is more than a whole; what is drawn is 3 1/5
-    const auto ueberEins = [&] {
-        if (aufgabe.ganzes > 0 && aufgabe.zaehler >= n) {
-            const Zeile als =
-                rest == 0 ? Zahl(ganze) : Verbunden(W(GanzzahlText(ganze) + " "), B({rest, n}));
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
-                                     {B({aufgabe.zaehler, n}), GemischtZeile({aufgabe.zaehler, n}),
-                                      gegeben, als}));
+    // The mixed number's strip, named by its wholes; the reciprocal below it
+    // with the solution. Returns where the mixed number is.
+    const auto zeichnen = [&](std::vector<Reihe> reihen, int nichtBis) {
+        // on the number line the mixed number's parts are the ones marked
+        const Eingefuegt wo = ReihenEinfuegen(bild, reihen, n, 0, nichtBis);
+        auto* s = std::get_if<Streifen>(&bild.elemente[wo.index.front()].inhalt);
+        if (s) {
+            GanzeBenennen(*s, unecht);
         }
+        return wo;
     };
     if (stand == Stand::aufgabe) {
         bild.ueberschrift = Satz(Uebersetzt("Bilder", "Aufgabe: der Kehrbruch von %1"), {gegeben});
-        ReihenEinfuegen(bild, {{gegeben, unecht, n}});
-        GanzeBenennen(bild, unecht);
-        ueberEins();
+        // the improper fraction, and a whole number it may be, are the pupil's step
+        zeichnen({{gegeben, unecht, n}}, rest == 0 ? ganze : 0);
+        if (bruchUeberEins) {
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 ist ein Ganzes oder mehr."),
+                                     {B({aufgabe.zaehler, n})}));
+        }
         // a whole of one part is not cut: nothing to say
         if (aufgabe.ganzes > 0 && n > 1) {
             TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Jedes Ganze hat %1 Teile."), {Zahl(n)}));
@@ -63,31 +65,47 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
                   ? Satz(Uebersetzt("Bilder", "%1 = %2, der Kehrbruch ist %3"),
                          {gegeben, B(unecht), B(kehr)})
                   : Satz(Uebersetzt("Bilder", "der Kehrbruch von %1 ist %2"), {gegeben, B(kehr)}));
-    ReihenEinfuegen(bild, {{gegeben, unecht, n}});
-    GanzeBenennen(bild, unecht);
-    ueberEins();
+    // the reciprocal drawn too, a whole cut into as many parts as the
+    // improper fraction has
+    const Eingefuegt wo =
+        zeichnen({{gegeben, unecht, n}, {B(kehr), kehr, unecht.zaehler, Farbe::zweite}}, 0);
+    // what the mixed number's strip shows, said under it
+    std::vector<Zeile> saetze;
+    if (bruchUeberEins) {
+        // "2 6/5": its fraction is more than a whole; what is drawn is 3 1/5
+        const Zeile als =
+            rest == 0 ? Zahl(ganze) : Verbunden(W(GanzzahlText(ganze) + " "), B({rest, n}));
+        saetze.push_back(
+            Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
+                 {B({aufgabe.zaehler, n}), GemischtZeile({aufgabe.zaehler, n}), gegeben, als}));
+    }
     if (aufgabe.ganzes > 0) {
         const Zeile einheiten = Einheiten(n);
         if (n == 1) {
             // wholes counted in wholes: the sum is what is new
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 + %2 = %3 Ganze, also %4."),
-                                     {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler),
-                                      Zahl(unecht.zaehler), B(unecht)}));
+            saetze.push_back(Satz(
+                Uebersetzt("Bilder", "%1 + %2 = %3 Ganze, also %4."),
+                {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler), Zahl(unecht.zaehler), B(unecht)}));
         } else if (rest == 0) {
-            TextEinfuegen(bild, Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
-                                                : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
-                                     {Zahl(ganze * n), einheiten, B(unecht), Zahl(ganze)}));
+            saetze.push_back(Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
+                                             : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
+                                  {Zahl(ganze * n), einheiten, B(unecht), Zahl(ganze)}));
         } else {
-            TextEinfuegen(
-                bild, Satz(ganze == 1
-                               ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
-                               : Uebersetzt("Bilder", "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
-                           {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
+            saetze.push_back(Satz(
+                ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
+                           : Uebersetzt("Bilder", "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
+                {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
         }
     }
-    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Der Kehrbruch vertauscht Zähler und Nenner: "
-                                                  "aus %1 wird %2."),
-                             {B(unecht), B(kehr)}));
+    saetze.push_back(Satz(Uebersetzt("Bilder", "Der Kehrbruch vertauscht Zähler und Nenner: "
+                                               "aus %1 wird %2."),
+                          {B(unecht), B(kehr)}));
+    // as strips, the sentences stand between the two; on the number line under it
+    const std::size_t hinter = wo.streifen ? wo.index.front() + 1 : bild.elemente.size();
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        bild.elemente.insert(bild.elemente.begin() + static_cast<std::ptrdiff_t>(hinter + i),
+                             {Text{saetze[i], true, {}}});
+    }
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Zur Probe: %1 %2 %3 = 1"),
                              {B(unecht), W(Geschrieben(Rechenzeichen::mal)), B(kehr)}));
     return Fertig(std::move(bild), stand);

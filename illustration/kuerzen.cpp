@@ -10,7 +10,10 @@ Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand) {
     Bild bild;
     if (stand == Stand::aufgabe) {
         bild.ueberschrift = Aufgabe(Gleichung({B(gegeben), Gefragt("?", "?")}));
-        ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}});
+        // a whole-number result is not written where the strip ends
+        const Bruch g = kuerzen::Ergebnis(aufgabe);
+        ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}}, 0, 0,
+                        g.nenner == 1 ? g.zaehler : 0);
         // how, without how many
         TextEinfuegen(bild,
                       W(Uebersetzt("Bilder", "Kürzen: je gleich viele Teile zu einem größeren "

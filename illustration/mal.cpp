@@ -3,6 +3,8 @@
 #include "engine/uebersetzung.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace quorimo::bild {
 
@@ -11,126 +13,162 @@ constexpr int flaechenhoehe = 320;
 
 namespace {
 
-// The area model fits: a few whole squares, cells a finger can point at.
-bool FlaecheGeht(Bruch erster, Bruch zweiter) {
-    constexpr int hoechstensBreit = 6;
-    constexpr int hoechstensHoch = 4;
-    constexpr int mindestensFeld = 10;
-    const int breit = GanzeFuer(erster);
-    const int hoch = GanzeFuer(zweiter);
-    if (breit > hoechstensBreit || hoch > hoechstensHoch) {
-        return false;
-    }
-    const int seite = std::min(streifenlaenge / breit, flaechenhoehe / hoch);
-    return seite / erster.nenner >= mindestensFeld && seite / zweiter.nenner >= mindestensFeld;
-}
-
-} // namespace
+// How many whole squares the area model may have, and how small its cells may be.
+struct Flaechengrenzen {
+    int breit;
+    int hoch;
+    int feld; // pixels of a cell's narrower side
+};
+// A few whole squares, cells a finger can point at.
+constexpr Flaechengrenzen grosseFlaeche{6, 4, 10};
+// As many squares as the factors need, drawn smaller.
+constexpr Flaechengrenzen kleineFlaeche{streifenlaenge, flaechenhoehe, 6};
 
 // Jumps of a factor on the number line narrower than this run together.
 constexpr int mindestensSprung = 10;
 
-void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesung) {
-    if (FlaecheGeht(erster, zweiter)) {
-        Flaeche f;
-        f.spaltenName = B(erster);
-        f.zeilenName = B(zweiter);
-        f.spalten = erster.nenner;
-        f.gefaerbteSpalten = erster.zaehler;
-        f.zeilen = zweiter.nenner;
-        f.gefaerbteZeilen = zweiter.zaehler;
-        f.ganzeBreit = GanzeFuer(erster);
-        f.ganzeHoch = GanzeFuer(zweiter);
-        f.ueberlappung = loesung;
-        f.seite = std::min(streifenlaenge / f.ganzeBreit, flaechenhoehe / f.ganzeHoch);
-        const bool einGanzes = f.ganzeBreit == 1 && f.ganzeHoch == 1;
-        TextEinfuegen(bild,
-                      // 8/3 of a width would be more than the width: above one whole
-                      // the factors are lengths, measured in the squares' sides
-                      Satz(einGanzes ? Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
-                                                            "das große Quadrat ist ein Ganzes.")
-                                     : Uebersetzt("Bilder", "%1 breit und %2 hoch (die Seite "
-                                                            "eines dick umrandeten Quadrats "
-                                                            "ist 1)."),
-                           {B(erster), B(zweiter)}));
-        bild.elemente.push_back({f});
-        if (loesung) {
-            const Zeile felder = ergebnis.zaehler == 1 ? W(Uebersetzt("Bilder", "1 Feld"))
-                                                       : Satz(Uebersetzt("Bilder", "%1 Felder"),
-                                                              {Zahl(ergebnis.zaehler)});
-            const Zeile ganzes = ergebnis.nenner == 1
-                                     ? W(Uebersetzt("Bilder", "1 Feld ist ein Ganzes"))
-                                     : Satz(Uebersetzt("Bilder", "%1 Felder sind ein Ganzes"),
-                                            {Zahl(ergebnis.nenner)});
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Doppelt schraffiert (kariert): %1; "
-                                                          "%2: %3."),
-                                     {felder, ganzes, B(ergebnis)}));
-        }
-        return;
+int Seite(Bruch erster, Bruch zweiter) {
+    return std::min(streifenlaenge / GanzeFuer(erster), flaechenhoehe / GanzeFuer(zweiter));
+}
+
+bool FlaecheGeht(Bruch erster, Bruch zweiter, const Flaechengrenzen& grenzen) {
+    if (GanzeFuer(erster) > grenzen.breit || GanzeFuer(zweiter) > grenzen.hoch) {
+        return false;
     }
-    // a whole factor: that many jumps of the other, end to end
-    const Bruch g1 = Gekuerzt(erster);
-    const Bruch g2 = Gekuerzt(zweiter);
+    const int seite = Seite(erster, zweiter);
+    return seite / erster.nenner >= grenzen.feld && seite / zweiter.nenner >= grenzen.feld;
+}
+
+// A whole factor taken as a count: `mal` jumps of the other, end to end.
+struct Spruenge {
+    int mal = 0;
+    Faktor faktor; // the count, as the task writes it
+    Faktor sprung;
+    Bruch produkt;
+    int bis = 1; // where the solution's line ends
+};
+
+// The jumps, when a factor is a whole number and they are wide enough to count.
+std::optional<Spruenge> SpruengeFuer(const Faktor& erster, const Faktor& zweiter) {
+    const Bruch g1 = Gekuerzt(erster.wert);
+    const Bruch g2 = Gekuerzt(zweiter.wert);
     const bool ersterGanz = g1.nenner == 1;
     const bool zweiterGanz = g2.nenner == 1;
-    if (ersterGanz || zweiterGanz) {
-        const bool zweiterZaehlt = zweiterGanz && (!ersterGanz || g2.zaehler <= g1.zaehler);
-        const int mal = zweiterZaehlt ? g2.zaehler : g1.zaehler;
-        const Bruch faktor = zweiterZaehlt ? zweiter : erster;
-        const Bruch sprung = zweiterZaehlt ? erster : zweiter;
-        const Bruch produkt = Gekuerzt({sprung.zaehler * mal, sprung.nenner});
-        const int bis = std::max({GanzeFuer(produkt), GanzeFuer(erster), GanzeFuer(zweiter)});
-        const long long breite =
-            static_cast<long long>(sprung.zaehler) * GanzesFuer(bis) / sprung.nenner;
-        if (mal >= 1 && mal <= 12 && breite >= mindestensSprung) {
-            // as the task writes it, a fraction: "5/1 = 5"
-            const Zeile malZeile = Gleichung({B(faktor), Zahl(mal)});
-            std::vector<Reihe> reihen{{B(erster), erster, erster.nenner},
-                                      {B(zweiter), zweiter, zweiter.nenner, Farbe::zweite}};
-            Reihe r{Satz(Uebersetzt("Bilder", "%1-mal"), {Zahl(mal)}), sprung, sprung.nenner,
-                    Farbe::beide};
-            r.anzahl = mal;
-            if (loesung) {
-                reihen.push_back(r);
-            }
-            // jumps are the number line's: no strips for them
-            TextEinfuegen(
-                bild, Satz(mal == 1  ? (loesung ? Uebersetzt("Bilder", "%1, also 1-mal %3: ein "
-                                                                        "Sprung von %3.")
-                                                : Uebersetzt("Bilder", "%1: Wie weit kommst du mit "
-                                                                        "einem Sprung von %3?"))
-                           : loesung ? Uebersetzt("Bilder", "%1, also %2-mal %3: %2 Sprünge "
-                                                            "von je %3, einer an den anderen.")
-                                     : Uebersetzt("Bilder", "%1: Wie weit kommst du mit %2 "
-                                                            "Sprüngen von je %3?"),
-                           {malZeile, Zahl(mal), B(sprung)}));
-            Zahlenstrahl z;
-            // the task's line runs on past where the jumps end, so that its end is no answer
-            z.bis = loesung ? bis : bis + 1;
-            bild.ganzes = GanzesFuer(z.bis);
-            z.beschriftet = StrahlSchritt(bild.ganzes);
-            if (static_cast<long long>(sprung.nenner) * mindestensStrichabstand <= bild.ganzes &&
-                sprung.nenner > 1) {
-                z.teile = sprung.nenner;
-            }
-            for (const Reihe& x : reihen) {
-                z.strecken.push_back({x.name, x.wert, x.farbe, x.von, x.anzahl, x.zurueck});
-            }
-            bild.elemente.push_back({z});
-            if (loesung) {
-                // a mixed number said with the fraction it is, as the heading writes it
-                const Bruch gekuerzt = Gekuerzt(produkt);
-                const Zeile ende = gekuerzt.nenner != 1 && gekuerzt.zaehler > gekuerzt.nenner
-                                       ? Gleichung({B(gekuerzt), GemischtZeile(gekuerzt)})
-                                       : GemischtZeile(gekuerzt);
-                TextEinfuegen(bild,
-                              Satz(Uebersetzt("Bilder", "Die Sprünge enden bei %1."), {ende}));
-            }
-            return;
-        }
+    if (!ersterGanz && !zweiterGanz) {
+        return std::nullopt;
     }
-    std::vector<Reihe> reihen{{B(erster), erster, erster.nenner},
-                              {B(zweiter), zweiter, zweiter.nenner, Farbe::zweite}};
+    // a count counts; of two whole numbers, the smaller
+    const bool zweiterZaehlt = !erster.anzahl && zweiterGanz &&
+                               (zweiter.anzahl || !ersterGanz || g2.zaehler <= g1.zaehler);
+    Spruenge s;
+    s.mal = zweiterZaehlt ? g2.zaehler : g1.zaehler;
+    s.faktor = zweiterZaehlt ? zweiter : erster;
+    s.sprung = zweiterZaehlt ? erster : zweiter;
+    s.produkt = Gekuerzt({s.sprung.wert.zaehler * s.mal, s.sprung.wert.nenner});
+    // the count is said, not drawn: the line is as long as the jumps need
+    s.bis = std::max(GanzeFuer(s.produkt), GanzeFuer(s.sprung.wert));
+    const long long breite =
+        static_cast<long long>(s.sprung.wert.zaehler) * GanzesFuer(s.bis) / s.sprung.wert.nenner;
+    // a count is taken as jumps however many: they may be as close as the
+    // number line's marks
+    const int mindestens =
+        erster.anzahl || zweiter.anzahl ? mindestensStrichabstand : mindestensSprung;
+    if (s.mal < 1 || breite < mindestens) {
+        return std::nullopt;
+    }
+    return s;
+}
+
+void FlaecheEinfuegen(Bild& bild, const Faktor& erster, const Faktor& zweiter, Bruch ergebnis,
+                      bool loesung) {
+    Flaeche f;
+    f.spaltenName = B(erster.wert);
+    f.zeilenName = B(zweiter.wert);
+    f.spalten = erster.wert.nenner;
+    f.gefaerbteSpalten = erster.wert.zaehler;
+    f.zeilen = zweiter.wert.nenner;
+    f.gefaerbteZeilen = zweiter.wert.zaehler;
+    f.ganzeBreit = GanzeFuer(erster.wert);
+    f.ganzeHoch = GanzeFuer(zweiter.wert);
+    f.ueberlappung = loesung;
+    f.seite = Seite(erster.wert, zweiter.wert);
+    f.spaltenFarbe = erster.farbe;
+    f.zeilenFarbe = zweiter.farbe;
+    const bool einGanzes = f.ganzeBreit == 1 && f.ganzeHoch == 1;
+    TextEinfuegen(bild,
+                  // 8/3 of a width would be more than the width: above one whole
+                  // the factors are lengths, measured in the squares' sides
+                  Satz(einGanzes ? Uebersetzt("Bilder", "%1 der Breite mal %2 der Höhe; "
+                                                        "das große Quadrat ist ein Ganzes.")
+                                 : Uebersetzt("Bilder", "%1 breit und %2 hoch (die Seite "
+                                                        "eines dick umrandeten Quadrats "
+                                                        "ist 1)."),
+                       {B(erster.wert), B(zweiter.wert)}));
+    bild.elemente.push_back({f});
+    if (loesung) {
+        const Zeile felder = ergebnis.zaehler == 1 ? W(Uebersetzt("Bilder", "1 Feld"))
+                                                   : Satz(Uebersetzt("Bilder", "%1 Felder"),
+                                                          {Zahl(ergebnis.zaehler)});
+        const Zeile ganzes =
+            ergebnis.nenner == 1
+                ? W(Uebersetzt("Bilder", "1 Feld ist ein Ganzes"))
+                : Satz(Uebersetzt("Bilder", "%1 Felder sind ein Ganzes"), {Zahl(ergebnis.nenner)});
+        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Doppelt schraffiert (kariert): %1; "
+                                                      "%2: %3."),
+                                 {felder, ganzes, B(ergebnis)}));
+    }
+}
+
+void SpruengeEinfuegen(Bild& bild, const Spruenge& s, bool loesung) {
+    const int mal = s.mal;
+    const Bruch sprung = s.sprung.wert;
+    // a count the word problem's step has named needs no sentence; a whole
+    // number written as a fraction is said as the number it is: "5/1 = 5"
+    if (!s.faktor.anzahl) {
+        const Zeile malZeile = Gleichung({B(s.faktor.wert), Zahl(mal)});
+        TextEinfuegen(bild, Satz(mal == 1  ? (loesung ? Uebersetzt("Bilder", "%1, also 1-mal %3: "
+                                                                              "ein Sprung von %3.")
+                                                      : Uebersetzt("Bilder", "%1: Wie weit kommst "
+                                                                              "du mit einem Sprung "
+                                                                              "von %3?"))
+                                 : loesung ? Uebersetzt("Bilder", "%1, also %2-mal %3: %2 Sprünge "
+                                                                  "von je %3, einer an den "
+                                                                  "anderen.")
+                                           : Uebersetzt("Bilder", "%1: Wie weit kommst du mit %2 "
+                                                                  "Sprüngen von je %3?"),
+                                 {malZeile, Zahl(mal), B(sprung)}));
+    }
+    Zahlenstrahl z;
+    // the task's line runs on past where the jumps end, so that its end is no answer
+    z.bis = loesung ? s.bis : s.bis + 1;
+    bild.ganzes = GanzesFuer(z.bis);
+    z.beschriftet = StrahlSchritt(bild.ganzes);
+    if (static_cast<long long>(sprung.nenner) * mindestensStrichabstand <= bild.ganzes &&
+        sprung.nenner > 1) {
+        z.teile = sprung.nenner;
+    }
+    z.strecken.push_back({B(sprung), sprung, s.sprung.farbe});
+    if (loesung) {
+        z.strecken.push_back(
+            {Satz(Uebersetzt("Bilder", "%1-mal"), {Zahl(mal)}), sprung, Farbe::beide, {0, 1}, mal});
+    }
+    bild.elemente.push_back({z});
+    if (loesung) {
+        // a mixed number said with the fraction it is, as the heading writes it
+        const Zeile ende = s.produkt.nenner != 1 && s.produkt.zaehler > s.produkt.nenner
+                               ? Gleichung({B(s.produkt), GemischtZeile(s.produkt)})
+                               : GemischtZeile(s.produkt);
+        TextEinfuegen(bild, Satz(mal == 1 ? Uebersetzt("Bilder", "Der Sprung endet bei %1.")
+                                          : Uebersetzt("Bilder", "Die Sprünge enden bei %1."),
+                                 {ende}));
+    }
+}
+
+// Values no exercise gives: the factors and the product as bars, and the rule.
+void RegelEinfuegen(Bild& bild, const Faktor& erster, const Faktor& zweiter, Bruch ergebnis,
+                    bool loesung) {
+    std::vector<Reihe> reihen{{B(erster.wert), erster.wert, erster.wert.nenner, erster.farbe},
+                              {B(zweiter.wert), zweiter.wert, zweiter.wert.nenner, zweiter.farbe}};
     if (loesung) {
         reihen.push_back({B(ergebnis), ergebnis, ergebnis.nenner, Farbe::beide});
     }
@@ -138,8 +176,31 @@ void MalBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool loesu
     ReihenEinfuegen(bild, reihen, 0, 0, !loesung && g.nenner == 1 ? g.zaehler : 0);
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir multiplizieren Zähler mit Zähler und Nenner "
                                                   "mit Nenner: %1 %2 %3 = %4."),
-                             {B(erster), W(Geschrieben(Rechenzeichen::mal)), B(zweiter),
+                             {B(erster.wert), W(Geschrieben(Rechenzeichen::mal)), B(zweiter.wert),
                               loesung ? B(ergebnis) : Gefragt("?", "?")}));
+}
+
+} // namespace
+
+// Which model a product gets, the first that fits: a count as jumps; the area
+// model of a few squares; a whole factor's jumps; the area model over as many
+// squares as it needs, drawn smaller. Only values no exercise gives are left
+// to the rule alone.
+void MalBild(Bild& bild, const Faktor& erster, const Faktor& zweiter, Bruch ergebnis,
+             bool loesung) {
+    const std::optional<Spruenge> spruenge = SpruengeFuer(erster, zweiter);
+    const bool anzahl = erster.anzahl || zweiter.anzahl;
+    if (spruenge && anzahl) {
+        SpruengeEinfuegen(bild, *spruenge, loesung);
+    } else if (FlaecheGeht(erster.wert, zweiter.wert, grosseFlaeche)) {
+        FlaecheEinfuegen(bild, erster, zweiter, ergebnis, loesung);
+    } else if (spruenge) {
+        SpruengeEinfuegen(bild, *spruenge, loesung);
+    } else if (FlaecheGeht(erster.wert, zweiter.wert, kleineFlaeche)) {
+        FlaecheEinfuegen(bild, erster, zweiter, ergebnis, loesung);
+    } else {
+        RegelEinfuegen(bild, erster, zweiter, ergebnis, loesung);
+    }
 }
 
 } // namespace quorimo::bild

@@ -4,6 +4,8 @@
 #include "exercises/rechenzeichen.h"
 #include "exercises/textaufgaben.h"
 
+#include <array>
+
 namespace quorimo::bild {
 
 namespace {
@@ -13,6 +15,8 @@ struct Schritt {
     Zeile satz;
     Bruch wert;
     Zeile name;
+    // the colour of the given fraction it comes from, as the task drew it
+    Farbe farbe = Farbe::beide;
     // a sum of these two, drawn as the basic operations draw it
     bool summe = false;
     Bruch summand1{0, 1};
@@ -28,6 +32,8 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
     const auto rechnung = [](const Zeile& x, const Zeile& zeichen, const Zeile& y, const Zeile& z) {
         return Verbunden(Verbunden(Verbunden(x, zeichen), y), Verbunden(W(" = "), z));
     };
+    // the fraction worked on first keeps its colour from the task
+    const Farbe gewaehlt = s.bruch == 2 ? Farbe::zweite : Farbe::erste;
     std::vector<Schritt> schritte;
     switch (s.erster) {
     case Erster::nenner:
@@ -44,7 +50,7 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
         const int zahl = weg.links.zaehler;
         schritte.push_back({Satz(Uebersetzt("Bilder", format),
                                  {rechnung(Zahl(weg.x), zeichen(s.art1), Zahl(weg.y), Zahl(zahl))}),
-                            bruch, B(bruch)});
+                            bruch, B(bruch), gewaehlt});
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "2. Wir nehmen %2-mal %1: %3."),
                   {B(bruch), Zahl(zahl), rechnung(Zahl(zahl), zeichen(s.art2), B(bruch), B(p))}),
@@ -56,13 +62,13 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
         const Bruch k2 = weg.rechts;
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "1. Wir bilden die Kehrbrüche: %1 und %2."), {B(k1), B(k2)}),
-             k1, B(k1)});
-        schritte.push_back({{}, k2, B(k2)});
+             k1, B(k1), Farbe::erste});
+        schritte.push_back({{}, k2, B(k2), Farbe::zweite});
         if (s.art2 == Rechenzeichen::plus) {
             // its result is worked out below the sentence, in the common parts
             schritte.push_back({Satz(Uebersetzt("Bilder", "2. Wir addieren sie: %1."),
                                      {Verbunden(Verbunden(B(k1), zeichen(s.art2)), B(k2))}),
-                                p, B(p), true, k1, k2});
+                                p, B(p), Farbe::beide, true, k1, k2});
             return schritte;
         }
         const char* format = s.art2 == Rechenzeichen::mal
@@ -87,18 +93,34 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
                              {B(zuerst), Zahl(k),
                               malK ? rechnung(Zahl(k), zeichen(s.art1), B(zuerst), B(zwischen))
                                    : rechnung(B(zuerst), zeichen(s.art1), Zahl(k), B(zwischen))}),
-                        zwischen, B(zwischen)});
+                        zwischen, B(zwischen), gewaehlt});
     if (s.art2 == Rechenzeichen::plus) {
         schritte.push_back(
             {Satz(Uebersetzt("Bilder", "2. Wir addieren %1: %2."),
                   {B(dann), Verbunden(Verbunden(B(zwischen), zeichen(s.art2)), B(dann))}),
-             p, B(p), true, zwischen, dann});
+             p, B(p), Farbe::beide, true, zwischen, dann});
         return schritte;
     }
     schritte.push_back({Satz(Uebersetzt("Bilder", "2. Wir multiplizieren mit %1: %2."),
                              {B(dann), rechnung(B(zwischen), zeichen(s.art2), B(dann), B(p))}),
                         p, B(p)});
     return schritte;
+}
+
+// The last step's factors: a given fraction in its fill from the task's
+// picture, the other factor in the other; the numbers of two fractions added
+// or multiplied are a count.
+std::array<Faktor, 2> Faktoren(const textaufgaben::Aufgabe& t) {
+    using Erster = textaufgaben::Satzbeschreibung::Erster;
+    const textaufgaben::Satzbeschreibung& s = textaufgaben::Beschreibung(t.satzNummer);
+    const textaufgaben::Rechenweg weg = textaufgaben::Weg(t);
+    const bool zahl = s.erster == Erster::nenner || s.erster == Erster::zaehler;
+    // which given fraction the right factor is: the chosen one, the other, or
+    // the second's reciprocal
+    const int rechts = zahl ? s.bruch : s.erster == Erster::mitZahl ? 3 - s.bruch : 2;
+    const Farbe rechtsFarbe = rechts == 1 ? Farbe::erste : Farbe::zweite;
+    const Farbe linksFarbe = rechts == 1 ? Farbe::zweite : Farbe::erste;
+    return {Faktor{weg.links, linksFarbe, zahl}, Faktor{weg.rechts, rechtsFarbe}};
 }
 
 } // namespace
@@ -131,23 +153,30 @@ Bild BildZu(const textaufgaben::Aufgabe& aufgabe, Stand stand) {
     SatzEinfuegen(bild, anweisung);
     std::vector<Reihe> reihen;
     const std::vector<Schritt> schritte = Schritte(aufgabe);
-    if (!schritte.empty() && schritte.back().summe) {
-        // the steps before give the two addends, which the sum's picture draws
+    const textaufgaben::Satzbeschreibung& satz = textaufgaben::Beschreibung(aufgabe.satzNummer);
+    const bool produkt = satz.art2 == Rechenzeichen::mal;
+    if (!schritte.empty() && (schritte.back().summe || produkt)) {
+        // the steps before give the two addends or factors, which the sum's
+        // or the product's picture draws
         for (const Schritt& s : schritte) {
             if (!s.satz.empty()) {
                 TextEinfuegen(bild, s.satz);
             }
         }
-        const Schritt& plus = schritte.back();
-        PlusMinus(bild, plus.summand1, plus.summand2, false, p);
+        const Schritt& letzter = schritte.back();
+        if (letzter.summe) {
+            const Farbe farbe1 = schritte.front().farbe;
+            PlusMinus(bild, letzter.summand1, letzter.summand2, false, p, farbe1,
+                      farbe1 == Farbe::erste ? Farbe::zweite : Farbe::erste);
+        } else {
+            const std::array<Faktor, 2> faktoren = Faktoren(aufgabe);
+            MalBild(bild, faktoren[0], faktoren[1], p, true);
+        }
         return Fertig(std::move(bild), stand);
     }
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         const Schritt& s = schritte[i];
-        Reihe r{s.name, s.wert, s.wert.nenner,
-                i + 1 == schritte.size() ? Farbe::beide
-                : i == 0                 ? Farbe::erste
-                                         : Farbe::zweite};
+        Reihe r{s.name, s.wert, s.wert.nenner, i + 1 == schritte.size() ? Farbe::beide : s.farbe};
         r.satz = s.satz;
         reihen.push_back(r);
     }

@@ -383,7 +383,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>%1 reicht von 0 bis %2</source>
-        <translation>%1 reaches from 0 to %2</translation>
+        <translation>%1 goes from 0 to %2</translation>
     </message>
     <message>
         <source>%1 passt einmal hinein</source>
@@ -395,7 +395,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>, dazu noch %1 davon</source>
-        <translation>, and %1 of it once more</translation>
+        <translation>, plus %1 of it</translation>
     </message>
     <message>
         <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppen sind markiert</source>
@@ -407,7 +407,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Aufgabe: %1</source>
-        <translation>Task: %1</translation>
+        <translation>Question: %1</translation>
     </message>
     <message>
         <source>Lösung: %1</source>
@@ -431,11 +431,11 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Unten sollen %1 Teile so lang sein wie oben gefärbt ist.</source>
-        <translation>Below, %1 parts are to be as long as the shading above.</translation>
+        <translation>Below, %1 parts should be as long as the shaded part above.</translation>
     </message>
     <message>
         <source>Aufgabe: der Kehrbruch von %1</source>
-        <translation>Task: the reciprocal of %1</translation>
+        <translation>Question: the reciprocal of %1</translation>
     </message>
     <message>
         <source>Jedes Ganze hat %1 Teile.</source>
@@ -495,7 +495,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Kürzen: je gleich viele Teile zu einem größeren zusammenfassen. Die Länge bleibt gleich.</source>
-        <translation>Simplifying: join the same number of parts into one larger part each time. The length stays the same.</translation>
+        <translation>Simplifying: join equal groups of parts into larger parts. The length stays the same.</translation>
     </message>
     <message>
         <source>1 Ganzes</source>
@@ -523,7 +523,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Lösung der letzten Aufgabe: %1</source>
-        <translation>Solution of the last task: %1</translation>
+        <translation>Solution to the last question: %1</translation>
     </message>
     <message>
         <source>%1 passt nicht ganz hinein</source>
@@ -535,7 +535,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>; %1 Felder sind doppelt schraffiert</source>
-        <translation>; %1 cells are hatched both ways</translation>
+        <translation>; %1 cells are cross-hatched</translation>
     </message>
     <message>
         <source>Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt</source>
@@ -631,7 +631,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Mit dem Nenner %1 · %2 = %3 ist es dasselbe: %4 = %5.</source>
-        <translation>With the denominator %1 × %2 = %3 it is the same: %4 = %5.</translation>
+        <translation>With the denominator %1 × %2 = %3 we get the same: %4 = %5.</translation>
     </message>
     <message>
         <source>Je %1 Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
@@ -639,7 +639,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Wir teilen Zähler und Nenner durch %1: gekürzt mit %1.</source>
-        <translation>We divide numerator and denominator by %1: simplified by %1.</translation>
+        <translation>We divide the numerator and the denominator by %1: ÷ %1 top and bottom.</translation>
     </message>
     <message>
         <source>Unten ist jedes Ganze in %1 gleich große Teile geteilt.</source>
@@ -651,7 +651,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Zähler und Nenner mal %1: erweitert mit %1.</source>
-        <translation>Numerator and denominator times %1: an equivalent fraction.</translation>
+        <translation>We multiply the numerator and the denominator by %1: × %1 top and bottom.</translation>
     </message>
     <message>
         <source>%1 = %2, also %3 = %4.</source>
@@ -851,7 +851,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>; 1 Feld ist doppelt schraffiert</source>
-        <translation>; 1 cell is hatched both ways</translation>
+        <translation>; 1 cell is cross-hatched</translation>
     </message>
     <message>
         <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist markiert</source>
@@ -915,7 +915,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Doppelt schraffiert (kariert): %1; %2: %3.</source>
-        <translation>Hatched both ways (checked): %1; %2: %3.</translation>
+        <translation>Cross-hatched: %1; %2: %3.</translation>
     </message>
     <message>
         <source>%1, also 1-mal %3: ein Sprung von %3.</source>
@@ -940,6 +940,30 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>2. Wir nehmen %2-mal %1: %3.</source>
         <translation>2. We take %1, %2 times: %3.</translation>
+    </message>
+    <message>
+        <source>Der Sprung endet bei %1.</source>
+        <translation>The jump ends at %1.</translation>
+    </message>
+    <message>
+        <source>Gefärbt: %1</source>
+        <translation>Shaded: %1</translation>
+    </message>
+    <message>
+        <source>Ganze zu je %1 Teilen, gefärbt: %2</source>
+        <translation>wholes of %1 parts each, shaded: %2</translation>
+    </message>
+    <message>
+        <source>Wie viele Plättchen sind in der markierten Gruppe?</source>
+        <translation>How many counters are in the marked group?</translation>
+    </message>
+    <message>
+        <source>Wie viele Plättchen sind in den markierten Gruppen zusammen?</source>
+        <translation>How many counters are in the marked groups altogether?</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ganzes oder mehr.</source>
+        <translation>%1 is one whole or more.</translation>
     </message>
 </context>
 <context>
@@ -969,15 +993,19 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>- Werte können gekürzt oder ungekürzt eingegeben werden (Ausnahme: Trainingsoption Kürzen)</source>
-        <translation>- You don&apos;t have to simplify your answers, except in Simplify fractions</translation>
-    </message>
-    <message>
-        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig</source>
-        <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator</translation>
+        <translation>- You don&apos;t have to simplify your answers, except in “Simplifying fractions”</translation>
     </message>
     <message>
         <source>Bedienungshinweise zu Quorimo:</source>
         <translation>How to use Quorimo:</translation>
+    </message>
+    <message>
+        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig (Ausnahme: Kehrbruch)</source>
+        <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator, except in “Find the reciprocal”</translation>
+    </message>
+    <message>
+        <source>- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe</source>
+        <translation>- In an exercise, F1 shows the rule for the question and F2 the picture for it</translation>
     </message>
 </context>
 <context>
@@ -992,7 +1020,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Addition / Subtraktion von Brüchen</source>
-        <translation>Adding / subtracting fractions</translation>
+        <translation>Adding and subtracting fractions</translation>
     </message>
     <message>
         <source>Multiplikation von Brüchen</source>
@@ -1185,7 +1213,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Aufgabe: %1</source>
-        <translation>Task: %1</translation>
+        <translation>Question: %1</translation>
     </message>
     <message>
         <source>Richtig!</source>
@@ -1201,11 +1229,11 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Falsch, richtig ist:</source>
-        <translation>Wrong – answer:</translation>
+        <translation>The answer is:</translation>
     </message>
     <message>
         <source>Rechenregel zu dieser Aufgabe	F1</source>
-        <translation>Rule for this task	F1</translation>
+        <translation>Rule for this question	F1</translation>
     </message>
     <message>
         <source>Lächelndes Gesicht: richtig</source>
@@ -1221,7 +1249,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Bild zur Aufgabe	F2</source>
-        <translation>Picture of this task	F2</translation>
+        <translation>Picture for this question	F2</translation>
     </message>
 </context>
 <context>
@@ -1260,11 +1288,11 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Zähler der Aufgabe</source>
-        <translation>Task numerator</translation>
+        <translation>Question numerator</translation>
     </message>
     <message>
         <source>Nenner der Aufgabe</source>
-        <translation>Task denominator</translation>
+        <translation>Question denominator</translation>
     </message>
     <message>
         <source>Gleichheitszeichen</source>
@@ -1280,11 +1308,11 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Lösung: gekürzter Zähler</source>
-        <translation>Solution: simplified numerator</translation>
+        <translation>Solution: numerator of the simplified fraction</translation>
     </message>
     <message>
         <source>Lösung: gekürzter Nenner</source>
-        <translation>Solution: simplified denominator</translation>
+        <translation>Solution: denominator of the simplified fraction</translation>
     </message>
     <message>
         <source>Zähler</source>
@@ -1300,11 +1328,11 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Lösung: Zähler der Aufgabe</source>
-        <translation>Solution: task numerator</translation>
+        <translation>Solution: question numerator</translation>
     </message>
     <message>
         <source>Lösung: Nenner der Aufgabe</source>
-        <translation>Solution: task denominator</translation>
+        <translation>Solution: question denominator</translation>
     </message>
     <message>
         <source>Lösung: Gleichheitszeichen</source>
@@ -1320,7 +1348,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Aufgabe</source>
-        <translation>Task</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Lösung: ganze Zahl</source>
@@ -1360,7 +1388,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Ganze Zahl der Aufgabe</source>
-        <translation>Task whole number</translation>
+        <translation>Question whole number</translation>
     </message>
     <message>
         <source>Erster Zähler</source>
@@ -1444,7 +1472,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Nächste Aufgabe</source>
-        <translation>Next task</translation>
+        <translation>Next question</translation>
     </message>
     <message>
         <source>Kürzen von Brüchen</source>
@@ -1460,7 +1488,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Grundrechenarten bei Brüchen mit gleichem Nenner</source>
-        <translation>Four operations on fractions with the same denominator</translation>
+        <translation>Four operations: same denominator</translation>
     </message>
     <message>
         <source>Bruchteilrechnung</source>
@@ -1468,7 +1496,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Textaufgaben zum Bruchrechnen</source>
-        <translation>Word problems with fractions</translation>
+        <translation>Word problems</translation>
     </message>
     <message>
         <source>Gesamt</source>
@@ -1476,31 +1504,31 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Kürzen richtig</source>
-        <translation>Simplifying right</translation>
+        <translation>Simplifying fractions, right</translation>
     </message>
     <message>
         <source>Kürzen falsch</source>
-        <translation>Simplifying wrong</translation>
+        <translation>Simplifying fractions, wrong</translation>
     </message>
     <message>
         <source>Kürzen gesamt</source>
-        <translation>Simplifying total</translation>
+        <translation>Simplifying fractions, total</translation>
     </message>
     <message>
         <source>Kürzen</source>
-        <translation>Simplifying</translation>
+        <translation>Simplifying fractions</translation>
     </message>
     <message>
         <source>Erweitern richtig</source>
-        <translation>Equivalent fractions right</translation>
+        <translation>Equivalent fractions, right</translation>
     </message>
     <message>
         <source>Erweitern falsch</source>
-        <translation>Equivalent fractions wrong</translation>
+        <translation>Equivalent fractions, wrong</translation>
     </message>
     <message>
         <source>Erweitern gesamt</source>
-        <translation>Equivalent fractions total</translation>
+        <translation>Equivalent fractions, total</translation>
     </message>
     <message>
         <source>Erweitern</source>
@@ -1508,83 +1536,83 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Kehrbruch richtig</source>
-        <translation>Reciprocal right</translation>
+        <translation>Find the reciprocal, right</translation>
     </message>
     <message>
         <source>Kehrbruch falsch</source>
-        <translation>Reciprocal wrong</translation>
+        <translation>Find the reciprocal, wrong</translation>
     </message>
     <message>
         <source>Kehrbruch gesamt</source>
-        <translation>Reciprocal total</translation>
+        <translation>Find the reciprocal, total</translation>
     </message>
     <message>
         <source>Kehrbruch</source>
-        <translation>Reciprocal</translation>
+        <translation>Find the reciprocal</translation>
     </message>
     <message>
         <source>Gleiche Nenner richtig</source>
-        <translation>Same denominator right</translation>
+        <translation>Four operations: same denominator, right</translation>
     </message>
     <message>
         <source>Gleiche Nenner falsch</source>
-        <translation>Same denominator wrong</translation>
+        <translation>Four operations: same denominator, wrong</translation>
     </message>
     <message>
         <source>Gleiche Nenner gesamt</source>
-        <translation>Same denominator total</translation>
+        <translation>Four operations: same denominator, total</translation>
     </message>
     <message>
         <source>Grundrechenarten / gleiche Nenner</source>
-        <translation>Four operations / same denominator</translation>
+        <translation>Four operations: same denominator</translation>
     </message>
     <message>
         <source>Grundrechenarten mit gleichem Nenner</source>
-        <translation>Four operations with the same denominator</translation>
+        <translation>Four operations: same denominator</translation>
     </message>
     <message>
         <source>Verschiedene Nenner richtig</source>
-        <translation>Different denominators right</translation>
+        <translation>Four operations: different denominators, right</translation>
     </message>
     <message>
         <source>Verschiedene Nenner falsch</source>
-        <translation>Different denominators wrong</translation>
+        <translation>Four operations: different denominators, wrong</translation>
     </message>
     <message>
         <source>Verschiedene Nenner gesamt</source>
-        <translation>Different denominators total</translation>
+        <translation>Four operations: different denominators, total</translation>
     </message>
     <message>
         <source>Grundrechenarten / verschiedene Nenner</source>
-        <translation>Four operations / different denominators</translation>
+        <translation>Four operations: different denominators</translation>
     </message>
     <message>
         <source>Grundrechenarten mit verschiedenen Nennern</source>
-        <translation>Four operations with different denominators</translation>
+        <translation>Four operations: different denominators</translation>
     </message>
     <message>
         <source>Bruchteilrechnung richtig</source>
-        <translation>Fractions of amounts right</translation>
+        <translation>Fractions of amounts, right</translation>
     </message>
     <message>
         <source>Bruchteilrechnung falsch</source>
-        <translation>Fractions of amounts wrong</translation>
+        <translation>Fractions of amounts, wrong</translation>
     </message>
     <message>
         <source>Bruchteilrechnung gesamt</source>
-        <translation>Fractions of amounts total</translation>
+        <translation>Fractions of amounts, total</translation>
     </message>
     <message>
         <source>Textaufgaben richtig</source>
-        <translation>Word problems right</translation>
+        <translation>Word problems, right</translation>
     </message>
     <message>
         <source>Textaufgaben falsch</source>
-        <translation>Word problems wrong</translation>
+        <translation>Word problems, wrong</translation>
     </message>
     <message>
         <source>Textaufgaben gesamt</source>
-        <translation>Word problems total</translation>
+        <translation>Word problems, total</translation>
     </message>
     <message>
         <source>Textaufgaben</source>
@@ -1700,27 +1728,27 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Gleicher Nenner</source>
-        <translation>Same denominator</translation>
+        <translation>Four operations: same denominator</translation>
     </message>
     <message>
         <source>Grundrechenarten für einfache Brüche mit gleichem Nenner</source>
-        <translation>Four operations on simple fractions with the same denominator</translation>
+        <translation>Four operations: same denominator</translation>
     </message>
     <message>
         <source>mehr Nenner</source>
-        <translation>Different denominators</translation>
+        <translation>Four operations: different denominators</translation>
     </message>
     <message>
         <source>Grundrechenarten mit unterschiedlichen Nennern</source>
-        <translation>Four operations with different denominators</translation>
+        <translation>Four operations: different denominators</translation>
     </message>
     <message>
         <source>Grundrechenarten für komplexere Brüche mit unterschiedlichen Nennern</source>
-        <translation>Four operations on harder fractions with different denominators</translation>
+        <translation>Four operations: different denominators</translation>
     </message>
     <message>
         <source>Brüche kürzen</source>
-        <translation>Simplify fractions</translation>
+        <translation>Simplifying fractions</translation>
     </message>
     <message>
         <source>Begrüßung</source>
@@ -1768,19 +1796,23 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Grundrechenarten bei Brüchen mit unterschiedlichen Nennern</source>
-        <translation>Four operations on fractions with different denominators</translation>
+        <translation>Four operations: different denominators</translation>
     </message>
     <message>
         <source>Bild zur Aufgabe</source>
-        <translation>Picture of this task</translation>
+        <translation>Picture for this question</translation>
     </message>
     <message>
         <source>Zurück zur Aufgabe</source>
-        <translation>Back to the task</translation>
+        <translation>Back to the question</translation>
     </message>
     <message>
         <source>Bild zur neuen Aufgabe</source>
-        <translation>Picture of the new task</translation>
+        <translation>New question&apos;s picture</translation>
+    </message>
+    <message>
+        <source>Hinweis 5</source>
+        <translation>Hint 5</translation>
     </message>
     <message>
         <source>Übung:</source>

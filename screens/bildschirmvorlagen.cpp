@@ -146,6 +146,8 @@ constexpr std::array regelnDetailElemente{
                     78, 297, 100, 14, DefaultButton | TabStop},
 };
 
+// The four hint lines where they always stood, the fifth (F1 and F2) below
+// them: the dialog grows by that row, and its button moves down with it.
 constexpr std::array hinweisElemente{
     ControlTemplate{1024, K::Edit, "", 7, 7, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Überschrift")},
@@ -157,8 +159,10 @@ constexpr std::array hinweisElemente{
                     QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 3")},
     ControlTemplate{1031, K::Edit, "", 7, 91, 467, 14, ReadOnly | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 4")},
+    ControlTemplate{1032, K::Edit, "", 7, 109, 467, 14, ReadOnly | FitText, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Hinweis 5")},
     ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 196,
-                    121, 88, 14, TabStop},
+                    139, 88, 14, TabStop},
 };
 
 // Worksheet: which exercise, how many tasks, the sheet's number, the key; then
@@ -226,7 +230,7 @@ const DialogTemplate auswertung{149,          QT_TRANSLATE_NOOP("Vorlagen", "Ges
                                 window::None, auswertungElemente};
 
 const DialogTemplate hinweis{155,          QT_TRANSLATE_NOOP("Vorlagen", "Hinweise zur Bedienung"),
-                             481,          142,
+                             481,          160,
                              window::None, hinweisElemente};
 
 const DialogTemplate arbeitsblatt{160,

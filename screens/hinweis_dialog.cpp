@@ -15,7 +15,7 @@ using platform::Colours;
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 4> hinweise{{
+constexpr std::array<std::pair<int, const char*>, 5> hinweise{{
     {1028, QT_TRANSLATE_NOOP(
                "Hinweise",
                "- Zwischen den Eingabefeldern für den Zähler und Nenner wechselt man am besten mit "
@@ -32,7 +32,10 @@ constexpr std::array<std::pair<int, const char*>, 4> hinweise{{
      QT_TRANSLATE_NOOP(
          "Hinweise",
          "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
-         "notwendig")},
+         "notwendig (Ausnahme: Kehrbruch)")},
+    {1032, QT_TRANSLATE_NOOP(
+               "Hinweise",
+               "- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe")},
 }};
 
 } // namespace

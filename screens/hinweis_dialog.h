@@ -1,4 +1,4 @@
-// CHinweis: the operating hints, a fixed heading and four lines.
+// CHinweis: the operating hints, a fixed heading and five lines.
 #pragma once
 
 #include "platform/dialog.h"

@@ -41,6 +41,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,6 +128,13 @@ void Bilder(const QDir& out) {
     // word problems that add, with equal and with different denominators; a
     // whole number's reciprocal; parts too fine to draw; a jump task whose
     // product is a whole number; a whole number reduced
+    // word problems that multiply: a count as jumps, a product as the area
+    beide(QStringLiteral("textaufgabe_mal_spruenge"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{3, 2, 1, 6, 1, 1}, s);
+    });
+    beide(QStringLiteral("textaufgabe_mal_flaeche"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{1, 3, 2, 5, 2, 18}, s);
+    });
     beide(QStringLiteral("textaufgabe_gleich"), [](Stand s) {
         return bild::BildZu(textaufgaben::Aufgabe{6, 1, 6, 2, 1, 9}, s);
     });
@@ -140,6 +149,40 @@ void Bilder(const QDir& out) {
     });
     beide(QStringLiteral("kuerzen_ganz"), [](Stand s) {
         return bild::BildZu(kuerzen::Aufgabe{4, 1}, s);
+    });
+    // what teachers checked: a task picture leaves the pupil's step open
+    // (the improper fraction, a whole-number result, the counters of the
+    // answer), a whole named under every strip, the bundles, the word
+    // problems' colours and their instruction
+    for (const auto& [name, aufgabe] :
+         std::vector<std::pair<const char*, kehrbruch::Aufgabe>>{{"kehrbruch_1_9_1", {9, 1, 1}},
+                                                                 {"kehrbruch_1_8_4", {8, 4, 1}},
+                                                                 {"kehrbruch_1_3_11", {3, 11, 1}},
+                                                                 {"kehrbruch_8_3", {8, 3, 0}},
+                                                                 {"kehrbruch_6_3", {6, 3, 0}}}) {
+        beide(QString::fromLatin1(name),
+              [aufgabe = aufgabe](Stand s) { return bild::BildZu(aufgabe, s); });
+    }
+    for (const auto& [name, aufgabe] :
+         std::vector<std::pair<const char*, kuerzen::Aufgabe>>{{"kuerzen_100_20", {100, 20}},
+                                                               {"kuerzen_36_18", {36, 18}},
+                                                               {"kuerzen_42_14", {42, 14}},
+                                                               {"kuerzen_15_6", {15, 6}}}) {
+        beide(QString::fromLatin1(name),
+              [aufgabe = aufgabe](Stand s) { return bild::BildZu(aufgabe, s); });
+    }
+    beide(QStringLiteral("bruchteil_1_2_16"), [](Stand s) {
+        return bild::BildZu(bruchteil::Aufgabe{1, 2, 8, 16}, s);
+    });
+    beide(QStringLiteral("plus_29_10_19_10"), [](Stand s) {
+        return bild::BildZu(Aufgabe{grundrechenarten::plus, 29, 10, 19, 10}, false, s);
+    });
+    // the second fraction worked on first: it keeps its colour
+    beide(QStringLiteral("textaufgabe_zweiter_zuerst"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{1, 2, 1, 3, 2, 13}, s);
+    });
+    beide(QStringLiteral("textaufgabe_nenner_zweiter"), [](Stand s) {
+        return bild::BildZu(textaufgaben::Aufgabe{1, 2, 2, 3, 0, 2}, s);
     });
     // The basic operations, the second exercise's where the denominators
     // differ; from "plus_gleich" on the cases a class stumbled over.
@@ -164,6 +207,9 @@ void Bilder(const QDir& out) {
         {"mal_ueber_eins", {grundrechenarten::mal, 8, 3, 6, 3}, false},
         {"mal_spruenge", {grundrechenarten::mal, 9, 1, 4, 1}, false},
         {"mal_spruenge_ganz", {grundrechenarten::mal, 9, 5, 10, 2}, true},
+        {"mal_klein", {grundrechenarten::mal, 4, 6, 9, 2}, true},
+        {"mal_niedrige_zeile", {grundrechenarten::mal, 6, 1, 1, 6}, true},
+        {"mal_zehntel_spruenge", {grundrechenarten::mal, 1, 10, 6, 1}, true},
     };
     for (const Grund& g : grund) {
         beide(QString::fromLatin1(g.name),

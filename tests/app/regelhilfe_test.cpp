@@ -233,7 +233,7 @@ private slots:
                             << "Zurück zur Aufgabe"
                             << "Zurück zu den Rechenregeln";
         QTest::newRow("en") << "en"
-                            << "Back to the task"
+                            << "Back to the question"
                             << "Back to the rules";
     }
     void theButtonBackSaysWhereItLeads() {

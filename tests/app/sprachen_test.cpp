@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,99 @@ private slots:
         for (const QString& text : texte) {
             QVERIFY2(Deutsch(text).isEmpty(), qPrintable(text));
         }
+    }
+
+    // One name for each exercise wherever a screen names it: the main menu's
+    // button and the label under it, the exercise's caption, the evaluation's
+    // group and its fields, the report's row and the operating hints. German
+    // keeps the names its screens have always had; a translation has one each.
+    void eachExerciseHasOneNameOnEveryScreen_data() {
+        QTest::addColumn<QString>("sprache");
+        for (const QString& sprache : translation::AvailableLanguages()) {
+            QTest::newRow(qPrintable(sprache)) << sprache;
+        }
+    }
+    void eachExerciseHasOneNameOnEveryScreen() {
+        QFETCH(QString, sprache);
+        QVERIFY(translation::UseLanguage(sprache));
+        struct Uebung {
+            int knopf; // in the main menu
+            const char* dialog;
+            int richtig; // a value field of its group in the evaluation
+            int hinweis; // the hint line that names it, or 0
+        };
+        // in the evaluation's and the report's order
+        const Uebung uebungen[] = {
+            {1007, "CKuerzen", 1028, 1030},   {1009, "CErweitern", 1029, 0},
+            {1008, "CKehrbruch", 1030, 1031}, {1005, "CGrund1", 1031, 0},
+            {1006, "CGrund2", 1032, 0},       {1031, "CBruchteil", 1033, 0},
+            {1030, "CTextaufgaben", 1034, 0},
+        };
+        CHauptmenue menue;
+        testsupport::Zeigen(menue);
+        CAuswertung auswertung;
+        testsupport::Zeigen(auswertung);
+        const document::Page bericht = auswertung.Bericht();
+        CHinweis hinweis;
+        testsupport::Zeigen(hinweis);
+        QStringList abweichungen;
+        for (std::size_t i = 0; i < std::size(uebungen); ++i) {
+            const Uebung& u = uebungen[i];
+            const QString name = bericht.rows[i].value(0);
+            QVERIFY(!name.isEmpty());
+            const auto gleich = [&](const QString& ort, const QString& text) {
+                if (text != name) {
+                    abweichungen << QStringLiteral("%1: %2 says \"%3\"").arg(name, ort, text);
+                }
+            };
+            const QWidget* knopf = menue.Control(u.knopf);
+            gleich(QStringLiteral("the main menu's button"), knopf->accessibleName());
+            // the label under the button
+            const QList<QLabel*> labels = menue.findChildren<QLabel*>();
+            const auto label = std::find_if(labels.begin(), labels.end(), [knopf](QLabel* l) {
+                const QRect g = l->geometry();
+                return g.top() >= knopf->geometry().bottom() &&
+                       g.top() < knopf->geometry().bottom() + 20 &&
+                       g.left() < knopf->geometry().center().x() &&
+                       g.right() > knopf->geometry().center().x();
+            });
+            QVERIFY2(label != labels.end(), u.dialog);
+            gleich(QStringLiteral("the main menu's label"), (*label)->text());
+            gleich(QStringLiteral("its label for a screen reader"), (*label)->accessibleName());
+
+            const auto& alle = testsupport::AlleDialoge();
+            const auto plan = std::find_if(alle.begin(), alle.end(), [&u](const auto& p) {
+                return QLatin1String(p.name) == QLatin1String(u.dialog);
+            });
+            QVERIFY(plan != alle.end());
+            std::unique_ptr<platform::Dialog> d = plan->bauen();
+            dynamic_cast<CUebung&>(*d).Spielername = "Anna";
+            testsupport::Zeigen(*d);
+            gleich(QStringLiteral("the window's caption"), d->windowTitle());
+            d->close();
+
+            const QRect feld = auswertung.Control(u.richtig)->geometry();
+            const QList<QGroupBox*> gruppen = auswertung.findChildren<QGroupBox*>();
+            const auto gruppe = std::find_if(gruppen.begin(), gruppen.end(), [&feld](auto* g) {
+                return g->geometry().contains(feld);
+            });
+            QVERIFY2(gruppe != gruppen.end(), u.dialog);
+            gleich(QStringLiteral("the evaluation's group"), (*gruppe)->title());
+            gleich(QStringLiteral("the evaluation's group for a screen reader"),
+                   (*gruppe)->accessibleName());
+            for (const QLineEdit* wert : auswertung.findChildren<QLineEdit*>()) {
+                if ((*gruppe)->geometry().contains(wert->geometry()) &&
+                    !wert->accessibleName().startsWith(name + u',')) {
+                    abweichungen << QStringLiteral("%1: the evaluation's field says \"%2\"")
+                                        .arg(name, wert->accessibleName());
+                }
+            }
+            if (u.hinweis != 0 && !hinweis.Text(u.hinweis).contains(name)) {
+                abweichungen << QStringLiteral("%1: the hint says \"%2\"")
+                                    .arg(name, hinweis.Text(u.hinweis));
+            }
+        }
+        QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
     }
 
     // The German texts are the program's own: with the translation machinery

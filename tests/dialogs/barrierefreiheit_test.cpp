@@ -345,6 +345,7 @@ const Tabelle hinweisNamen{
     {2, {}, Knopf, "Zurück zum Hauptmenü"}, {1024, {}, Feld, "Überschrift"},
     {1028, {}, Feld, "Hinweis 1"},          {1029, {}, Feld, "Hinweis 2"},
     {1030, {}, Feld, "Hinweis 3"},          {1031, {}, Feld, "Hinweis 4"},
+    {1032, {}, Feld, "Hinweis 5"},
 };
 
 const Tabelle infoNamen{

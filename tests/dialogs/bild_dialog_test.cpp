@@ -174,9 +174,9 @@ private slots:
                 QString eintrag;
                 const Gezeigt g = bau(erstFalsch, eintrag);
                 QVERIFY(g.offen);
-                QCOMPARE(eintrag, QStringLiteral("Picture of this task\tF2"));
-                QCOMPARE(g.titel, QStringLiteral("Picture of this task"));
-                QCOMPARE(g.knopf, QStringLiteral("Back to the task"));
+                QCOMPARE(eintrag, QStringLiteral("Picture for this question\tF2"));
+                QCOMPARE(g.titel, QStringLiteral("Picture for this question"));
+                QCOMPARE(g.knopf, QStringLiteral("Back to the question"));
                 const QString worte = QString::fromStdString(g.worte);
                 QVERIFY(!worte.isEmpty());
                 for (const QString& wort : deutsch) {

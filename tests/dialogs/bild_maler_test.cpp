@@ -3,6 +3,7 @@
 // the projector's 150 %, and fills told apart without their colours.
 #include "dialogs/bild_maler.h"
 
+#include "exercises/bruchteil.h"
 #include "exercises/grundrechenarten.h"
 #include "exercises/kuerzen.h"
 #include "illustration/bild_zu.h"
@@ -14,7 +15,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +50,43 @@ Bild Streifenbild(int a, int b) {
     bild.elemente.push_back({s});
     Anordnen(bild);
     return bild;
+}
+
+// An area model alone: `spalten` columns to a whole, `a` of them shaded, and
+// `zeilen` rows, `b` shaded, over `breit` x `hoch` squares of `seite` pixels.
+Bild Flaechenbild(int a, int spalten, int b, int zeilen, int breit, int hoch, int seite,
+                  bool loesung = false) {
+    Bild bild;
+    Flaeche f;
+    f.spaltenName = {BruchStueck({a, spalten})};
+    f.zeilenName = {BruchStueck({b, zeilen})};
+    f.spalten = spalten;
+    f.gefaerbteSpalten = a;
+    f.zeilen = zeilen;
+    f.gefaerbteZeilen = b;
+    f.ganzeBreit = breit;
+    f.ganzeHoch = hoch;
+    f.seite = seite;
+    f.ueberlappung = loesung;
+    bild.loesung = loesung;
+    bild.elemente.push_back({f});
+    Anordnen(bild);
+    return bild;
+}
+
+// The device pixels that are not white in a region given in pixels at 100 %.
+QRect Gezeichnet(const QImage& bildchen, const QRect& region, qreal skala) {
+    const QRect r(qFloor(region.left() * skala), qFloor(region.top() * skala),
+                  qFloor(region.width() * skala), qFloor(region.height() * skala));
+    QRect box;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (bildchen.pixel(x, y) != QColor(Qt::white).rgb()) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
 }
 
 // The row of device pixels through the middle of element `i`.
@@ -115,8 +155,18 @@ private slots:
     }
 
     // Every k-th part line of a bundled strip is black and thick, the others
-    // stay thin: 12 parts in bundles of 3 show 3 thick and 8 thin lines.
+    // stay thin: 12 parts in bundles of 3 show 3 thick and 8 thin lines. A
+    // bundle's line is at least 3 px wide at 100 % (4 at 150 %), so that it is
+    // seen from the back of the room, also in a reduced fraction's picture.
     void bundledPartsShowAsThickLines() {
+        const auto schwarzAb = [](const QImage& bildchen, int x, int y) {
+            int breite = 0;
+            while (x + breite < bildchen.width() &&
+                   bildchen.pixel(x + breite, y) == QColor(Qt::black).rgb()) {
+                ++breite;
+            }
+            return breite;
+        };
         for (const qreal skala : {1.0, 1.5}) {
             Bild bild = Streifenbild(9, 12);
             std::get<Streifen>(bild.elemente.front().inhalt).buendel = 3;
@@ -125,12 +175,88 @@ private slots:
             const int von = qRound(X(bild, {0, 1}) * skala);
             const int bis = qRound(X(bild, {1, 1}) * skala);
             QCOMPARE(Teillinien(bildchen, y, von, bis), 8);
+            const int mindestens = skala == 1 ? 3 : 4;
             for (const int k : {3, 6, 9}) {
-                const int x = qFloor(X(bild, {k, 12}) * skala);
-                QCOMPARE(bildchen.pixel(x, y), QColor(Qt::black).rgb());
-                QCOMPARE(bildchen.pixel(x + 1, y), QColor(Qt::black).rgb());
+                const int x = qCeil(X(bild, {k, 12}) * skala);
+                QVERIFY2(schwarzAb(bildchen, x, y) >= mindestens, qPrintable(QString::number(k)));
+            }
+            // 15/6 reduced to 5/2: every third sixth (at 15/6 the red line of
+            // equal length stands)
+            const Bild kuerzen = BildZu(quorimo::kuerzen::Aufgabe{15, 6}, Stand::loesung);
+            const QImage gekuerzt = Gemalt(kuerzen, skala);
+            const int oben = Mitte(kuerzen, 0, skala);
+            QCOMPARE(std::get<Streifen>(kuerzen.elemente.front().inhalt).buendel, 3);
+            for (const int k : {3, 9}) {
+                const int x = qCeil(X(kuerzen, {k, 6}) * skala);
+                QVERIFY2(schwarzAb(gekuerzt, x, oben) >= mindestens,
+                         qPrintable(QString::number(k)));
             }
         }
+    }
+
+    // Under every strip that passes a whole its whole numbers stand, each as
+    // large as the picture's small letters: 29/10 + 19/10 shows 0 to 3 under
+    // the upper strip and 0 to 2 under the lower one.
+    void everyStripPastAWholeHasItsWholeNumbers() {
+        const Bild bild = BildZu(
+            quorimo::grundrechenarten::Aufgabe{quorimo::grundrechenarten::plus, 29, 10, 19, 10},
+            false, Stand::aufgabe);
+        for (const qreal skala : {1.0, 1.5}) {
+            const QImage bildchen = Gemalt(bild, skala);
+            int streifen = 0;
+            for (const Element& e : bild.elemente) {
+                const auto* s = std::get_if<Streifen>(&e.inhalt);
+                if (!s) {
+                    continue;
+                }
+                ++streifen;
+                QVERIFY(s->ganzeZahlen);
+                for (int w = 0; w <= s->ganze; ++w) {
+                    // the dark pixels of its label, below the strip's tick
+                    const QRect feld(qFloor((X(bild, {w, 1}) - 12) * skala),
+                                     qFloor((e.y + streifenHoehe + 2) * skala), qCeil(24 * skala),
+                                     qCeil((ganzeZahlenHoehe - 2) * skala));
+                    int oben = feld.bottom();
+                    int unten = feld.top();
+                    for (int y = feld.top(); y <= feld.bottom(); ++y) {
+                        for (int x = feld.left(); x <= feld.right(); ++x) {
+                            if (qGray(bildchen.pixel(x, y)) < 100) {
+                                oben = std::min(oben, y);
+                                unten = std::max(unten, y);
+                            }
+                        }
+                    }
+                    // digits about 0.7 of the letters' cell
+                    QVERIFY2(unten - oben + 1 >= qFloor(0.6 * kleineZelle * skala),
+                             qPrintable(QStringLiteral("%1 under strip %2 at %3")
+                                            .arg(w)
+                                            .arg(streifen)
+                                            .arg(skala)));
+                }
+            }
+            QCOMPARE(streifen, 2);
+        }
+    }
+
+    // A task's counters are not counted for the pupil: its marked groups are
+    // outlined, nothing in them filled; the solution fills them.
+    void aTasksCountersAreOnlyOutlined() {
+        const quorimo::bruchteil::Aufgabe aufgabe{1, 2, 8, 16};
+        const auto gefuellt = [](const QImage& bildchen) {
+            int n = 0;
+            for (int y = 0; y < bildchen.height(); ++y) {
+                for (int x = 0; x < bildchen.width(); ++x) {
+                    n += bildchen.pixel(x, y) == Fuellfarbe(Farbe::erste).rgb() ||
+                         bildchen.pixel(x, y) == Musterfarbe(Farbe::erste).rgb();
+                }
+            }
+            return n;
+        };
+        const QImage aufgabenbild = Gemalt(BildZu(aufgabe, Stand::aufgabe), 1);
+        const QImage loesungsbild = Gemalt(BildZu(aufgabe, Stand::loesung), 1);
+        // the outline of one group only, against a group and 8 counters filled
+        QVERIFY(gefuellt(loesungsbild) > 4 * gefuellt(aufgabenbild));
+        QVERIFY(gefuellt(aufgabenbild) > 0);
     }
 
     void theShadedLengthIsTheFractionOfTheStripToThePixel_data() {
@@ -232,6 +358,105 @@ private slots:
         // and the light grounds differ in grey as well
         QVERIFY(qAbs(qGray(Fuellfarbe(Farbe::erste).rgb()) -
                      qGray(Fuellfarbe(Farbe::zweite).rgb())) > 10);
+    }
+
+    // The area model's names are as large as the picture's text beside a
+    // row of 15 pixels or over a column of 9 as beside a large square.
+    void theAreaModelsNamesNeverShrink() {
+        const Bild eng = Flaechenbild(1, 10, 1, 6, 6, 1, 93);
+        const Bild weit = Flaechenbild(1, 10, 1, 6, 1, 1, 320);
+        for (const qreal skala : {1.0, 1.5}) {
+            const auto namen = [skala](const Bild& bild) {
+                const QImage bildchen = Gemalt(bild, skala);
+                const Element& e = bild.elemente.front();
+                // above the squares the column's name, left of them the row's,
+                // which ends 14 pixels before them
+                const int links = streifenX - 13;
+                return std::pair{
+                    Gezeichnet(bildchen,
+                               QRect(links, e.y, bild.breite - links, flaechenNameHoehe - 2),
+                               skala),
+                    Gezeichnet(bildchen, QRect(0, e.y, links, e.hoehe), skala)};
+            };
+            const auto [engSpalte, engZeile] = namen(eng);
+            const auto [weitSpalte, weitZeile] = namen(weit);
+            QVERIFY(!weitSpalte.isEmpty() && !weitZeile.isEmpty());
+            // the same letters, placed to a device pixel
+            for (const auto& [a, b] : {std::pair{engSpalte, weitSpalte}, {engZeile, weitZeile}}) {
+                QVERIFY2(qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1,
+                         qPrintable(QStringLiteral("%1x%2, %3x%4")
+                                        .arg(a.width())
+                                        .arg(a.height())
+                                        .arg(b.width())
+                                        .arg(b.height())));
+            }
+            // at 100 % the letters of a fraction's two lines are at least 20 pixels high
+            QVERIFY2(weitZeile.height() >= 20 * skala,
+                     qPrintable(QString::number(weitZeile.height())));
+        }
+    }
+
+    // In the area model the second factor's level lines are dashed, so that
+    // they are not taken for the row lines, which run whole across a column:
+    // no dash is longer than 4 device pixels.
+    void theLevelLinesAreNotTheRowLines() {
+        const Bild bild = Flaechenbild(1, 4, 5, 6, 1, 1, 320);
+        for (const qreal skala : {1.0, 1.5}) {
+            const QImage bildchen = Gemalt(bild, skala);
+            const int y0 = bild.elemente.front().y + flaechenNameHoehe;
+            // in the second column, unshaded, inside the shaded rows
+            const int von = qCeil((streifenX + 80 + 2) * skala);
+            const int bis = qFloor((streifenX + 160 - 2) * skala);
+            int musterreihen = 0;
+            int zeilenlinien = 0;
+            for (int y = qCeil(y0 * skala); y < qFloor((y0 + 5 * 320 / 6) * skala); ++y) {
+                int laengster = 0;
+                int lauf = 0;
+                int linie = 0;
+                for (int x = von; x < bis; ++x) {
+                    lauf = bildchen.pixel(x, y) == Musterfarbe(Farbe::zweite).rgb() ? lauf + 1 : 0;
+                    laengster = std::max(laengster, lauf);
+                    linie += bildchen.pixel(x, y) == teilstrichFarbe.rgb();
+                }
+                QVERIFY2(laengster <= 4, qPrintable(QString::number(y)));
+                QVERIFY(linie == 0 || linie == bis - von);
+                musterreihen += laengster > 0;
+                zeilenlinien += linie > 0;
+            }
+            QVERIFY(musterreihen > 20);
+            QVERIFY(zeilenlinien >= 4);
+        }
+    }
+
+    // The product's outline is dashes in its dark colour on white, the
+    // squares' outline whole black lines: apart in grey as well.
+    void theProductsOutlineIsNotTheSquares() {
+        for (const auto& [bild, name] :
+             {std::pair{Flaechenbild(3, 5, 2, 5, 1, 1, 320, true), "3/5 * 2/5"},
+              std::pair{Flaechenbild(8, 3, 6, 3, 3, 2, 160, true), "8/3 * 6/3"}}) {
+            for (const qreal skala : {1.0, 1.5}) {
+                const QImage bildchen = Gemalt(bild, skala);
+                const auto& f = std::get<Flaeche>(bild.elemente.front().inhalt);
+                const int y0 = bild.elemente.front().y + flaechenNameHoehe;
+                const int zeilenEnde = y0 + f.gefaerbteZeilen * f.seite / f.zeilen;
+                int striche = 0;
+                int weiss = 0;
+                bool vorher = false;
+                for (int y = qCeil((y0 + 8) * skala); y < qFloor((zeilenEnde - 8) * skala); ++y) {
+                    // the outline's band, 2 to 6 pixels inside the product
+                    const QRgb band = bildchen.pixel(qFloor((streifenX + 4) * skala), y);
+                    const bool strich = band == Musterfarbe(Farbe::beide).rgb();
+                    QVERIFY2(strich || band == QColor(Qt::white).rgb(), name);
+                    striche += strich && !vorher;
+                    weiss += !strich;
+                    vorher = strich;
+                    // the squares' own outline, just outside them
+                    QCOMPARE(bildchen.pixel(qFloor((streifenX - 1) * skala), y),
+                             QColor(Qt::black).rgb());
+                }
+                QVERIFY2(striche >= 5 && weiss > 0, name);
+            }
+        }
     }
 
     // The red line of equal length stops at the lower strip: the whole

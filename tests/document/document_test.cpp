@@ -455,11 +455,11 @@ private slots:
                      treffer.captured(1) == englisch.toString(nachher, format),
                  qPrintable(treffer.captured(1)));
         ErwarteInFolge(zeilen, {QStringLiteral("Exercise Right Wrong Total % right"),
-                                QStringLiteral("Simplifying 7 2 9 78%"),
+                                QStringLiteral("Simplifying fractions 7 2 9 78%"),
                                 QStringLiteral("Equivalent fractions 0 0 0 –"),
                                 QStringLiteral("Total 7 2 9 78%")});
         // as read, not only as compared
-        QVERIFY2(zeilen.contains(QStringLiteral("Simplifying 7 2 9 78%")),
+        QVERIFY2(zeilen.contains(QStringLiteral("Simplifying fractions 7 2 9 78%")),
                  qPrintable(zeilen.join(u'\n')));
     }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -77,7 +78,8 @@ std::string Kurz(const Bild& bild) {
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
             std::string t = "Zahlenstrahl 0-" + std::to_string(z->bis);
             for (const Strecke& st : z->strecken) {
-                t += std::string(" ") + Buchstabe(st.farbe) + T(st.wert);
+                t += std::string(" ") + Buchstabe(st.farbe) + T(st.wert) +
+                     (st.anzahl > 1 ? "x" + std::to_string(st.anzahl) : "");
             }
             weiter(t);
         } else {
@@ -171,17 +173,32 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          },
          "Aufgabe: der Kehrbruch von 2 1/3",
          "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text"},
-        {"Kehrbruch 2 1/3, solution: 7/3 and 3/7 in words",
+        {"Kehrbruch 2 1/3, solution: 7/3 counted, and 3/7 drawn below it",
          [] {
              return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::loesung);
          },
          "Lösung: 2 1/3 = 7/3, der Kehrbruch ist 3/7",
-         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text | Text | Text"},
-        {"Kehrbruch 3/5",
+         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text | Text | Streifen 3/7 "
+         "1x7 z0/1-3/7 | Text"},
+        {"Kehrbruch 3/5: 5/3 drawn too",
          [] {
              return BildZu(kehrbruch::Aufgabe{3, 5, 0}, Stand::loesung);
          },
-         "Lösung: der Kehrbruch von 3/5 ist 5/3", "Streifen 3/5 1x5 e0/1-3/5 | Text | Text"},
+         "Lösung: der Kehrbruch von 3/5 ist 5/3",
+         "Streifen 3/5 1x5 e0/1-3/5 | Text | Streifen 5/3 2x3 z0/1-5/3 | Text"},
+        {"Kehrbruch 8/3: 3/8 drawn too, in eighths",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{8, 3, 0}, Stand::loesung);
+         },
+         "Lösung: der Kehrbruch von 8/3 ist 3/8",
+         "Streifen 8/3 3x3 e0/1-8/3 wholes 1 Ganzes, 1 Ganzes, 2/3 | Text | Streifen 3/8 1x8 "
+         "z0/1-3/8 | Text"},
+        {"Kehrbruch 2 6/5: 5/16 too fine for strips of four wholes, the number line",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::loesung);
+         },
+         "Lösung: 2 6/5 = 16/5, der Kehrbruch ist 5/16",
+         "Zahlenstrahl 0-4 e16/5 z5/16 | Text | Text | Text | Text"},
         {"Grund1 5/9 + 7/9, task",
          [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::aufgabe); },
          "Aufgabe: 5/9 + 7/9 = ?/?",
@@ -255,7 +272,7 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          [] {
              return BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe);
          },
-         "Aufgabe: 3/4 von 20 = ?", "Text | Steine 4x5 markiert 3"},
+         "Aufgabe: 3/4 von 20 = ?", "Text | Steine 4x5 markiert 3 | Text"},
         {"Bruchteil 3/4 of 20, solution",
          [] {
              return BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::loesung);
@@ -274,12 +291,12 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          "Gegeben: 2/3 und 4/5; Lösung: 12/10 = 6/5",
          "Text | Text | Text | Streifen 3/2 2x2 e0/1-3/2 | Streifen 5/4 2x4 z0/1-5/4 | Text | "
          "Streifen 12/10 2x10 b0/1-12/10"},
-        {"Textaufgaben row 1, 18/3 is six wholes: the number line",
+        {"Textaufgaben row 1, 9 times 2/3: nine jumps on the number line",
          [] {
              return BildZu(textaufgaben::Aufgabe{2, 3, 1, 6, 1, 1}, Stand::loesung);
          },
          "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6",
-         "Text | Text | Text | Text | Zahlenstrahl 0-6 e2/3 b18/3"},
+         "Text | Text | Text | Text | Zahlenstrahl 0-6 e2/3 b2/3x9 | Text"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -352,7 +369,7 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
               "lang, gleich viel. Wir teilen Zähler und Nenner durch 2: gekürzt mit 2.");
     EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe)),
               "Aufgabe: 3/4 von 20 = ? 20 Plättchen in 4 gleichen Gruppen; 3 Gruppen sind "
-              "markiert.");
+              "markiert. Wie viele Plättchen sind in den markierten Gruppen zusammen?");
     // one marked group, in the singular, and its count said once
     EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{1, 7, 9, 63}, Stand::loesung)),
               "Lösung: 1/7 von 63 = 9. 63 Plättchen in 7 Gruppen zu je 9; 1 Gruppe ist markiert. "
@@ -371,8 +388,8 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
               "Gegeben: 2/3 und 1/6; Lösung: 18/3 = 6. Addiere die beiden Nenner und "
               "multipliziere das Ergebnis mit dem ersten Bruch. 1. Wir addieren die Nenner: "
               "3 + 6 = 9. 2. Wir nehmen 9-mal 2/3: 9 · 2/3 = 18/3. Ein Zahlenstrahl von 0 bis 6, "
-              "jedes Ganze in 3 Teile geteilt; 2/3 reicht von 0 bis 2/3; 18/3 reicht von 0 bis "
-              "6.");
+              "jedes Ganze in 3 Teile geteilt; 2/3 reicht von 0 bis 2/3; 9-mal: 9 Sprünge, von 0 "
+              "bis 6. Die Sprünge enden bei 6.");
     // a jump on from the end of the first, and one back
     EXPECT_EQ(
         Beschreibung(BildZu(Grund(5, 1, grundrechenarten::minus, 1, 7), true, Stand::loesung)),
@@ -382,23 +399,62 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
         "0 bis 4 6/7. Wir zählen Siebtel: 35 − 1 = 34, also 5/1 − 1/7 = 34/7.");
 }
 
-// Every fraction and number written in a picture, as "z/n" or "k".
+// The numbers and fractions in a text, as a pupil reads them: "3/4", "12".
+std::vector<std::string> Zahlen(const std::string& text) {
+    std::vector<std::string> zahlen;
+    std::string zahl;
+    for (const char c : text + " ") {
+        if ((c >= '0' && c <= '9') || (c == '/' && !zahl.empty())) {
+            zahl += c;
+            continue;
+        }
+        while (!zahl.empty() && zahl.back() == '/') {
+            zahl.pop_back();
+        }
+        if (!zahl.empty()) {
+            zahlen.push_back(std::exchange(zahl, {}));
+        }
+    }
+    return zahlen;
+}
+
+// Every number and fraction written in a picture's lines and labels: the
+// heading, the sentences, the names of strips, stretches, factors and arcs,
+// and the names under a mixed number's wholes. (The whole numbers under a
+// strip or the number line are positions; see Beschriftet below.)
 std::vector<std::string> Geschrieben(const Bild& bild) {
     std::vector<std::string> alle;
     const auto sammeln = [&alle](const Zeile& zeile) {
         for (const Stueck& s : zeile) {
-            alle.push_back(s.bruch ? s.oben + "/" + s.unten : s.text);
+            if (s.bruch) {
+                alle.push_back(s.oben + "/" + s.unten);
+            } else {
+                for (std::string& z : Zahlen(s.text)) {
+                    alle.push_back(std::move(z));
+                }
+            }
         }
     };
     sammeln(bild.ueberschrift);
     for (const Element& e : bild.elemente) {
         if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
             sammeln(s->name);
+            for (const Zeile& n : s->ganzeNamen) {
+                sammeln(n);
+            }
         } else if (const auto* t = std::get_if<Text>(&e.inhalt)) {
             sammeln(t->zeile);
+            sammeln(t->gesprochen);
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
             for (const Strecke& st : z->strecken) {
                 sammeln(st.name);
+            }
+        } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+            sammeln(f->spaltenName);
+            sammeln(f->zeilenName);
+        } else if (const auto* b = std::get_if<Boegen>(&e.inhalt)) {
+            for (const Zeile& n : b->namen) {
+                sammeln(n);
             }
         }
     }
@@ -409,64 +465,196 @@ bool Enthaelt(const std::vector<std::string>& alle, const std::string& was) {
     return std::find(alle.begin(), alle.end(), was) != alle.end();
 }
 
-// The result, unreduced and reduced, is nowhere in a task's picture (unless
-// the task itself shows that very fraction), nothing is laid along or marked
-// as a product, and no strip or stretch ends at a result the task does not show.
-TEST(Bild, ATasksPictureNeverShowsItsAnswer) {
-    const auto pruefen = [](const Bild& aufgabe, const Bild& loesung, Bruch ergebnis,
-                            const std::vector<Bruch>& gegeben, const std::string& name) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(aufgabe.loesung);
-        EXPECT_TRUE(loesung.loesung);
-        const std::vector<std::string> geschrieben = Geschrieben(aufgabe);
-        const Bruch g = Primkuerzung(ergebnis.zaehler, ergebnis.nenner).ergebnis();
-        for (const Bruch b : {ergebnis, g}) {
-            if (std::find(gegeben.begin(), gegeben.end(), b) == gegeben.end()) {
-                ASSERT_FALSE(Enthaelt(geschrieben, T(b))) << T(b) << " in " << Kurz(aufgabe);
+// The whole numbers written exactly where a value of the picture ends: there
+// a label reads as the value (the bar of 100/20 ending on a printed 5).
+std::vector<std::string> Beschriftet(const Bild& bild) {
+    std::vector<std::string> zahlen;
+    const auto pruefen = [&zahlen](const std::vector<int>& ganze, const std::vector<Bruch>& enden) {
+        for (const int w : ganze) {
+            for (const Bruch e : enden) {
+                if (static_cast<long long>(w) * e.nenner == e.zaehler) {
+                    zahlen.push_back(std::to_string(w));
+                }
             }
         }
-        for (const Element& e : aufgabe.elemente) {
-            ASSERT_FALSE(std::holds_alternative<Boegen>(e.inhalt));
-            if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
-                ASSERT_FALSE(f->ueberlappung);
+    };
+    for (const Element& e : bild.elemente) {
+        if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+            std::vector<Bruch> enden;
+            for (const Abschnitt& a : s->abschnitte) {
+                enden.push_back(a.bis);
             }
+            pruefen(GeschriebeneGanze(*s), enden);
+        } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            std::vector<Bruch> enden;
+            for (const Strecke& st : z->strecken) {
+                enden.push_back(Rechts(st));
+                enden.push_back(Ende(st));
+            }
+            pruefen(GeschriebeneGanze(*z), enden);
         }
-        EXPECT_NE(AlsText(aufgabe.ueberschrift), AlsText(loesung.ueberschrift));
+    }
+    return zahlen;
+}
+
+// A task with its pictures, what it asks for (as a pupil writes it: the
+// result, reduced, a whole number as a number, and the steps the exercise
+// asks for) and what the task shows itself, which a picture may repeat.
+struct Frage {
+    std::string name;
+    Bild aufgabe;
+    Bild loesung;
+    std::vector<std::string> antworten;
+    std::vector<std::string> gegeben;
+};
+
+std::vector<std::string> AntwortenZu(Bruch e) {
+    const Bruch g = Primkuerzung(e.zaehler, e.nenner).ergebnis();
+    std::vector<std::string> a{T(e), T(g)};
+    if (g.nenner == 1) {
+        a.push_back(std::to_string(g.zaehler));
+    }
+    return a;
+}
+
+// The given fractions, their numbers, 0 and 1, and a whole one as its number
+// where it is not asked for (a whole factor: "5/1 = 5", the value 10/5 that
+// Erweitern keeps); 100/20 = 5 is Kürzen's answer.
+std::vector<std::string> Gegeben(std::initializer_list<Bruch> brueche,
+                                 std::initializer_list<int> zahlen = {}, bool ganzeZahlen = false) {
+    std::vector<std::string> g{"0", "1"};
+    for (const Bruch b : brueche) {
+        g.insert(g.end(), {T(b), std::to_string(b.zaehler), std::to_string(b.nenner)});
+        if (ganzeZahlen && b.nenner != 0 && b.zaehler % b.nenner == 0) {
+            g.push_back(std::to_string(b.zaehler / b.nenner));
+        }
+    }
+    for (const int z : zahlen) {
+        g.push_back(std::to_string(z));
+    }
+    return g;
+}
+
+Frage KuerzenFrage(kuerzen::Aufgabe k) {
+    const Bruch b{k.zaehler, k.nenner};
+    return {"Kuerzen " + T(b), BildZu(k, Stand::aufgabe), BildZu(k, Stand::loesung),
+            AntwortenZu(kuerzen::Ergebnis(k)), Gegeben({b})};
+}
+
+Frage ErweiternFrage(erweitern::Aufgabe e) {
+    const Bruch b{e.zaehler, e.nenner};
+    std::vector<std::string> antworten = AntwortenZu({e.ergebnisZaehler, e.ergebnisNenner});
+    const bool nennerGegeben = e.modus == 1;
+    antworten.push_back(std::to_string(nennerGegeben ? e.ergebnisZaehler : e.ergebnisNenner));
+    return {"Erweitern " + T(b), BildZu(e, Stand::aufgabe), BildZu(e, Stand::loesung), antworten,
+            Gegeben({b}, {nennerGegeben ? e.ergebnisNenner : e.ergebnisZaehler}, true)};
+}
+
+// The reciprocal of the mixed number as an improper fraction: the improper
+// fraction itself, its numerator and a whole number it is are the pupil's step.
+Frage KehrbruchFrage(kehrbruch::Aufgabe r) {
+    const Bruch unecht{r.zaehler + r.ganzes * r.nenner, r.nenner};
+    std::vector<std::string> antworten = AntwortenZu({unecht.nenner, unecht.zaehler});
+    const std::vector<std::string> schritt = AntwortenZu(unecht);
+    antworten.insert(antworten.end(), schritt.begin(), schritt.end());
+    antworten.push_back(std::to_string(unecht.zaehler));
+    return {"Kehrbruch " + std::to_string(r.ganzes) + " " + T({r.zaehler, r.nenner}),
+            BildZu(r, Stand::aufgabe), BildZu(r, Stand::loesung), antworten,
+            Gegeben({{r.zaehler, r.nenner}}, {r.ganzes})};
+}
+
+// A basic operation: the parts the picture cuts wholes into and counts over
+// all wholes are the model, not an answer (the area model of 4/2 · 6/2 has 6
+// rows; its product is 6 as well).
+Frage GrundFrage(grundrechenarten::Aufgabe a, bool verschieden) {
+    Frage f{"Grund " + T({a.zaehler1, a.nenner1}) + " " + std::to_string(a.rechenart) + " " +
+                T({a.zaehler2, a.nenner2}),
+            BildZu(a, verschieden, Stand::aufgabe), BildZu(a, verschieden, Stand::loesung),
+            AntwortenZu(verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a)),
+            Gegeben({{a.zaehler1, a.nenner1}, {a.zaehler2, a.nenner2}}, {}, true)};
+    for (const Element& el : f.aufgabe.elemente) {
+        if (const auto* z = std::get_if<Zahlenstrahl>(&el.inhalt)) {
+            f.gegeben.push_back(std::to_string(z->teile));
+        } else if (const auto* st = std::get_if<Streifen>(&el.inhalt)) {
+            f.gegeben.push_back(std::to_string(st->teile));
+            f.gegeben.push_back(std::to_string(st->ganze * st->teile));
+        } else if (const auto* fl = std::get_if<Flaeche>(&el.inhalt)) {
+            f.gegeben.push_back(std::to_string(fl->spalten * fl->ganzeBreit));
+            f.gegeben.push_back(std::to_string(fl->zeilen * fl->ganzeHoch));
+        }
+    }
+    return f;
+}
+
+// Fractions of a quantity: the answer and the size of one group.
+Frage BruchteilFrage(bruchteil::Aufgabe b) {
+    return {"Bruchteil " + T({b.zaehler, b.nenner}) + " von " +
+                std::to_string(b.nenner * b.vielfaches),
+            BildZu(b, Stand::aufgabe),
+            BildZu(b, Stand::loesung),
+            {std::to_string(b.zaehler * b.vielfaches), std::to_string(b.vielfaches)},
+            Gegeben({{b.zaehler, b.nenner}}, {b.nenner * b.vielfaches})};
+}
+
+Frage TextaufgabenFrage(textaufgaben::Aufgabe t) {
+    return {"Textaufgabe " + std::to_string(t.satzNummer) + " " + T({t.zaehler1, t.nenner1}) + " " +
+                T({t.zaehler2, t.nenner2}) + " k=" + std::to_string(t.zahl),
+            BildZu(t, Stand::aufgabe), BildZu(t, Stand::loesung),
+            AntwortenZu(textaufgaben::Ergebnis(t)),
+            Gegeben({{t.zaehler1, t.nenner1}, {t.zaehler2, t.nenner2}}, {t.zahl}, true)};
+}
+
+// Every exercise's task of the seeds, and the cases teachers found.
+std::vector<Frage> Fragen() {
+    std::vector<Frage> fragen{
+        KehrbruchFrage({9, 1, 1}), KehrbruchFrage({8, 4, 1}),     KehrbruchFrage({3, 11, 1}),
+        KehrbruchFrage({6, 3, 0}), KuerzenFrage({100, 20}),       KuerzenFrage({36, 18}),
+        KuerzenFrage({42, 14}),    BruchteilFrage({1, 2, 8, 16}),
     };
     for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
         Zufallsgenerator generator(saat);
-        const kuerzen::Aufgabe k = kuerzen::NeueAufgabe(generator);
-        pruefen(BildZu(k, Stand::aufgabe), BildZu(k, Stand::loesung), kuerzen::Ergebnis(k),
-                {{k.zaehler, k.nenner}}, "Kuerzen " + T({k.zaehler, k.nenner}));
-        const erweitern::Aufgabe e = erweitern::NeueAufgabe(generator);
-        pruefen(BildZu(e, Stand::aufgabe), BildZu(e, Stand::loesung),
-                {e.ergebnisZaehler, e.ergebnisNenner}, {{e.zaehler, e.nenner}},
-                "Erweitern " + T({e.zaehler, e.nenner}));
-        const kehrbruch::Aufgabe r = kehrbruch::NeueAufgabe(generator);
-        const Bruch unecht{r.zaehler + r.ganzes * r.nenner, r.nenner};
-        pruefen(BildZu(r, Stand::aufgabe), BildZu(r, Stand::loesung),
-                {unecht.nenner, unecht.zaehler}, {{r.zaehler, r.nenner}}, "Kehrbruch " + T(unecht));
-        for (const bool verschieden : {false, true}) {
-            const grundrechenarten::Aufgabe a =
-                verschieden ? grund2::NeueAufgabe(generator) : grund1::NeueAufgabe(generator);
-            pruefen(BildZu(a, verschieden, Stand::aufgabe), BildZu(a, verschieden, Stand::loesung),
-                    verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a),
-                    {{a.zaehler1, a.nenner1}, {a.zaehler2, a.nenner2}},
-                    "Grund " + T({a.zaehler1, a.nenner1}) + " " + std::to_string(a.rechenart) +
-                        " " + T({a.zaehler2, a.nenner2}));
+        fragen.push_back(KuerzenFrage(kuerzen::NeueAufgabe(generator)));
+        fragen.push_back(ErweiternFrage(erweitern::NeueAufgabe(generator)));
+        fragen.push_back(KehrbruchFrage(kehrbruch::NeueAufgabe(generator)));
+        fragen.push_back(GrundFrage(grund1::NeueAufgabe(generator), false));
+        fragen.push_back(GrundFrage(grund2::NeueAufgabe(generator), true));
+        fragen.push_back(BruchteilFrage(bruchteil::NeueAufgabe(generator)));
+        fragen.push_back(TextaufgabenFrage(textaufgaben::NeueAufgabe(generator)));
+    }
+    return fragen;
+}
+
+// A task's picture shows the model and lets the pupil count, but never
+// writes a value the task asks for: not in a sentence or a name, not as a
+// label where a value ends, not in what a screen reader says; nothing is laid
+// along or marked as a product, and counters are not filled in for the pupil.
+// Values the task shows itself may be repeated.
+TEST(Bild, ATasksPictureNeverShowsItsAnswer) {
+    for (const Frage& f : Fragen()) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(f.aufgabe.loesung);
+        EXPECT_TRUE(f.loesung.loesung);
+        const std::vector<std::string> geschrieben = Geschrieben(f.aufgabe);
+        const std::vector<std::string> beschriftet = Beschriftet(f.aufgabe);
+        const std::vector<std::string> gesagt = Zahlen(Beschreibung(f.aufgabe));
+        for (const std::string& a : f.antworten) {
+            if (Enthaelt(f.gegeben, a)) {
+                continue;
+            }
+            ASSERT_FALSE(Enthaelt(geschrieben, a)) << a << " written in " << Kurz(f.aufgabe);
+            ASSERT_FALSE(Enthaelt(beschriftet, a)) << a << " under the end of " << Kurz(f.aufgabe);
+            ASSERT_FALSE(Enthaelt(gesagt, a)) << a << " said in " << Beschreibung(f.aufgabe);
         }
-        const textaufgaben::Aufgabe t = textaufgaben::NeueAufgabe(generator);
-        pruefen(BildZu(t, Stand::aufgabe), BildZu(t, Stand::loesung), textaufgaben::Ergebnis(t),
-                {{t.zaehler1, t.nenner1}, {t.zaehler2, t.nenner2}},
-                "Textaufgabe " + std::to_string(t.satzNummer));
-        // fractions of a quantity: the answer is never written in the task
-        const bruchteil::Aufgabe b = bruchteil::NeueAufgabe(generator);
-        const Bild bt = BildZu(b, Stand::aufgabe);
-        EXPECT_FALSE(bt.loesung);
-        for (const Stueck& s : bt.ueberschrift) {
-            EXPECT_EQ(s.text.find("= " + std::to_string(b.zaehler * b.vielfaches)),
-                      std::string::npos);
+        for (const Element& e : f.aufgabe.elemente) {
+            ASSERT_FALSE(std::holds_alternative<Boegen>(e.inhalt));
+            if (const auto* fl = std::get_if<Flaeche>(&e.inhalt)) {
+                ASSERT_FALSE(fl->ueberlappung);
+            }
+            if (const auto* st = std::get_if<Steine>(&e.inhalt)) {
+                ASSERT_FALSE(st->ausgemalt);
+            }
         }
+        EXPECT_NE(AlsText(f.aufgabe.ueberschrift), AlsText(f.loesung.ueberschrift));
     }
 }
 
@@ -734,9 +922,11 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     const Bild spruenge = BildZu(Grund(9, 1, mal, 8, 1), false, Stand::loesung);
     const auto* z = std::get_if<Zahlenstrahl>(&spruenge.elemente.at(1).inhalt);
     ASSERT_NE(z, nullptr) << Kurz(spruenge);
-    ASSERT_EQ(z->strecken.size(), 3u);
-    EXPECT_EQ(z->strecken[2].anzahl, 8);
-    EXPECT_EQ(Ende(z->strecken[2]), (Bruch{72, 1}));
+    // the count is said, not drawn as a length: one jump's length, then the jumps
+    ASSERT_EQ(z->strecken.size(), 2u);
+    EXPECT_EQ(z->strecken[0].wert, (Bruch{9, 1}));
+    EXPECT_EQ(z->strecken[1].anzahl, 8);
+    EXPECT_EQ(Ende(z->strecken[1]), (Bruch{72, 1}));
     EXPECT_EQ(Texte(spruenge).front(),
               "8/1 = 8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
               "anderen.");
@@ -747,6 +937,163 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     JedeGrundaufgabe({mal}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
         ASSERT_FALSE(Texte(BildZu(a, verschieden, Stand::loesung)).empty());
     });
+}
+
+// The model a product is drawn with: the area model, "jumps" of one factor
+// as often as the other says, or "" for bars and the rule alone. The area
+// model's factors must be the columns and rows, the jumps must end on the
+// product; a task's line shows the jump and never the jumps.
+std::string Modell(const Bild& bild, Bruch erster, Bruch zweiter, Bruch produkt) {
+    const auto gleich = [](Bruch a, Bruch b) {
+        return static_cast<long long>(a.zaehler) * b.nenner ==
+               static_cast<long long>(b.zaehler) * a.nenner;
+    };
+    for (const Element& e : bild.elemente) {
+        if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+            const bool passt = gleich({f->gefaerbteSpalten, f->spalten}, erster) &&
+                               gleich({f->gefaerbteZeilen, f->zeilen}, zweiter) &&
+                               f->ueberlappung == bild.loesung;
+            return passt ? "Flaeche" : "falsche Flaeche";
+        }
+        if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+            if (z->strecken.empty()) {
+                continue;
+            }
+            const Strecke& sprung = z->strecken.front();
+            const bool faktor = gleich(sprung.wert, erster) || gleich(sprung.wert, zweiter);
+            if (!bild.loesung) {
+                return faktor && z->strecken.size() == 1 ? "Spruenge" : "";
+            }
+            const Strecke& letzte = z->strecken.back();
+            if (faktor && z->strecken.size() == 2 && letzte.wert == sprung.wert &&
+                gleich(Ende(letzte), produkt)) {
+                return "Spruenge";
+            }
+        }
+    }
+    return "";
+}
+
+// Which model a product gets, the first that fits: a count as jumps; the
+// area model of a few squares; a whole factor's jumps; the area model over
+// more, smaller squares.
+TEST(Bild, AProductGetsTheFirstModelThatFits) {
+    using grundrechenarten::mal;
+    struct Fall {
+        const char* name;
+        std::function<Bild(Stand)> bild;
+        std::string kurz; // of the solution
+    };
+    const Fall faelle[] = {
+        {"2/3 * 3/4: one square", [](Stand s) { return BildZu(Grund(2, 3, mal, 3, 4), true, s); },
+         "Text | Flaeche 2/3 x 3/4 in 1x1 doppelt | Text"},
+        {"7/1 * 1/2: seven wholes are too wide, 7 jumps of 1/2",
+         [](Stand s) { return BildZu(Grund(7, 1, mal, 1, 2), true, s); },
+         "Text | Zahlenstrahl 0-4 z1/2 b1/2x7 | Text"},
+        {"1/10 * 6/1: six jumps of 1/10, no longer a bar of 6",
+         [](Stand s) { return BildZu(Grund(1, 10, mal, 6, 1), true, s); },
+         "Text | Zahlenstrahl 0-1 e1/10 b1/10x6 | Text"},
+        {"4/6 * 9/2: five squares high, smaller",
+         [](Stand s) { return BildZu(Grund(4, 6, mal, 9, 2), true, s); },
+         "Text | Flaeche 4/6 x 9/2 in 1x5 doppelt | Text"},
+        {"1/9 * 7/2: ninths too narrow in the large squares",
+         [](Stand s) { return BildZu(Grund(1, 9, mal, 7, 2), true, s); },
+         "Text | Flaeche 1/9 x 7/2 in 1x4 doppelt | Text"},
+        {"word problem row 1, 8 times 3/2: eight jumps",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{3, 2, 1, 6, 1, 1}, s);
+         },
+         "Text | Text | Text | Text | Zahlenstrahl 0-12 e3/2 b3/2x8 | Text"},
+        {"word problem row 2, 3 times 1/2: a count is jumps, though a square would fit",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{1, 1, 1, 2, 1, 2}, s);
+         },
+         "Text | Text | Text | Text | Zahlenstrahl 0-2 z1/2 b1/2x3 | Text"},
+        {"word problem row 18: (1/3 + 2) * 2/5 as the area model",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{1, 3, 2, 5, 2, 18}, s);
+         },
+         "Text | Text | Text | Text | Text | Flaeche 7/3 x 2/5 in 3x1 doppelt | Text"},
+        {"word problem row 10: the reciprocals multiplied, 6/1 * 5/2 in squares",
+         [](Stand s) {
+             return BildZu(textaufgaben::Aufgabe{1, 6, 2, 5, 1, 10}, s);
+         },
+         "Text | Text | Text | Text | Text | Flaeche 6/1 x 5/2 in 6x3 doppelt | Text"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(Kurz(fall.bild(Stand::loesung)), fall.kurz);
+    }
+    // a scaled area model has smaller squares than the large one
+    const auto seite = [](const Bild& b) {
+        for (const Element& e : b.elemente) {
+            if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+                return f->seite;
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(seite(BildZu(Grund(2, 3, mal, 3, 4), true, Stand::loesung)), 320);
+    EXPECT_EQ(seite(BildZu(Grund(4, 6, mal, 9, 2), true, Stand::loesung)), 64);
+}
+
+// Every product a pupil is given, in the basic operations and as a word
+// problem's last step, has a model, task and solution the same one, never
+// only bars and the rule; its cells and jumps are large enough to count.
+TEST(Bild, EveryProductHasAModel) {
+    using grundrechenarten::mal;
+    const std::string regel = "Wir multiplizieren Zähler mit Zähler";
+    // a word problem's count as close as the number line's marks
+    const auto zaehlbar = [](const Bild& bild, int sprung) {
+        for (const Element& e : bild.elemente) {
+            if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+                ASSERT_GE(f->seite / f->spalten, 6) << Kurz(bild);
+                ASSERT_GE(f->seite / f->zeilen, 6) << Kurz(bild);
+            } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+                ASSERT_GE(X(bild, z->strecken.front().wert) - X(bild, {0, 1}), sprung)
+                    << Kurz(bild);
+            }
+        }
+    };
+    std::map<std::string, int> modelle;
+    JedeGrundaufgabe({mal}, [&](const grundrechenarten::Aufgabe& a, bool verschieden) {
+        const Bruch erster{a.zaehler1, a.nenner1};
+        const Bruch zweiter{a.zaehler2, a.nenner2};
+        const Bruch produkt = verschieden ? grund2::Ergebnis(a) : grund1::Ergebnis(a);
+        const Bild aufgabe = BildZu(a, verschieden, Stand::aufgabe);
+        const Bild loesung = BildZu(a, verschieden, Stand::loesung);
+        const std::string modell = Modell(loesung, erster, zweiter, produkt);
+        ASSERT_TRUE(modell == "Flaeche" || modell == "Spruenge") << Kurz(loesung);
+        ASSERT_EQ(Modell(aufgabe, erster, zweiter, produkt), modell) << Kurz(aufgabe);
+        for (const Bild* b : {&aufgabe, &loesung}) {
+            zaehlbar(*b, 10);
+            for (const std::string& t : Texte(*b)) {
+                ASSERT_EQ(t.find(regel), std::string::npos) << t;
+            }
+        }
+        ++modelle[modell];
+    });
+    int textaufgaben = 0;
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        const textaufgaben::Aufgabe t = textaufgaben::NeueAufgabe(generator);
+        if (textaufgaben::Beschreibung(t.satzNummer).art2 != Rechenzeichen::mal) {
+            continue;
+        }
+        ++textaufgaben;
+        const textaufgaben::Rechenweg weg = textaufgaben::Weg(t);
+        const Bild loesung = BildZu(t, Stand::loesung);
+        const std::string modell = Modell(loesung, weg.links, weg.rechts, weg.ergebnis);
+        ASSERT_TRUE(modell == "Flaeche" || modell == "Spruenge")
+            << t.satzNummer << ": " << Kurz(loesung);
+        zaehlbar(loesung, mindestensStrichabstand);
+        ++modelle["Textaufgabe " + modell];
+    }
+    // thousands of products, each model seen
+    EXPECT_GT(modelle["Flaeche"] + modelle["Spruenge"] + textaufgaben, 2000);
+    for (const char* m : {"Flaeche", "Spruenge", "Textaufgabe Flaeche", "Textaufgabe Spruenge"}) {
+        EXPECT_GT(modelle[m], 0) << m;
+    }
 }
 
 // A word problem's picture says its instruction; its solution follows the
@@ -786,14 +1133,17 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
         {"row 1: the denominators added, then that many times the first",
          {4, 1, 3, 3, 1, 1},
          {"Addiere die beiden Nenner und multipliziere", "das Ergebnis mit dem ersten Bruch.",
-          "1. Wir addieren die Nenner: 1 + 3 = 4.", "2. Wir nehmen 4-mal 4/1: 4 · 4/1 = 16/1."},
+          "1. Wir addieren die Nenner: 1 + 3 = 4.", "2. Wir nehmen 4-mal 4/1: 4 · 4/1 = 16/1.",
+          "Die Sprünge enden bei 16."},
          {{4, 1}, {16, 1}}},
         {"row 18: k added to the first, then times the second",
          {1, 3, 2, 5, 2, 18},
          {"Addiere zum ersten Bruch 2 und multipliziere",
           "dann das Ergebnis mit dem zweiten Bruch.", "1. Wir addieren 2 zu 1/3: 1/3 + 2 = 7/3.",
-          "2. Wir multiplizieren mit 2/5: 7/3 · 2/5 = 14/15."},
-         {{7, 3}, {14, 15}}},
+          "2. Wir multiplizieren mit 2/5: 7/3 · 2/5 = 14/15.",
+          "7/3 breit und 2/5 hoch (die Seite eines dick umrandeten Quadrats ist 1).",
+          "Doppelt schraffiert (kariert): 14 Felder; 15 Felder sind ein Ganzes: 14/15."},
+         {{7, 3}, {2, 5}, {14, 15}}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -810,6 +1160,11 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
                 for (const Strecke& st : z->strecken) {
                     werte.push_back(Ende(st));
                 }
+            } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
+                // the factors, then their overlap: the product
+                werte.push_back({f->gefaerbteSpalten, f->spalten});
+                werte.push_back({f->gefaerbteZeilen, f->zeilen});
+                werte.push_back({f->gefaerbteSpalten * f->gefaerbteZeilen, f->spalten * f->zeilen});
             }
         }
         ASSERT_EQ(werte.size(), fall.werte.size()) << Kurz(loesung);
@@ -826,17 +1181,137 @@ TEST(Bild, AWordProblemShowsItsInstructionAndItsSteps) {
     }
 }
 
-// A mixed number whose fraction is a whole or more is drawn as what it is,
-// and the picture says the step from the one to the other.
+// In a word problem the same fraction keeps its colour from the task to the
+// solution (the second fraction worked on first stays orange), and its
+// instruction reads as one sentence: its two lines close together.
+TEST(Bild, AWordProblemKeepsItsColoursAndItsInstructionTogether) {
+    int gesehen = 0;
+    for (std::uint32_t saat = 1; saat <= saaten; ++saat) {
+        Zufallsgenerator generator(saat);
+        const textaufgaben::Aufgabe t = textaufgaben::NeueAufgabe(generator);
+        SCOPED_TRACE(TextaufgabenFrage(t).name);
+        const Bild aufgabe = BildZu(t, Stand::aufgabe);
+        const Bild loesung = BildZu(t, Stand::loesung);
+        // the colour of each fraction by its name, in one picture; not the
+        // same value again in the common parts (1/1 as 3/3), nor a sum's
+        const auto farben = [](const Bild& bild) {
+            std::vector<std::pair<std::string, Farbe>> f;
+            for (std::size_t i = 0; i < bild.elemente.size(); ++i) {
+                const Element& e = bild.elemente[i];
+                const bool umgerechnet =
+                    std::any_of(bild.linien.begin(), bild.linien.end(),
+                                [i](const Gleichlinie& l) { return l.bis == i; });
+                if (const auto* s = std::get_if<Streifen>(&e.inhalt)) {
+                    if (!umgerechnet && s->abschnitte.size() == 1) {
+                        f.emplace_back(AlsText(s->name), s->abschnitte.front().farbe);
+                    }
+                } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
+                    for (const Strecke& st : z->strecken) {
+                        f.emplace_back(AlsText(st.name), st.farbe);
+                    }
+                }
+            }
+            return f;
+        };
+        const auto vorher = farben(aufgabe);
+        ASSERT_EQ(vorher.size(), 2u) << Kurz(aufgabe);
+        EXPECT_EQ(vorher[0].second, Farbe::erste);
+        EXPECT_EQ(vorher[1].second, Farbe::zweite);
+        // a fraction given twice, or reached again by a step, is two fractions
+        const textaufgaben::Rechenweg weg = textaufgaben::Weg(t);
+        const auto auchSchritt = [&](const std::string& name) {
+            return T(weg.ergebnis) == name ||
+                   (textaufgaben::Beschreibung(t.satzNummer).erster !=
+                        textaufgaben::Satzbeschreibung::Erster::nenner &&
+                    textaufgaben::Beschreibung(t.satzNummer).erster !=
+                        textaufgaben::Satzbeschreibung::Erster::zaehler &&
+                    T(weg.links) == name);
+        };
+        if (vorher[0].first == vorher[1].first || auchSchritt(vorher[0].first) ||
+            auchSchritt(vorher[1].first)) {
+            continue;
+        }
+        for (const auto& [name, farbe] : farben(loesung)) {
+            for (const auto& [gegeben, wie] : vorher) {
+                if (name == gegeben) {
+                    ++gesehen;
+                    ASSERT_EQ(farbe, wie) << name << " in " << Kurz(loesung);
+                }
+            }
+        }
+        // the instruction: a sentence in two lines has no gap inside it
+        for (const Bild* bild : {&aufgabe, &loesung}) {
+            for (std::size_t i = 1; i < bild->elemente.size(); ++i) {
+                const auto* t2 = std::get_if<Text>(&bild->elemente[i].inhalt);
+                if (t2 && t2->fortsetzung) {
+                    const Element& davor = bild->elemente[i - 1];
+                    ASSERT_EQ(bild->elemente[i].y, davor.y + davor.hoehe) << Kurz(*bild);
+                    ASSERT_LE(davor.hoehe + bild->elemente[i].hoehe, 2 * satzzeileHoehe);
+                }
+            }
+        }
+    }
+    EXPECT_GT(gesehen, saaten / 4);
+    // the second fraction worked on first: 1/3 stays orange, 1/2 blue
+    const Bild bild = BildZu(textaufgaben::Aufgabe{1, 2, 1, 3, 2, 13}, Stand::loesung);
+    EXPECT_NE(Kurz(bild).find("Streifen 1/2 1x2 e0/1-1/2"), std::string::npos) << Kurz(bild);
+    EXPECT_NE(Kurz(bild).find("Streifen 2/3 1x3 z0/1-2/3"), std::string::npos) << Kurz(bild);
+}
+
+// The number line's ticks stand no closer than a pupil can count, the parts'
+// and the wholes' (a word problem reaches hundreds of wholes), and its labels
+// do not run together.
+TEST(Bild, NumberLineTicksStayCountable) {
+    int strahlen = 0;
+    const auto pruefen = [&strahlen](const Bild& bild) {
+        for (const Element& e : bild.elemente) {
+            const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt);
+            if (!z) {
+                continue;
+            }
+            ++strahlen;
+            ASSERT_GE(bild.ganzes, 1) << Kurz(bild);
+            if (z->teile > 0) {
+                ASSERT_GE(bild.ganzes, z->teile * mindestensStrichabstand) << Kurz(bild);
+            }
+            ASSERT_GE(StrichSchritt(bild.ganzes) * bild.ganzes, mindestensStrichabstand);
+            const std::vector<int> ganze = GeschriebeneGanze(*z);
+            for (std::size_t i = 1; i < ganze.size(); ++i) {
+                ASSERT_GE((ganze[i] - ganze[i - 1]) * bild.ganzes, 40) << Kurz(bild);
+            }
+        }
+    };
+    for (const Frage& f : Fragen()) {
+        SCOPED_TRACE(f.name);
+        pruefen(f.aufgabe);
+        pruefen(f.loesung);
+    }
+    EXPECT_GT(strahlen, 0);
+    // 7/1 · 49 wholes and more: every 50th whole ticked at 1 px a whole
+    EXPECT_EQ(StrichSchritt(1), 10);
+    EXPECT_EQ(StrichSchritt(3), 2);
+    EXPECT_EQ(StrichSchritt(6), 1);
+}
+
+// A mixed number whose fraction is a whole or more is drawn as what it is;
+// the solution says the step from the one to the other, the task only that
+// the fraction is a whole or more (the step is the pupil's).
 TEST(Bild, AMixedNumberWithTooLargeAFractionIsWrittenAsDrawn) {
     const Bild bild = BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::loesung);
     const std::vector<std::string> texte = Texte(bild);
     ASSERT_GE(texte.size(), 2u);
     EXPECT_EQ(texte[0], "6/5 = 1 1/5, also 2 6/5 = 3 1/5.");
     EXPECT_EQ(texte[1], "3 Ganze sind 15 Fünftel, dazu 1/5: zusammen 16/5.");
-    EXPECT_EQ(Kurz(bild).substr(0, Kurz(bild).find(" | ")),
+    const Bild aufgabe = BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::aufgabe);
+    EXPECT_EQ(Kurz(aufgabe).substr(0, Kurz(aufgabe).find(" | ")),
               "Streifen 2 6/5 4x5 e0/1-16/5 wholes 1 Ganzes, 1 Ganzes, 1 Ganzes, 1/5");
-    EXPECT_EQ(Texte(BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::aufgabe)).front(), texte[0]);
+    EXPECT_EQ(Texte(aufgabe), (std::vector<std::string>{"6/5 ist ein Ganzes oder mehr.",
+                                                        "Jedes Ganze hat 5 Teile."}));
+    // read whole by whole, not as the 16 parts of the improper fraction
+    EXPECT_EQ(Beschreibung(aufgabe),
+              "Aufgabe: der Kehrbruch von 2 6/5. Ganze zu je 5 Teilen, gefärbt: 1 Ganzes, 1 "
+              "Ganzes, 1 Ganzes, 1/5 (2 6/5). 6/5 ist ein Ganzes oder mehr. Jedes Ganze hat 5 "
+              "Teile.");
 }
 
 // The solution of the last task, while the next is on screen, says whose it is.
@@ -865,7 +1340,7 @@ TEST(Bild, OneIsSaidInTheSingular) {
     const Fall faelle[] = {
         {"Kehrbruch 3 7/1: wholes are not cut into 1 part",
          [] {
-             return BildZu(kehrbruch::Aufgabe{7, 1, 3}, Stand::aufgabe);
+             return BildZu(kehrbruch::Aufgabe{7, 1, 3}, Stand::loesung);
          },
          "7/1 = 7, also 3 7/1 = 10.", false},
         {"Kehrbruch 3 7/1, solution: the wholes added",
@@ -883,6 +1358,9 @@ TEST(Bild, OneIsSaidInTheSingular) {
         {"1/40 * 3/3: one jump",
          [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::loesung); },
          "3/3 = 1, also 1-mal 1/40: ein Sprung von 1/40.", false},
+        {"1/40 * 3/3: where the one jump ends",
+         [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::loesung); },
+         "Der Sprung endet bei 1/40.", false},
         {"1/40 * 3/3, task", [] { return BildZu(Grund(1, 40, mal, 3, 3), true, Stand::aufgabe); },
          "3/3 = 1: Wie weit kommst du mit einem Sprung von 1/40?", false},
         {"1/7 of 7: one counter",

@@ -1,9 +1,11 @@
-// The operating hints: the heading and four lines, their fonts and colours,
+// The operating hints: the heading and five lines, their fonts and colours,
 // and the way back to the main menu.
 #include "screens/hinweis_dialog.h"
 
 #include "hilfen.h"
+#include "translation/translation.h"
 
+#include "../support/dialoge.h"
 #include "../support/qt_test_main.h"
 
 #include <QFontInfo>
@@ -21,8 +23,9 @@ class HinweisTest : public QObject {
 
 private slots:
     void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+    void cleanup() { testsupport::UseTestLanguage(); }
 
-    void showsTheHeadingAndFourHintsInFull_data() {
+    void showsTheHeadingAndFiveHintsInFull_data() {
         QTest::addColumn<int>("feld");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("zellenhoehe");
@@ -47,10 +50,14 @@ private slots:
         QTest::newRow("whole numbers")
             << 1031
             << QStringLiteral("- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe "
-                              "der 1 im Nenner nicht notwendig")
+                              "der 1 im Nenner nicht notwendig (Ausnahme: Kehrbruch)")
             << 14 << false;
+        QTest::newRow("F1 and F2") << 1032
+                                   << QStringLiteral("- In einer Übung zeigt F1 die Rechenregel "
+                                                     "zur Aufgabe, F2 das Bild zur Aufgabe")
+                                   << 14 << false;
     }
-    void showsTheHeadingAndFourHintsInFull() {
+    void showsTheHeadingAndFiveHintsInFull() {
         QFETCH(int, feld);
         QFETCH(QString, text);
         QFETCH(int, zellenhoehe);
@@ -82,6 +89,28 @@ private slots:
             QVERIFY(QFontMetrics(font).horizontalAdvance(text) < widget->width() - 4);
             QTest::keyClick(&hinweis, Qt::Key_Escape);
         }));
+    }
+
+    // A translated line is shown at the size of the German one, whole: the
+    // dialog's size is fixed, and a line shown smaller would be hard to read.
+    void everyLanguageFitsItsLinesAtTheirSize() {
+        for (const QString& sprache : translation::AvailableLanguages()) {
+            QVERIFY(translation::UseLanguage(sprache));
+            CHinweis hinweis;
+            testsupport::Zeigen(hinweis);
+            for (const int feld : {1024, 1028, 1029, 1030, 1031, 1032}) {
+                const QWidget* widget = hinweis.Control(feld);
+                const QString text = hinweis.Text(feld);
+                QVERIFY2(!text.isEmpty(), qPrintable(sprache));
+                const int zellenhoehe = feld == CHinweis::ueberschrift ? 22 : 14;
+                const int hoehe = QFontMetrics(widget->font()).height();
+                QVERIFY2(hoehe <= zellenhoehe && hoehe >= zellenhoehe - 2,
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(sprache, text).arg(hoehe)));
+                QVERIFY2(QFontMetrics(widget->font()).horizontalAdvance(text) < widget->width() - 4,
+                         qPrintable(QStringLiteral("%1: %2").arg(sprache, text)));
+            }
+            hinweis.close();
+        }
     }
 
     void leavingReturnsToTheMainMenu_data() {
