@@ -1004,8 +1004,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator, except in “Find the reciprocal”</translation>
     </message>
     <message>
-        <source>- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe</source>
-        <translation>- In an exercise, F1 shows the rule for the question and F2 the picture for it</translation>
+        <source>- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe; im Hauptmenü druckt Strg+P ein Arbeitsblatt</source>
+        <translation>- In an exercise, F1 shows the rule for the question and F2 its picture; in the main menu, Ctrl+P prints a worksheet</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,8 @@ constexpr std::array<std::pair<int, const char*>, 5> hinweise{{
          "notwendig (Ausnahme: Kehrbruch)")},
     {1032, QT_TRANSLATE_NOOP(
                "Hinweise",
-               "- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe")},
+               "- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe; "
+               "im Hauptmenü druckt Strg+P ein Arbeitsblatt")},
 }};
 
 } // namespace
