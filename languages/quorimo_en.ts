@@ -4,20 +4,8 @@
 <context>
     <name>Arbeitsblatt</name>
     <message>
-        <source>Kürze die Brüche so weit wie möglich!</source>
-        <translation>Simplify each fraction as far as you can.</translation>
-    </message>
-    <message>
         <source>Ergänze den fehlenden Zähler oder Nenner!</source>
         <translation>Fill in the missing numerator or denominator.</translation>
-    </message>
-    <message>
-        <source>Bilde den Kehrbruch! Schreibe eine ganze Zahl mit dem Nenner 1.</source>
-        <translation>Write the reciprocal. Write a whole number with the denominator 1.</translation>
-    </message>
-    <message>
-        <source>Berechne!</source>
-        <translation>Work out the answer.</translation>
     </message>
     <message>
         <source>Berechne den Bruchteil!</source>
@@ -45,7 +33,7 @@
     </message>
     <message>
         <source>%1 · Seite %2 von %3</source>
-        <translation>%1 · page %2 of %3</translation>
+        <translation>%1 · Page %2 of %3</translation>
     </message>
     <message>
         <source>Arbeitsblatt: %1</source>
@@ -112,6 +100,22 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!</source>
         <translation>Each question gives two fractions. Work with them as the sentence says.</translation>
+    </message>
+    <message>
+        <source>Kürze die Brüche so weit wie möglich! Ist das Ergebnis eine ganze Zahl, schreibe sie mit dem Nenner 1.</source>
+        <translation>Simplify each fraction as far as you can. If the answer is a whole number, write it with the denominator 1.</translation>
+    </message>
+    <message>
+        <source>Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner 1 (zum Beispiel 5/1).</source>
+        <translation>Write the reciprocal. If it is a whole number, write it with the denominator 1 (for example 5/1).</translation>
+    </message>
+    <message>
+        <source>Berechne! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner 1.</source>
+        <translation>Work out the answer. You may simplify it. If it is a whole number, write it with the denominator 1.</translation>
+    </message>
+    <message>
+        <source>Lösungen zu Arbeitsblatt Nr. %1 · %2</source>
+        <translation>Answers to worksheet no. %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1847,10 +1851,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>The same number gives the same sheet again.</translation>
     </message>
     <message>
-        <source>Mit einer Seite mit den &amp;Lösungen</source>
-        <translation>With a page of &amp;answers</translation>
-    </message>
-    <message>
         <source>&amp;Drucken…</source>
         <translation>&amp;Print…</translation>
     </message>
@@ -1865,6 +1865,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Grundrechenarten gemischt</source>
         <translation>Four operations: mixed</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Lösungsseite</source>
+        <translation>With a page of &amp;answers</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,11 @@ public:
         double x = oben.x();
         for (const Zelle& zelle : zeile_) {
             const double b = Breite(zelle);
-            if (!zelle.unten) {
+            if (zelle.zeichen) {
+                painter.setFont(Zeichenschrift());
+                Einzeln(painter, zelle.oben, x, b, achse);
+                painter.setFont(masse_.Zeilenschrift(loesung_));
+            } else if (!zelle.unten) {
                 Einzeln(painter, zelle.oben, x, b, achse);
             } else {
                 painter.setPen(Stift(0.35));
@@ -156,7 +160,17 @@ private:
                              : metrik_.horizontalAdvance(Q(stelle.text));
     }
 
+    // A sign bold, so that a copied sheet keeps its "·".
+    QFont Zeichenschrift() const {
+        QFont font = masse_.Zeilenschrift(loesung_);
+        font.setBold(true);
+        return font;
+    }
+
     double Breite(const Zelle& zelle) const {
+        if (zelle.zeichen) {
+            return masse_.Metrik(Zeichenschrift()).horizontalAdvance(Q(zelle.oben.text));
+        }
         if (!zelle.unten) {
             return StellenBreite(zelle.oben);
         }
@@ -326,25 +340,33 @@ double Loesungskopf(const Masse& masse, const Blatt& blatt, double breite, QPain
     return titel.height() + masse.mm(6);
 }
 
+// The sheet's pages and the key's are counted apart: a pupil's one page says
+// "Seite 1 von 1" whether the key follows or not.
 void Fuss(QPainter& painter, const Masse& masse, const Blatt& blatt, const QRectF& flaeche,
-          int seite, int seiten) {
+          const Anordnung& anordnung, int seite) {
     painter.setFont(masse.fuss());
     painter.setPen(Qt::black);
     const QFontMetricsF fuss = masse.Metrik(masse.fuss());
     const QRectF zeile(flaeche.left(), flaeche.bottom() - fuss.height(), flaeche.width(),
                        fuss.height());
+    const QString titel = translation::Translated(
+        translation::templates, quorimo::arbeitsblatt::Angabe(blatt.uebung).titel);
+    const bool loesung = seite >= anordnung.ersteLoesungsseite;
     painter.drawText(
         zeile, Qt::AlignLeft | Qt::AlignVCenter,
-        translation::Translated("Arbeitsblatt", "Arbeitsblatt Nr. %1 · %2")
+        (loesung ? translation::Translated("Arbeitsblatt", "Lösungen zu Arbeitsblatt Nr. %1 · %2")
+                 : translation::Translated("Arbeitsblatt", "Arbeitsblatt Nr. %1 · %2"))
             .arg(blatt.nummer)
-            .arg(translation::Translated(translation::templates,
-                                         quorimo::arbeitsblatt::Angabe(blatt.uebung).titel)));
+            .arg(titel));
+    const int erste = loesung ? anordnung.ersteLoesungsseite : 0;
+    const int seiten = loesung ? anordnung.seiten - anordnung.ersteLoesungsseite
+                               : std::min(anordnung.seiten, anordnung.ersteLoesungsseite);
     painter.drawText(
         zeile, Qt::AlignRight | Qt::AlignVCenter,
         translation::Translated("Arbeitsblatt", "%1 · Seite %2 von %3")
             .arg(QString::fromUtf8(quorimo::produktUndVersion.data(),
                                    static_cast<qsizetype>(quorimo::produktUndVersion.size())))
-            .arg(seite + 1)
+            .arg(seite - erste + 1)
             .arg(seiten));
 }
 
@@ -441,7 +463,7 @@ bool Malen(const Blatt& blatt, bool mitLoesungen, QPainter& painter, QPagedPaint
                     .Malen(painter, platz.rechteck.topLeft());
             }
         }
-        Fuss(painter, masse, blatt, anordnung.seitenflaeche, seite, anordnung.seiten);
+        Fuss(painter, masse, blatt, anordnung.seitenflaeche, anordnung, seite);
     }
     return true;
 }

@@ -184,7 +184,7 @@ constexpr std::array arbeitsblattElemente{
                     QT_TRANSLATE_NOOP("Vorlagen", "Dieselbe Nummer gibt wieder dasselbe Blatt."),
                     80, 60, 170, 8},
     ControlTemplate{3004, K::CheckBox,
-                    QT_TRANSLATE_NOOP("Vorlagen", "Mit einer Seite mit den &Lösungen"), 80, 74, 170,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Mit &Lösungsseite"), 80, 74, 170,
                     12, TabStop},
     ControlTemplate{3010, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "&Drucken…"), 7, 98, 76, 16,
                     TabStop | DefaultButton},

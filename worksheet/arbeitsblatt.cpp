@@ -16,25 +16,30 @@ namespace quorimo::arbeitsblatt {
 
 const std::array<Uebungsangabe, 8> uebungen{{
     {Uebung::kuerzen, "kuerzen", UEBERSETZBAR("Vorlagen", "Kürzen"),
-     UEBERSETZBAR("Arbeitsblatt", "Kürze die Brüche so weit wie möglich!")},
+     UEBERSETZBAR("Arbeitsblatt", "Kürze die Brüche so weit wie möglich! Ist das Ergebnis "
+                                  "eine ganze Zahl, schreibe sie mit dem Nenner 1.")},
     {Uebung::erweitern, "erweitern", UEBERSETZBAR("Vorlagen", "Erweitern"),
      UEBERSETZBAR("Arbeitsblatt", "Ergänze den fehlenden Zähler oder Nenner!")},
     {Uebung::kehrbruch, "kehrbruch", UEBERSETZBAR("Vorlagen", "Kehrbruch"),
      UEBERSETZBAR("Arbeitsblatt",
-                  "Bilde den Kehrbruch! Schreibe eine ganze Zahl mit dem Nenner 1.")},
+                  "Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner 1 "
+                  "(zum Beispiel 5/1).")},
     {Uebung::gleicheNenner, "gleiche-nenner",
      UEBERSETZBAR("Vorlagen", "Grundrechenarten / gleiche Nenner"),
-     UEBERSETZBAR("Arbeitsblatt", "Berechne!")},
+     UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
+                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
     {Uebung::verschiedeneNenner, "verschiedene-nenner",
      UEBERSETZBAR("Vorlagen", "Grundrechenarten / verschiedene Nenner"),
-     UEBERSETZBAR("Arbeitsblatt", "Berechne!")},
+     UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
+                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
     {Uebung::bruchteile, "bruchteile", UEBERSETZBAR("Vorlagen", "Bruchteilrechnung"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne den Bruchteil!")},
     {Uebung::textaufgaben, "textaufgaben", UEBERSETZBAR("Vorlagen", "Textaufgaben"),
      UEBERSETZBAR("Arbeitsblatt",
                   "Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!")},
     {Uebung::gemischt, "gemischt", UEBERSETZBAR("Vorlagen", "Grundrechenarten gemischt"),
-     UEBERSETZBAR("Arbeitsblatt", "Berechne!")},
+     UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
+                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
 }};
 
 const Uebungsangabe& Angabe(Uebung uebung) {
@@ -95,8 +100,12 @@ Zelle Text(std::string text) {
     return {{std::move(eng)}, std::nullopt};
 }
 
+// On paper the school's signs; the arrow to a reciprocal as an arrow, which
+// a class reads where "=>" reads as "daraus folgt".
 Zelle Zeichen(Rechenzeichen zeichen) {
-    return Text(Geschrieben(zeichen));
+    Zelle zelle = Text(zeichen == Rechenzeichen::pfeil ? "→" : Geschrieben(zeichen));
+    zelle.zeichen = true;
+    return zelle;
 }
 
 Zelle Bruchzelle(int zaehler, int nenner) {
@@ -106,10 +115,22 @@ Zelle Bruchzelle(int zaehler, int nenner) {
 const Stelle kasten{{}, true};
 const Zelle bruchkasten{kasten, kasten};
 
+// The sign a field shows as the exercise writes it ("=", "=>"), if it is one.
+std::optional<Rechenzeichen> AlsZeichen(const std::string& text) {
+    for (const Rechenzeichen zeichen : {Rechenzeichen::gleich, Rechenzeichen::pfeil}) {
+        if (text == Gezeigt(zeichen)) {
+            return zeichen;
+        }
+    }
+    return std::nullopt;
+}
+
 // A place of a solution row: a field alone, or a fraction of two fields.
 struct Platz {
     int feld = 0;
     int nennerFeld = 0;
+    // Set to `feld` for a remark after the result (its factors).
+    int klammer = 0;
 };
 
 // The solution row as the exercise's fields give it, in the order it is read;
@@ -125,8 +146,15 @@ Zeile Loesungszeile(const Feldtexte& texte, std::initializer_list<Platz> plaetze
         if (platz.nennerFeld != 0) {
             const std::string* unten = TextVon(texte, platz.nennerFeld);
             zeile.push_back({{oben->text}, Stelle{unten != nullptr ? *unten : std::string{}}});
-        } else if (oben->zeichen) {
-            zeile.push_back(Zeichen(*oben->zeichen));
+        } else if (const std::optional<Rechenzeichen> zeichen =
+                       oben->zeichen ? oben->zeichen : AlsZeichen(oben->text)) {
+            zeile.push_back(Zeichen(*zeichen));
+        } else if (platz.feld == platz.klammer) {
+            // "Faktor(en): 2 2 3" after a result reads as part of it: in
+            // brackets, and not at all where nothing reduces.
+            if (oben->text.find_first_of("0123456789") != std::string::npos) {
+                zeile.push_back(Text("(" + oben->text + ")"));
+            }
         } else {
             zeile.push_back(Text(oben->text));
         }
@@ -144,7 +172,7 @@ Blattaufgabe Kuerzen(const kuerzen::Aufgabe& a) {
                             {f::loesungGleichheitszeichen},
                             {f::loesungGekuerzterZaehler, f::loesungGekuerzterNenner},
                             {f::loesungGanzeZahl},
-                            {f::loesungKuerzungsfaktoren}})}};
+                            {f::loesungKuerzungsfaktoren, 0, f::loesungKuerzungsfaktoren}})}};
 }
 
 Blattaufgabe Erweitern(const erweitern::Aufgabe& a) {
@@ -159,7 +187,7 @@ Blattaufgabe Erweitern(const erweitern::Aufgabe& a) {
                            {{f::loesungZaehlerDerAufgabe, f::loesungNennerDerAufgabe},
                             {f::loesungGleichheitszeichen},
                             {f::loesungErweiterterZaehler, f::loesungErweiterterNenner},
-                            {f::loesungErweiterungsfaktor}})}};
+                            {f::loesungErweiterungsfaktor, 0, f::loesungErweiterungsfaktor}})}};
 }
 
 Blattaufgabe Kehrbruch(const kehrbruch::Aufgabe& a) {
@@ -187,20 +215,27 @@ Blattaufgabe Grundrechenart(Uebung uebung, const grundrechenarten::Aufgabe& a) {
     namespace f = grundrechenarten::felder;
     const Bruch ergebnis =
         uebung == Uebung::gleicheNenner ? grund1::Ergebnis(a) : grund2::Ergebnis(a);
+    Zeile loesung = Loesungszeile(grundrechenarten::Loesung(a, ergebnis),
+                                  {{f::loesungErsterZaehler, f::loesungErsterNenner},
+                                   {f::loesungRechenzeichen},
+                                   {f::loesungZweiterZaehler, f::loesungZweiterNenner},
+                                   {f::loesungGleichheitszeichen},
+                                   {f::loesungUngekuerzterZaehler, f::loesungUngekuerzterNenner},
+                                   {f::loesungGleichheitszeichenGekuerzt},
+                                   {f::loesungGekuerzterZaehler, f::loesungGekuerzterNenner},
+                                   {f::loesungGanzeZahl}});
+    if (a.rechenart == grundrechenarten::geteilt && loesung.size() > 4) {
+        // On paper the class writes the step: times the reciprocal.
+        const Zeile schritt{Bruchzelle(a.zaehler1, a.nenner1), Zeichen(Rechenzeichen::mal),
+                            Bruchzelle(a.nenner2, a.zaehler2), Zeichen(Rechenzeichen::gleich)};
+        loesung.insert(loesung.begin() + 4, schritt.begin(), schritt.end());
+    }
     return {
         uebung,
         a,
         {{Bruchzelle(a.zaehler1, a.nenner1), Zeichen(grundrechenarten::ZeichenFuer(a.rechenart)),
           Bruchzelle(a.zaehler2, a.nenner2), Zeichen(Rechenzeichen::gleich), bruchkasten}},
-        {Loesungszeile(grundrechenarten::Loesung(a, ergebnis),
-                       {{f::loesungErsterZaehler, f::loesungErsterNenner},
-                        {f::loesungRechenzeichen},
-                        {f::loesungZweiterZaehler, f::loesungZweiterNenner},
-                        {f::loesungGleichheitszeichen},
-                        {f::loesungUngekuerzterZaehler, f::loesungUngekuerzterNenner},
-                        {f::loesungGleichheitszeichenGekuerzt},
-                        {f::loesungGekuerzterZaehler, f::loesungGekuerzterNenner},
-                        {f::loesungGanzeZahl}})}};
+        {loesung}};
 }
 
 Blattaufgabe Bruchteile(const bruchteil::Aufgabe& a) {
@@ -244,8 +279,15 @@ Blattaufgabe Ziehen(Uebung uebung, Zufallsgenerator& generator) {
         return Kuerzen(kuerzen::NeueAufgabe(generator));
     case Uebung::erweitern:
         return Erweitern(erweitern::NeueAufgabe(generator));
-    case Uebung::kehrbruch:
-        return Kehrbruch(kehrbruch::NeueAufgabe(generator));
+    case Uebung::kehrbruch: {
+        // On paper a mixed number has a proper fraction beside its whole
+        // number ("2 6/5" is drawn again).
+        kehrbruch::Aufgabe a = kehrbruch::NeueAufgabe(generator);
+        while (a.ganzes != 0 && a.zaehler >= a.nenner) {
+            a = kehrbruch::NeueAufgabe(generator);
+        }
+        return Kehrbruch(a);
+    }
     case Uebung::gleicheNenner:
         return Grundrechenart(uebung, grund1::NeueAufgabe(generator));
     case Uebung::verschiedeneNenner:

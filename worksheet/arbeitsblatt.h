@@ -75,6 +75,8 @@ struct Stelle {
 struct Zelle {
     Stelle oben;
     std::optional<Stelle> unten;
+    // A sign between the numbers, which the page sets bolder than text.
+    bool zeichen = false;
     friend bool operator==(const Zelle&, const Zelle&) = default;
 };
 

@@ -193,6 +193,17 @@ TEST(Arbeitsblatt, EveryKeyAnswerIsJudgedRightAndNoTaskRepeats) {
     }
 }
 
+// On paper a mixed number's fraction is a proper one.
+TEST(Arbeitsblatt, MixedNumbersHaveAProperFraction) {
+    for (std::uint32_t nummer = 1; nummer <= 200; ++nummer) {
+        for (const Blattaufgabe& a : Erstellen(Uebung::kehrbruch, maxAufgaben, nummer).aufgaben) {
+            const auto& k = std::get<kehrbruch::Aufgabe>(a.quelle);
+            EXPECT_TRUE(k.ganzes == 0 || k.zaehler < k.nenner)
+                << k.ganzes << ' ' << k.zaehler << '/' << k.nenner;
+        }
+    }
+}
+
 TEST(Arbeitsblatt, MixedSheetsHoldBothKindsOfDenominators) {
     std::set<Uebung> arten;
     for (const Blattaufgabe& a : Erstellen(Uebung::gemischt, 20, 1).aufgaben) {
@@ -214,22 +225,22 @@ TEST(Arbeitsblatt, LinesOfEachKind) {
         {Uebung::kuerzen,
          kuerzen::Aufgabe{36, 48},
          {"36/48 = □/□"},
-         {"36/48 = 3/4 Faktor(en): 2 2 3"}},
+         {"36/48 = 3/4 (Faktor(en): 2 2 3)"}},
         {Uebung::kuerzen,
          kuerzen::Aufgabe{100, 20},
          {"100/20 = □/□"},
-         {"100/20 = 5/1 = 5 Faktor(en): 2 2 5"}},
+         {"100/20 = 5/1 = 5 (Faktor(en): 2 2 5)"}},
         {Uebung::erweitern,
          erweitern::Aufgabe{3, 4, 5, 15, 20, 1},
          {"3/4 = □/20"},
-         {"3/4 = 15/20 Faktor: 5"}},
+         {"3/4 = 15/20 (Faktor: 5)"}},
         {Uebung::erweitern,
          erweitern::Aufgabe{3, 4, 5, 15, 20, 2},
          {"3/4 = 15/□"},
-         {"3/4 = 15/20 Faktor: 5"}},
-        {Uebung::kehrbruch, kehrbruch::Aufgabe{3, 5, 2}, {"2 3/5 => □/□"}, {"13/5 => 5/13 = 5/13"}},
-        {Uebung::kehrbruch, kehrbruch::Aufgabe{8, 4, 1}, {"1 8/4 => □/□"}, {"12/4 => 4/12 = 1/3"}},
-        {Uebung::kehrbruch, kehrbruch::Aufgabe{1, 3, 0}, {"1/3 => □/□"}, {"1/3 => 3/1 = 3/1 = 3"}},
+         {"3/4 = 15/20 (Faktor: 5)"}},
+        {Uebung::kehrbruch, kehrbruch::Aufgabe{3, 5, 2}, {"2 3/5 → □/□"}, {"13/5 → 5/13 = 5/13"}},
+        {Uebung::kehrbruch, kehrbruch::Aufgabe{8, 4, 1}, {"1 8/4 → □/□"}, {"12/4 → 4/12 = 1/3"}},
+        {Uebung::kehrbruch, kehrbruch::Aufgabe{1, 3, 0}, {"1/3 → □/□"}, {"1/3 → 3/1 = 3/1 = 3"}},
         {Uebung::gleicheNenner,
          G{grundrechenarten::plus, 5, 7, 6, 7},
          {"5/7 + 6/7 = □/□"},
@@ -241,7 +252,7 @@ TEST(Arbeitsblatt, LinesOfEachKind) {
         {Uebung::verschiedeneNenner,
          G{grundrechenarten::geteilt, 3, 4, 1, 4},
          {"3/4 : 1/4 = □/□"},
-         {"3/4 : 1/4 = 12/4 = 3/1 = 3"}},
+         {"3/4 : 1/4 = 3/4 · 4/1 = 12/4 = 3/1 = 3"}},
         {Uebung::bruchteile,
          bruchteil::Aufgabe{3, 4, 5, 20},
          {"Wie viel sind 3/4 von 20? □"},
