@@ -102,16 +102,16 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Each question gives two fractions. Work with them as the sentence says.</translation>
     </message>
     <message>
-        <source>Kürze die Brüche so weit wie möglich! Ist das Ergebnis eine ganze Zahl, schreibe sie mit dem Nenner 1.</source>
-        <translation>Simplify each fraction as far as you can. If the answer is a whole number, write it with the denominator 1.</translation>
+        <source>Kürze die Brüche so weit wie möglich! Ist das Ergebnis eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
+        <translation>Simplify each fraction as far as you can. If the answer is a whole number, write it with the denominator&#xa0;1.</translation>
     </message>
     <message>
-        <source>Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner 1 (zum Beispiel 5/1).</source>
-        <translation>Write the reciprocal. If it is a whole number, write it with the denominator 1 (for example 5/1).</translation>
+        <source>Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1 (zum Beispiel 5/1).</source>
+        <translation>Write the reciprocal. If it is a whole number, write it with the denominator&#xa0;1 (for example 5/1).</translation>
     </message>
     <message>
-        <source>Berechne! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner 1.</source>
-        <translation>Work out the answer. You may simplify it. If it is a whole number, write it with the denominator 1.</translation>
+        <source>Berechne! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
+        <translation>Work out the answer. You may simplify it. If it is a whole number, write it with the denominator&#xa0;1.</translation>
     </message>
     <message>
         <source>Lösungen zu Arbeitsblatt Nr. %1 · %2</source>
@@ -1004,7 +1004,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>How to use Quorimo:</translation>
     </message>
     <message>
-        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig (Ausnahme: Kehrbruch)</source>
+        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig (außer beim Kehrbruch)</source>
         <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator, except in “Find the reciprocal”</translation>
     </message>
     <message>

@@ -14,24 +14,26 @@
 
 namespace quorimo::arbeitsblatt {
 
+// In "mit dem Nenner 1" a no-break space keeps the 1 on its word's line, where
+// alone at a line's start it reads as a task's number.
 const std::array<Uebungsangabe, 8> uebungen{{
     {Uebung::kuerzen, "kuerzen", UEBERSETZBAR("Vorlagen", "Kürzen"),
      UEBERSETZBAR("Arbeitsblatt", "Kürze die Brüche so weit wie möglich! Ist das Ergebnis "
-                                  "eine ganze Zahl, schreibe sie mit dem Nenner 1.")},
+                                  "eine ganze Zahl, schreibe sie mit dem Nenner 1.")},
     {Uebung::erweitern, "erweitern", UEBERSETZBAR("Vorlagen", "Erweitern"),
      UEBERSETZBAR("Arbeitsblatt", "Ergänze den fehlenden Zähler oder Nenner!")},
     {Uebung::kehrbruch, "kehrbruch", UEBERSETZBAR("Vorlagen", "Kehrbruch"),
      UEBERSETZBAR("Arbeitsblatt",
-                  "Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner 1 "
+                  "Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner 1 "
                   "(zum Beispiel 5/1).")},
     {Uebung::gleicheNenner, "gleiche-nenner",
      UEBERSETZBAR("Vorlagen", "Grundrechenarten / gleiche Nenner"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
-                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
+                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
     {Uebung::verschiedeneNenner, "verschiedene-nenner",
      UEBERSETZBAR("Vorlagen", "Grundrechenarten / verschiedene Nenner"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
-                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
+                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
     {Uebung::bruchteile, "bruchteile", UEBERSETZBAR("Vorlagen", "Bruchteilrechnung"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne den Bruchteil!")},
     {Uebung::textaufgaben, "textaufgaben", UEBERSETZBAR("Vorlagen", "Textaufgaben"),
@@ -39,7 +41,7 @@ const std::array<Uebungsangabe, 8> uebungen{{
                   "Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!")},
     {Uebung::gemischt, "gemischt", UEBERSETZBAR("Vorlagen", "Grundrechenarten gemischt"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
-                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
+                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
 }};
 
 const Uebungsangabe& Angabe(Uebung uebung) {

@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("whole numbers")
             << 1031
             << QStringLiteral("- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe "
-                              "der 1 im Nenner nicht notwendig (Ausnahme: Kehrbruch)")
+                              "der 1 im Nenner nicht notwendig (außer beim Kehrbruch)")
             << 14 << false;
         QTest::newRow("F1, F2 and the worksheet")
             << 1032
