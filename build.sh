@@ -154,6 +154,8 @@ bench)
     "$root/build/bench/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     "$root/build/bench/dialog_bench" --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true
+    "$root/build/bench/arbeitsblatt_bench" --benchmark_repetitions=3 \
+        --benchmark_report_aggregates_only=true
     bash "$root/bench/startup.sh" "$root/build"
     ;;
 package)

@@ -9,6 +9,7 @@ namespace quorimo {
 class CAnwendung : public startup::Application {
 protected:
     bool InitInstance() override;
+    int WriteWorksheet(const startup::WorksheetOrder& order) override;
 };
 
 } // namespace quorimo

@@ -11,12 +11,15 @@
 #include "dialogs/textaufgaben_dialog.h"
 #include "engine/zufall.h"
 #include "platform/fonts.h"
+#include "screens/arbeitsblatt_dialog.h"
 #include "screens/auswertung_dialog.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/info_dialog.h"
 #include "screens/regeln_detail_dialog.h"
 #include "screens/regeln_dialog.h"
 #include "translation/translation.h"
+
+#include <QKeySequence>
 
 #include <array>
 #include <cstdint>
@@ -37,6 +40,9 @@ CHauptmenue::CHauptmenue() : Dialog(menuevorlagen::hauptmenue) {
 
 bool CHauptmenue::OnInitDialog() {
     AddSystemMenuItem(infoBefehl, translation::Translated("Hauptmenue", infoMenueText));
+    AddSystemMenuItem(arbeitsblattBefehl,
+                      translation::Translated("Hauptmenue", "Arbeitsblatt drucken…\tStrg+P"),
+                      QKeySequence(Qt::CTRL | Qt::Key_P));
 
     // The only seeding of the run.
     Laufgenerator().Saeen(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -120,6 +126,9 @@ void CHauptmenue::OnSysCommand(int befehl) {
     if (befehl == infoBefehl) {
         CInfo info;
         info.DoModal();
+    } else if (befehl == arbeitsblattBefehl) {
+        CArbeitsblatt arbeitsblatt;
+        arbeitsblatt.DoModal();
     }
 }
 

@@ -15,6 +15,8 @@ class CHauptmenue : public platform::Dialog {
 public:
     static constexpr int begruessung = 1024;
     static constexpr int infoBefehl = 16; // system-menu command of the About box
+    // Context-menu command of the worksheet, with Ctrl+P.
+    static constexpr int arbeitsblattBefehl = 17;
 
     CHauptmenue();
 

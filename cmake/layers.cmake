@@ -4,23 +4,24 @@
 # include its own folder, what it links, and what those link in turn; the
 # README's layout table names the same links, which the check compares.
 # Included by the build and, with no project, by the check's script.
-set(QUORIMO_LAYERS unicode engine exercises illustration screenreader report translation platform
+set(QUORIMO_LAYERS unicode engine exercises illustration screenreader worksheet report translation platform
     document dialogs screens startup app)
 set(QUORIMO_LINKS_unicode)
 set(QUORIMO_LINKS_engine)
 set(QUORIMO_LINKS_exercises engine)
 set(QUORIMO_LINKS_illustration exercises)
 set(QUORIMO_LINKS_screenreader exercises)
+set(QUORIMO_LINKS_worksheet exercises)
 set(QUORIMO_LINKS_report engine unicode)
 set(QUORIMO_LINKS_translation engine)
 set(QUORIMO_LINKS_platform translation unicode)
 set(QUORIMO_LINKS_document platform)
 set(QUORIMO_LINKS_dialogs platform illustration screenreader)
-set(QUORIMO_LINKS_screens document report)
-set(QUORIMO_LINKS_startup platform)
+set(QUORIMO_LINKS_screens document report worksheet)
+set(QUORIMO_LINKS_startup platform worksheet)
 set(QUORIMO_LINKS_app dialogs screens startup)
 # Plain C++: no Qt header, and their targets have no Qt include path.
-set(QUORIMO_LAYERS_WITHOUT_QT unicode engine exercises illustration screenreader report)
+set(QUORIMO_LAYERS_WITHOUT_QT unicode engine exercises illustration screenreader worksheet report)
 # The window-system layer knows no domain: it includes no header of a
 # plain-C++ layer, though it reaches the engine through translation/.
 set(QUORIMO_LAYERS_WITHOUT_DOMAIN platform)

@@ -27,8 +27,16 @@ namespace document {
 
 namespace {
 
-const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                     QPageLayout::Millimeter);
+const QMarginsF reportMargins(20, 20, 20, 20);
+
+QPageLayout A4(const QMarginsF& margins) {
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter};
+}
+
+QString Creator() {
+    return QString::fromUtf8(quorimo::produktUndVersion.data(),
+                             static_cast<qsizetype>(quorimo::produktUndVersion.size()));
+}
 
 // Black on white whatever the desktop's colours: the document would otherwise
 // take its text colour from the application's palette, white in a dark one.
@@ -67,10 +75,10 @@ bool Inside(const QString& folder, const QString& parent) {
 }
 #endif
 
-printing::PrintDocumentFunction LoadPrintFunction() {
+printing::PrintFunction LoadPrintFunction() {
     // Loaded once, and never unloaded; a failure is tried again next time.
     static QString loadedFrom;
-    static printing::PrintDocumentFunction function = nullptr;
+    static printing::PrintFunction function = nullptr;
     const QString path = PrintModulePath();
     if (function && path == loadedFrom) {
         return function;
@@ -78,8 +86,7 @@ printing::PrintDocumentFunction LoadPrintFunction() {
     QLibrary module(path);
     function = nullptr;
     if (module.load()) {
-        function = reinterpret_cast<printing::PrintDocumentFunction>(
-            module.resolve(printing::printDocumentSymbol));
+        function = reinterpret_cast<printing::PrintFunction>(module.resolve(printing::printSymbol));
     }
     if (!function) {
         qWarning("Quorimo: no printing: %s", qPrintable(module.errorString()));
@@ -137,25 +144,27 @@ std::unique_ptr<QTextDocument> MakeDocument(const Page& page) {
     return document;
 }
 
-bool SaveAsPdf(const Page& page, const QString& path) {
-    const std::unique_ptr<QTextDocument> document = MakeDocument(page);
+bool SaveAsPdf(const PaintedDocument& document, const QString& path) {
     // QPdfWriter's own resolution, as when it writes the file itself.
     constexpr int resolution = 1200;
-    return printing::SavePdf(
-        *document, path, a4, resolution, page.title,
-        QString::fromUtf8(quorimo::produktUndVersion.data(),
-                          static_cast<qsizetype>(quorimo::produktUndVersion.size())));
+    return printing::SavePdf(document.paint, path, A4(document.margins), resolution, document.title,
+                             Creator());
 }
 
-PrintResult Print(QWidget* owner, const Page& page, const QString& title,
+bool SaveAsPdf(const Page& page, const QString& path) {
+    const std::unique_ptr<QTextDocument> document = MakeDocument(page);
+    return SaveAsPdf(PaintedDocument{page.title, reportMargins, printing::DocumentPages(*document)},
+                     path);
+}
+
+PrintResult Print(QWidget* owner, const PaintedDocument& document, const QString& title,
                   const QString& documentName) {
-    const printing::PrintDocumentFunction print = LoadPrintFunction();
+    const printing::PrintFunction print = LoadPrintFunction();
     if (!print) {
         return PrintResult::Unavailable;
     }
     translation::UseToolkitTranslation();
-    const std::unique_ptr<QTextDocument> document = MakeDocument(page);
-    switch (print(owner, document.get(), &title, &documentName)) {
+    switch (print(owner, &document.paint, &document.margins, &title, &documentName)) {
     case printing::printed:
         return PrintResult::Printed;
     case printing::cancelled:
@@ -163,6 +172,14 @@ PrintResult Print(QWidget* owner, const Page& page, const QString& title,
     default:
         return PrintResult::Failed;
     }
+}
+
+PrintResult Print(QWidget* owner, const Page& page, const QString& title,
+                  const QString& documentName) {
+    const std::unique_ptr<QTextDocument> document = MakeDocument(page);
+    return Print(owner,
+                 PaintedDocument{page.title, reportMargins, printing::DocumentPages(*document)},
+                 title, documentName);
 }
 
 QString PrintModulePath() {

@@ -33,14 +33,16 @@ double Anteil(const Aufgabe& aufgabe) {
     return aufgabe.menge / aufgabe.nenner * aufgabe.zaehler;
 }
 
+Feldtexte Loesung(const Aufgabe& aufgabe) {
+    return {{felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+            {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
+            {felder::loesung,
+             Ausgefuellt(Uebersetzt("Uebungen", "von %1 sind %2."),
+                         {GerundetText(aufgabe.menge), GerundetText(Anteil(aufgabe))})}};
+}
+
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, double eingabeAnteil) {
-    const double anteil = Anteil(aufgabe);
-    return Bewertet(
-        eingabeAnteil == anteil,
-        {{felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
-         {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
-         {felder::loesung, Ausgefuellt(Uebersetzt("Uebungen", "von %1 sind %2."),
-                                       {GerundetText(aufgabe.menge), GerundetText(anteil)})}});
+    return Bewertet(eingabeAnteil == Anteil(aufgabe), Loesung(aufgabe));
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

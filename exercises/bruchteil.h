@@ -42,6 +42,9 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 // Texts of the task: the question, the fraction and the quantity.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
+// The solution row: the fraction, "von … sind …".
+Feldtexte Loesung(const Aufgabe& aufgabe);
+
 // `eingabeAnteil` is the answer field read as a decimal number; only the exact
 // value is right. Solution: the fields of the solution row.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, double eingabeAnteil);

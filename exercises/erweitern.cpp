@@ -38,17 +38,19 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
             {GegebenesFeld(aufgabe), GanzzahlText(gegeben)}};
 }
 
+Feldtexte Loesung(const Aufgabe& aufgabe) {
+    return {{felder::loesungErweiterterZaehler, GanzzahlText(aufgabe.ergebnisZaehler)},
+            {felder::loesungErweiterterNenner, GanzzahlText(aufgabe.ergebnisNenner)},
+            {felder::loesungErweiterungsfaktor,
+             Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"), {GanzzahlText(aufgabe.faktor)})},
+            {felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+            {felder::loesungGleichheitszeichen, Gezeigt(Rechenzeichen::gleich)},
+            {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)}};
+}
+
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe) {
     const int erwartet = aufgabe.modus == 1 ? aufgabe.ergebnisZaehler : aufgabe.ergebnisNenner;
-    return Bewertet(
-        eingabe == erwartet,
-        {{felder::loesungErweiterterZaehler, GanzzahlText(aufgabe.ergebnisZaehler)},
-         {felder::loesungErweiterterNenner, GanzzahlText(aufgabe.ergebnisNenner)},
-         {felder::loesungErweiterungsfaktor,
-          Ausgefuellt(Uebersetzt("Uebungen", "Faktor: %1"), {GanzzahlText(aufgabe.faktor)})},
-         {felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
-         {felder::loesungGleichheitszeichen, Gezeigt(Rechenzeichen::gleich)},
-         {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)}});
+    return Bewertet(eingabe == erwartet, Loesung(aufgabe));
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

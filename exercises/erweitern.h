@@ -59,6 +59,9 @@ int GegebenesFeld(const Aufgabe& aufgabe);
 // Texts of the task: its fraction and the given half in GegebenesFeld.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
+// The solution row: the task, the factor and the expanded fraction.
+Feldtexte Loesung(const Aufgabe& aufgabe);
+
 // `eingabe` is the value read from Antwortfeld. Solution: the fields of the
 // solution row.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabe);

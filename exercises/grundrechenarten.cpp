@@ -26,27 +26,32 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
             {felder::zweiterNenner, GanzzahlText(aufgabe.nenner2)}};
 }
 
-Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int eingabeNenner) {
+Feldtexte Loesung(const Aufgabe& aufgabe, Bruch ergebnis) {
     const int ez = ergebnis.zaehler;
     const int en = ergebnis.nenner;
     const Bruch g = Primkuerzung(ez, en).ergebnis();
     const std::string gleich = Gezeigt(Rechenzeichen::gleich);
-    const bool richtig = BruchStimmt(ez, en, eingabeZaehler, eingabeNenner) ||
-                         GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig,
-                    {{felder::loesungErsterZaehler, GanzzahlText(aufgabe.zaehler1)},
-                     {felder::loesungErsterNenner, GanzzahlText(aufgabe.nenner1)},
-                     Zeichenfeld(felder::loesungRechenzeichen, ZeichenFuer(aufgabe.rechenart)),
-                     {felder::loesungZweiterZaehler, GanzzahlText(aufgabe.zaehler2)},
-                     {felder::loesungZweiterNenner, GanzzahlText(aufgabe.nenner2)},
-                     {felder::loesungGleichheitszeichen, gleich},
-                     {felder::loesungUngekuerzterZaehler, GanzzahlText(ez)},
-                     {felder::loesungUngekuerzterNenner, GanzzahlText(en)},
-                     {felder::loesungGleichheitszeichenGekuerzt, gleich},
-                     {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
-                     {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
-                     {felder::loesungGanzeZahl,
-                      g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
+    return {
+        {felder::loesungErsterZaehler, GanzzahlText(aufgabe.zaehler1)},
+        {felder::loesungErsterNenner, GanzzahlText(aufgabe.nenner1)},
+        Zeichenfeld(felder::loesungRechenzeichen, ZeichenFuer(aufgabe.rechenart)),
+        {felder::loesungZweiterZaehler, GanzzahlText(aufgabe.zaehler2)},
+        {felder::loesungZweiterNenner, GanzzahlText(aufgabe.nenner2)},
+        {felder::loesungGleichheitszeichen, gleich},
+        {felder::loesungUngekuerzterZaehler, GanzzahlText(ez)},
+        {felder::loesungUngekuerzterNenner, GanzzahlText(en)},
+        {felder::loesungGleichheitszeichenGekuerzt, gleich},
+        {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+        {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+        {felder::loesungGanzeZahl, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}};
+}
+
+Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int eingabeNenner) {
+    const Bruch g = Primkuerzung(ergebnis.zaehler, ergebnis.nenner).ergebnis();
+    const bool richtig =
+        BruchStimmt(ergebnis.zaehler, ergebnis.nenner, eingabeZaehler, eingabeNenner) ||
+        GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
+    return Bewertet(richtig, Loesung(aufgabe, ergebnis));
 }
 
 Feldtexte Musterantwort(Bruch ergebnis) {

@@ -71,6 +71,10 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 // The unreduced result typed into the answer fields.
 Feldtexte Musterantwort(Bruch ergebnis);
 
+// The solution row: the equation, its unreduced result `ergebnis`, that
+// reduced and, where it is one, the whole number.
+Feldtexte Loesung(const Aufgabe& aufgabe, Bruch ergebnis);
+
 Pruefung Pruefen(const Aufgabe& aufgabe, Bruch ergebnis, int eingabeZaehler, int eingabeNenner);
 
 } // namespace quorimo::grundrechenarten

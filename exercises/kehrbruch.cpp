@@ -28,24 +28,28 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe) {
             {felder::nennerDerAufgabe, GanzzahlText(aufgabe.nenner)}};
 }
 
-Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+Feldtexte Loesung(const Aufgabe& aufgabe) {
     const int unechterZaehler = aufgabe.zaehler + aufgabe.ganzes * aufgabe.nenner;
     const Bruch kehrbruch{aufgabe.nenner, unechterZaehler};
     const Bruch g = Primkuerzung(kehrbruch.zaehler, kehrbruch.nenner).ergebnis();
     const std::string gleich = Gezeigt(Rechenzeichen::gleich);
+    return {{felder::loesungUnechterZaehler, GanzzahlText(unechterZaehler)},
+            {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
+            {felder::loesungPfeil, Gezeigt(Rechenzeichen::pfeil)},
+            {felder::loesungZaehlerDesKehrbruchs, GanzzahlText(kehrbruch.zaehler)},
+            {felder::loesungNennerDesKehrbruchs, GanzzahlText(kehrbruch.nenner)},
+            {felder::loesungGleichheitszeichen, gleich},
+            {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+            {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+            {felder::loesungGanzeZahl,
+             g.nenner == 1 ? gleich + "     " + GanzzahlText(g.zaehler) : ""}};
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    const int unechterZaehler = aufgabe.zaehler + aufgabe.ganzes * aufgabe.nenner;
     const bool richtig =
-        BruchStimmt(kehrbruch.zaehler, kehrbruch.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig,
-                    {{felder::loesungUnechterZaehler, GanzzahlText(unechterZaehler)},
-                     {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
-                     {felder::loesungPfeil, Gezeigt(Rechenzeichen::pfeil)},
-                     {felder::loesungZaehlerDesKehrbruchs, GanzzahlText(kehrbruch.zaehler)},
-                     {felder::loesungNennerDesKehrbruchs, GanzzahlText(kehrbruch.nenner)},
-                     {felder::loesungGleichheitszeichen, gleich},
-                     {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
-                     {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
-                     {felder::loesungGanzeZahl,
-                      g.nenner == 1 ? gleich + "     " + GanzzahlText(g.zaehler) : ""}});
+        BruchStimmt(aufgabe.nenner, unechterZaehler, eingabeZaehler, eingabeNenner);
+    return Bewertet(richtig, Loesung(aufgabe));
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

@@ -54,6 +54,10 @@ Aufgabe NeueAufgabe(Zufallsgenerator& generator);
 // Texts of the task: the whole number (empty without one) and the fraction.
 Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 
+// The solution row: the task as an improper fraction, its reciprocal, that
+// reduced and, where it is one, the whole number.
+Feldtexte Loesung(const Aufgabe& aufgabe);
+
 // Any accepted form of the reciprocal is right; a whole number needs its
 // denominator. Solution: the fields of the solution row.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);

@@ -33,7 +33,7 @@ Bruch Ergebnis(const Aufgabe& aufgabe) {
     return Primkuerzung(aufgabe.zaehler, aufgabe.nenner).ergebnis();
 }
 
-Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+Feldtexte Loesung(const Aufgabe& aufgabe) {
     const Kuerzung kuerzung = Primkuerzung(aufgabe.zaehler, aufgabe.nenner);
     std::string faktoren = Uebersetzt("Uebungen", "Faktor(en):");
     for (const int p : kuerzung.primzahlen()) {
@@ -41,17 +41,21 @@ Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeN
     }
     const Bruch g = kuerzung.ergebnis();
     const std::string gleich = Gezeigt(Rechenzeichen::gleich);
+    return {
+        {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+        {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+        {felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
+        {felder::loesungGleichheitszeichen, gleich},
+        {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
+        {felder::loesungKuerzungsfaktoren, faktoren},
+        {felder::loesungGanzeZahl, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}};
+}
 
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    const Bruch g = Ergebnis(aufgabe);
     const bool richtig = (eingabeZaehler == g.zaehler && eingabeNenner == g.nenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig, {{felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
-                              {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
-                              {felder::loesungZaehlerDerAufgabe, GanzzahlText(aufgabe.zaehler)},
-                              {felder::loesungGleichheitszeichen, gleich},
-                              {felder::loesungNennerDerAufgabe, GanzzahlText(aufgabe.nenner)},
-                              {felder::loesungKuerzungsfaktoren, faktoren},
-                              {felder::loesungGanzeZahl,
-                               g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
+    return Bewertet(richtig, Loesung(aufgabe));
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

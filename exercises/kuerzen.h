@@ -52,6 +52,10 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 // The task reduced as far as the primes 2 to 47 go.
 Bruch Ergebnis(const Aufgabe& aufgabe);
 
+// The solution row: the task, its reduction factors, the reduced fraction and,
+// where it is one, the whole number.
+Feldtexte Loesung(const Aufgabe& aufgabe);
+
 // Only the fully reduced fraction is right; a whole number may be typed with the
 // denominator empty or 1. Solution: the fields of the solution row.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);

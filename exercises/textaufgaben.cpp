@@ -178,19 +178,25 @@ Bruch Ergebnis(const Aufgabe& aufgabe) {
     return Weg(aufgabe).ergebnis;
 }
 
-Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+Feldtexte Loesung(const Aufgabe& aufgabe) {
     const Bruch pq = Ergebnis(aufgabe);
     const Bruch g = Primkuerzung(pq.zaehler, pq.nenner).ergebnis();
     const std::string gleich = Gezeigt(Rechenzeichen::gleich);
+    return {
+        {felder::loesungUngekuerzterZaehler, GanzzahlText(pq.zaehler)},
+        {felder::loesungUngekuerzterNenner, GanzzahlText(pq.nenner)},
+        {felder::loesungGleichheitszeichen, gleich},
+        {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
+        {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
+        {felder::loesungGanzeZahl, g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}};
+}
+
+Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner) {
+    const Bruch pq = Ergebnis(aufgabe);
+    const Bruch g = Primkuerzung(pq.zaehler, pq.nenner).ergebnis();
     const bool richtig = BruchStimmt(pq.zaehler, pq.nenner, eingabeZaehler, eingabeNenner) ||
                          GanzeZahlStimmt(g.zaehler, g.nenner, eingabeZaehler, eingabeNenner);
-    return Bewertet(richtig, {{felder::loesungUngekuerzterZaehler, GanzzahlText(pq.zaehler)},
-                              {felder::loesungUngekuerzterNenner, GanzzahlText(pq.nenner)},
-                              {felder::loesungGleichheitszeichen, gleich},
-                              {felder::loesungGekuerzterZaehler, GanzzahlText(g.zaehler)},
-                              {felder::loesungGekuerzterNenner, GanzzahlText(g.nenner)},
-                              {felder::loesungGanzeZahl,
-                               g.nenner == 1 ? gleich + "   " + GanzzahlText(g.zaehler) : ""}});
+    return Bewertet(richtig, Loesung(aufgabe));
 }
 
 Feldtexte Musterantwort(const Aufgabe& aufgabe) {

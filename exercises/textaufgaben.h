@@ -115,6 +115,10 @@ Feldtexte Aufgabentexte(const Aufgabe& aufgabe);
 // P/Q: the plain working of the task's sentence, left unreduced.
 Bruch Ergebnis(const Aufgabe& aufgabe);
 
+// The solution row: the unreduced result, that reduced and, where it is one,
+// the whole number.
+Feldtexte Loesung(const Aufgabe& aufgabe);
+
 // Solution: the fields of the solution row.
 Pruefung AntwortPruefen(const Aufgabe& aufgabe, int eingabeZaehler, int eingabeNenner);
 

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Arbeitsblatt</name>
+    <message>
+        <source>Ergänze den fehlenden Zähler oder Nenner!</source>
+        <translation>Fill in the missing numerator or denominator.</translation>
+    </message>
+    <message>
+        <source>Berechne den Bruchteil!</source>
+        <translation>Work out the fraction of the amount.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt Nr. %1 · %2</source>
+        <translation>Worksheet no. %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · Seite %2 von %3</source>
+        <translation>%1 · Page %2 of %3</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt-%1-%2.pdf</source>
+        <translation>Worksheet-%1-%2.pdf</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Blatts ist eine ganze Zahl von %1 bis %2.</source>
+        <translation>The sheet number is a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Keine Nummer</source>
+        <translation>No sheet number</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht gedruckt werden.
+
+Bitte den Drucker prüfen oder das Blatt mit „Als PDF speichern…“ sichern.</source>
+        <translation>The worksheet could not be printed.
+
+Please check the printer, or keep the sheet with “Save as PDF…”.</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation>Printing not possible</translation>
+    </message>
+    <message>
+        <source>Auf diesem Rechner kann Quorimo nicht drucken.
+
+Bitte das Blatt mit „Als PDF speichern…“ sichern.</source>
+        <translation>Quorimo cannot print on this computer.
+
+Please keep the sheet with “Save as PDF…”.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF speichern</source>
+        <translation>Save worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht gespeichert werden:
+%1
+
+In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte einen anderen Ordner wählen.</source>
+        <translation>The worksheet could not be saved:
+%1
+
+This folder cannot be written to, or it does not exist. Please choose another folder.</translation>
+    </message>
+    <message>
+        <source>Speichern nicht möglich</source>
+        <translation>Saving not possible</translation>
+    </message>
+    <message>
+        <source>Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!</source>
+        <translation>Each question gives two fractions. Work with them as the sentence says.</translation>
+    </message>
+    <message>
+        <source>Kürze die Brüche so weit wie möglich! Ist das Ergebnis eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
+        <translation>Simplify each fraction as far as you can. If the answer is a whole number, write it with the denominator&#xa0;1.</translation>
+    </message>
+    <message>
+        <source>Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1 (zum Beispiel 5/1).</source>
+        <translation>Write the reciprocal. If it is a whole number, write it with the denominator&#xa0;1 (for example 5/1).</translation>
+    </message>
+    <message>
+        <source>Berechne! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
+        <translation>Work out the answer. You may simplify it. If it is a whole number, write it with the denominator&#xa0;1.</translation>
+    </message>
+    <message>
+        <source>Lösungen zu Arbeitsblatt Nr. %1 · %2</source>
+        <translation>Answers to worksheet no. %1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>Auswertung</name>
     <message>
         <source>Hier sind Deine Ergebnisse, %1!</source>
@@ -10,26 +127,6 @@
 </context>
 <context>
     <name>Befehlszeile</name>
-    <message>
-        <source>Aufruf: quorimo [OPTIONEN]
-Bruchrechentrainer für Schülerinnen und Schüler.
-
-  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent
-                   (für einen Beamer etwa 150)
-  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)
-  -h, --help       diese Hilfe zeigen
-  -v, --version    die Version zeigen
-</source>
-        <translation>Usage: quorimo [OPTIONS]
-Fraction arithmetic trainer for pupils.
-
-  --zoom PERCENT   show all windows enlarged, from 100 to 300 percent
-                   (about 150 for a projector)
-  -display :N      start on X display :N (a Qt option)
-  -h, --help       show this help
-  -v, --version    show the version
-</translation>
-    </message>
     <message>
         <source>Siehe quorimo --help.</source>
         <translation>See quorimo --help.</translation>
@@ -49,6 +146,78 @@ Fraction arithmetic trainer for pupils.
     <message>
         <source>unbekannte Option „%1“.</source>
         <translation>unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Aufruf: quorimo [OPTIONEN]
+Bruchrechentrainer für Schülerinnen und Schüler.
+
+  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent
+                   (für einen Beamer etwa 150)
+  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)
+  -h, --help       diese Hilfe zeigen
+  -v, --version    die Version zeigen
+
+Ein Arbeitsblatt als PDF schreiben, ohne Fenster:
+  --worksheet ÜBUNG  die Übung: %1
+  --tasks N          so viele Aufgaben, 1 bis 30 (sonst 12)
+  --sheet NUMMER     die Nummer des Blatts, 1 bis 999999: dieselbe Nummer
+                     gibt dasselbe Blatt (sonst eine zufällige)
+  --no-key           ohne die Seite mit den Lösungen
+  --output DATEI     die PDF-Datei
+</source>
+        <translation>Usage: quorimo [OPTIONS]
+Fraction arithmetic trainer for pupils.
+
+  --zoom PERCENT   show all windows enlarged, from 100 to 300 percent
+                   (about 150 for a projector)
+  -display :N      start on X display :N (a Qt option)
+  -h, --help       show this help
+  -v, --version    show the version
+
+Write a worksheet as PDF, without a window:
+  --worksheet EXERCISE  the exercise: %1
+  --tasks N             this many questions, 1 to 30 (else 12)
+  --sheet NUMBER        the sheet number, 1 to 999999: the same number
+                        gives the same sheet (else a random one)
+  --no-key              without the page of answers
+  --output FILE         the PDF file
+</translation>
+    </message>
+    <message>
+        <source>--worksheet braucht eine dieser Übungen: %1; nicht „%2“.</source>
+        <translation>--worksheet needs one of these exercises: %1; not “%2”.</translation>
+    </message>
+    <message>
+        <source>--tasks braucht eine ganze Zahl von %1 bis %2, nicht „%3“.</source>
+        <translation>--tasks needs a whole number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>--sheet braucht eine Nummer von %1 bis %2, nicht „%3“.</source>
+        <translation>--sheet needs a number from %1 to %2, not “%3”.</translation>
+    </message>
+    <message>
+        <source>--output braucht den Namen einer Datei.</source>
+        <translation>--output needs a file name.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur mit --worksheet.</source>
+        <translation>--%1 only goes with --worksheet.</translation>
+    </message>
+    <message>
+        <source>--worksheet braucht --output DATEI.pdf.</source>
+        <translation>--worksheet needs --output FILE.pdf.</translation>
+    </message>
+    <message>
+        <source>Quorimo: %1 konnte nicht geschrieben werden: Den Ordner gibt es nicht, er darf nicht beschrieben werden, oder der Datenträger ist voll.
+</source>
+        <translation>Quorimo: %1 could not be written: the folder does not exist, it may not be written to, or the disk is full.
+</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt Nr. %1 geschrieben: %2
+</source>
+        <translation>Worksheet no. %1 written: %2
+</translation>
     </message>
 </context>
 <context>
@@ -811,6 +980,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <source>&amp;Info über Quorimo...</source>
         <translation>&amp;About Quorimo…</translation>
     </message>
+    <message>
+        <source>Arbeitsblatt drucken…	Strg+P</source>
+        <translation>Print a worksheet…	Ctrl+P</translation>
+    </message>
 </context>
 <context>
     <name>Hinweise</name>
@@ -831,12 +1004,12 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>How to use Quorimo:</translation>
     </message>
     <message>
-        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig (Ausnahme: Kehrbruch)</source>
+        <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig (außer beim Kehrbruch)</source>
         <translation>- If the answer is a whole number, you don&apos;t need to type 1 as the denominator, except in “Find the reciprocal”</translation>
     </message>
     <message>
-        <source>- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe</source>
-        <translation>- In an exercise, F1 shows the rule for the question and F2 the picture for it</translation>
+        <source>- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe; im Hauptmenü druckt Strg+P ein Arbeitsblatt</source>
+        <translation>- In an exercise, F1 shows the rule for the question and F2 its picture; in the main menu, Ctrl+P prints a worksheet</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1817,58 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Hinweis 5</source>
         <translation>Hint 5</translation>
+    </message>
+    <message>
+        <source>Übung:</source>
+        <translation>Exercise:</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Aufgaben:</source>
+        <translation>Questions:</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Nummer des Blatts:</source>
+        <translation>Sheet number:</translation>
+    </message>
+    <message>
+        <source>Nummer des Blatts</source>
+        <translation>Sheet number</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Nummer</source>
+        <translation>&amp;New number</translation>
+    </message>
+    <message>
+        <source>Dieselbe Nummer gibt wieder dasselbe Blatt.</source>
+        <translation>The same number gives the same sheet again.</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Grundrechenarten gemischt</source>
+        <translation>Four operations: mixed</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Lösungsseite</source>
+        <translation>With a page of &amp;answers</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "platform/text_input.h"
 #include "translation/translation.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -183,6 +185,18 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::Painted:
         widget = new PaintedView(parent);
         break;
+    case ControlKind::ComboBox: {
+        auto* box = new QComboBox(parent);
+        box->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        widget = box;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, parent);
+        box->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
+        widget = box;
+        break;
+    }
     }
     widget->setGeometry(geometry);
     if (c.id != noId) {

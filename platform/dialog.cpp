@@ -8,6 +8,8 @@
 #include "translation/translation.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -303,6 +305,35 @@ QString Dialog::Text(int id) const {
         return box->title();
     }
     return {};
+}
+
+void Dialog::SetChoices(int id, const QStringList& choices) {
+    if (auto* box = qobject_cast<QComboBox*>(Find(id))) {
+        box->clear();
+        box->addItems(choices);
+    }
+}
+
+void Dialog::SetChoice(int id, int index) {
+    if (auto* box = qobject_cast<QComboBox*>(Find(id))) {
+        box->setCurrentIndex(index);
+    }
+}
+
+int Dialog::Choice(int id) const {
+    const auto* box = qobject_cast<const QComboBox*>(Find(id));
+    return box != nullptr ? box->currentIndex() : -1;
+}
+
+void Dialog::SetChecked(int id, bool checked) {
+    if (auto* box = qobject_cast<QCheckBox*>(Find(id))) {
+        box->setChecked(checked);
+    }
+}
+
+bool Dialog::IsChecked(int id) const {
+    const auto* box = qobject_cast<const QCheckBox*>(Find(id));
+    return box != nullptr && box->isChecked();
 }
 
 std::string Dialog::GetText(int id, int limit) const {

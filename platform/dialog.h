@@ -28,6 +28,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -84,6 +85,14 @@ public:
     // would take them; UTF-8.
     std::string GetText(int id, int limit) const;
     void SetLimitText(int id, int maxCharacters);
+    // A list's entries, shown as they stand, and the one chosen (from 0; -1
+    // for none or a control that is no list).
+    void SetChoices(int id, const QStringList& choices);
+    void SetChoice(int id, int index);
+    int Choice(int id) const;
+    // A box to tick.
+    void SetChecked(int id, bool checked);
+    bool IsChecked(int id) const;
 
     void Show(int id, bool show);
     bool IsShown(int id) const;

@@ -28,7 +28,9 @@ enum class ControlKind {
     Picture, // numbered picture at its own size
     Icon,    // the program icon at its own size
     BlackFrame,
-    Painted, // painted by the dialog (painted.h)
+    Painted,  // painted by the dialog (painted.h)
+    ComboBox, // a list to choose one entry from (Dialog::SetChoices)
+    CheckBox, // its text beside a box to tick
 };
 
 namespace style {

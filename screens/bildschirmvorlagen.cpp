@@ -165,6 +165,35 @@ constexpr std::array hinweisElemente{
                     139, 88, 14, TabStop},
 };
 
+// Worksheet: which exercise, how many tasks, the sheet's number, the key; then
+// print it or save it. Its numbers are CArbeitsblatt's.
+constexpr std::array arbeitsblattElemente{
+    ControlTemplate{noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Übung:"), 7, 9, 70, 8},
+    ControlTemplate{3001, K::ComboBox, "", 80, 7, 170, 14, TabStop, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Übung")},
+    ControlTemplate{noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Aufgaben:"), 7, 27, 70, 8},
+    ControlTemplate{3002, K::ComboBox, "", 80, 25, 40, 14, TabStop, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Aufgaben")},
+    ControlTemplate{noId, K::Label, QT_TRANSLATE_NOOP("Vorlagen", "Nummer des Blatts:"), 7, 45, 70,
+                    8},
+    ControlTemplate{3003, K::Edit, "", 80, 43, 40, 14, Border | TabStop | Digits, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Nummer des Blatts")},
+    ControlTemplate{3005, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "&Neue Nummer"), 126, 43, 60,
+                    14, TabStop},
+    ControlTemplate{noId, K::Label,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Dieselbe Nummer gibt wieder dasselbe Blatt."),
+                    80, 60, 170, 8},
+    ControlTemplate{3004, K::CheckBox,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Mit &Lösungsseite"), 80, 74, 170,
+                    12, TabStop},
+    ControlTemplate{3010, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "&Drucken…"), 7, 98, 76, 16,
+                    TabStop | DefaultButton},
+    ControlTemplate{3011, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Als &PDF speichern…"), 88,
+                    98, 80, 16, TabStop},
+    ControlTemplate{2, K::PushButton, QT_TRANSLATE_NOOP("Vorlagen", "Zurück zum Hauptmenü"), 173,
+                    98, 80, 16, TabStop},
+};
+
 // About box. The two link buttons show the addresses they open.
 constexpr std::array infoElemente{
     ControlTemplate{noId, K::Icon, QT_TRANSLATE_NOOP("Vorlagen", "Programmsymbol"), 15, 26, 20, 20},
@@ -203,5 +232,12 @@ const DialogTemplate auswertung{149,          QT_TRANSLATE_NOOP("Vorlagen", "Ges
 const DialogTemplate hinweis{155,          QT_TRANSLATE_NOOP("Vorlagen", "Hinweise zur Bedienung"),
                              481,          160,
                              window::None, hinweisElemente};
+
+const DialogTemplate arbeitsblatt{160,
+                                  QT_TRANSLATE_NOOP("Vorlagen", "Arbeitsblatt drucken"),
+                                  260,
+                                  121,
+                                  window::TabsInReadingOrder,
+                                  arbeitsblattElemente};
 
 } // namespace quorimo::bildschirmvorlagen

@@ -14,6 +14,7 @@ extern const platform::DialogTemplate regeln;       // 141
 extern const platform::DialogTemplate regelnDetail; // 142
 extern const platform::DialogTemplate auswertung;   // 149
 extern const platform::DialogTemplate hinweis;      // 155
+extern const platform::DialogTemplate arbeitsblatt; // 160
 
 // A rule page's button 2 when F1 opened the page from an exercise.
 inline constexpr const char* zurueckZurAufgabe =

@@ -32,10 +32,11 @@ constexpr std::array<std::pair<int, const char*>, 5> hinweise{{
      QT_TRANSLATE_NOOP(
          "Hinweise",
          "- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht "
-         "notwendig (Ausnahme: Kehrbruch)")},
+         "notwendig (außer beim Kehrbruch)")},
     {1032, QT_TRANSLATE_NOOP(
                "Hinweise",
-               "- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe")},
+               "- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe; "
+               "im Hauptmenü druckt Strg+P ein Arbeitsblatt")},
 }};
 
 } // namespace

@@ -28,7 +28,11 @@ int Application::Run(int argc, char** argv) {
     }
     int toolkitArgc = static_cast<int>(line.toolkitArguments.size());
     line.toolkitArguments.push_back(nullptr); // as argv ends
-    if (!DisplayConfigured(toolkitArgc, line.toolkitArguments.data())) {
+    if (line.worksheet) {
+        // No window and no display: the offscreen platform has the fonts that
+        // lay the sheet out, on a server without a desktop too.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!DisplayConfigured(toolkitArgc, line.toolkitArguments.data())) {
         SayNoDesktop();
         return EXIT_FAILURE;
     }
@@ -51,10 +55,17 @@ int Application::Run(int argc, char** argv) {
         &application, &QGuiApplication::saveStateRequest, &application,
         [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
     translation::InstallTranslation();
+    if (line.worksheet) {
+        return WriteWorksheet(*line.worksheet);
+    }
     if (!InitInstance()) {
         return EXIT_SUCCESS;
     }
     return QApplication::exec();
+}
+
+int Application::WriteWorksheet(const WorksheetOrder&) {
+    return EXIT_FAILURE;
 }
 
 } // namespace startup

@@ -5,6 +5,8 @@
 
 namespace startup {
 
+struct WorksheetOrder;
+
 class Application {
 public:
     virtual ~Application() = default;
@@ -20,6 +22,12 @@ public:
     int Run(int argc, char** argv);
 
 protected:
+    // Writes the worksheet that the command line asked for, with no window,
+    // and returns the process's exit code; what it says goes to the standard
+    // output and error.
+    // Without one of its own: 1, and nothing written.
+    virtual int WriteWorksheet(const WorksheetOrder& order);
+
     // Runs the program, typically its main dialog. True: go on in the event
     // loop until the program quits; false: the program has run to its end.
     virtual bool InitInstance() = 0;

@@ -21,7 +21,15 @@ constexpr const char* help = QT_TRANSLATE_NOOP(
                     "                   (für einen Beamer etwa 150)\n"
                     "  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)\n"
                     "  -h, --help       diese Hilfe zeigen\n"
-                    "  -v, --version    die Version zeigen\n");
+                    "  -v, --version    die Version zeigen\n"
+                    "\n"
+                    "Ein Arbeitsblatt als PDF schreiben, ohne Fenster:\n"
+                    "  --worksheet ÜBUNG  die Übung: %1\n"
+                    "  --tasks N          so viele Aufgaben, 1 bis 30 (sonst 12)\n"
+                    "  --sheet NUMMER     die Nummer des Blatts, 1 bis 999999: dieselbe Nummer\n"
+                    "                     gibt dasselbe Blatt (sonst eine zufällige)\n"
+                    "  --no-key           ohne die Seite mit den Lösungen\n"
+                    "  --output DATEI     die PDF-Datei\n");
 
 // The toolkit's own options (Qt's, and the X11 ones): a desktop session that
 // restores the program passes -session, a user may choose -platform or -style.
@@ -35,6 +43,8 @@ constexpr std::array<std::string_view, 17> toolkitOptionsWithValue{
     "display",       "name",
     "visual",        "style",
     "stylesheet"};
+constexpr std::array<std::string_view, 5> worksheetOptions{"worksheet", "tasks", "sheet", "output",
+                                                           "no-key"};
 constexpr std::array<std::string_view, 5> toolkitOptions{"reverse", "widgetcount", "nograb",
                                                          "dograb", "testability"};
 
@@ -80,6 +90,15 @@ bool Among(std::string_view name, auto const& names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The short names of the worksheets, for the help and the messages.
+std::string WorksheetNames() {
+    std::string names;
+    for (const auto& angabe : quorimo::arbeitsblatt::uebungen) {
+        names += (names.empty() ? "" : ", ") + std::string(angabe.kurzname);
+    }
+    return names;
+}
+
 CommandLine Ends(CommandLine line, int code, std::string output, std::string error) {
     line.exitCode = code;
     line.standardOutput = std::move(output);
@@ -101,13 +120,18 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
                 translation::Translated("Befehlszeile", "Siehe quorimo --help.").toStdString() +
                 '\n');
     };
+    WorksheetOrder worksheet;
+    bool worksheetAsked = false;
+    std::string worksheetOptionSeen; // the last of the worksheet's options given
     const std::string smallest = std::to_string(smallestZoom);
     const std::string largest = std::to_string(largestZoom);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help") {
             return Ends(std::move(line), 0,
-                        translation::Translated("Befehlszeile", help).toStdString(), {});
+                        Ausgefuellt(translation::Translated("Befehlszeile", help).toStdString(),
+                                    {WorksheetNames()}),
+                        {});
         }
         if (argument == "-v" || argument == "--version") {
             return Ends(std::move(line), 0, "Quorimo " + std::string(version) + "\n", {});
@@ -138,6 +162,79 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
             line.zoom = *percent;
             continue;
         }
+        // The worksheet's options, each with its value after it or after '='.
+        const auto [worksheetOption, hasValue] =
+            argument.starts_with("--") ? OptionName(argument) : std::pair<std::string_view, bool>{};
+        if (Among(worksheetOption, worksheetOptions)) {
+            if (worksheetOption == "no-key") {
+                if (hasValue) {
+                    return wrong(Ausgefuellt(
+                        translation::Translated("Befehlszeile", "unbekannte Option „%1“.")
+                            .toStdString(),
+                        {Printable(argument)}));
+                }
+                worksheet.key = false;
+                worksheetOptionSeen = "no-key";
+                continue;
+            }
+            std::optional<std::string_view> value;
+            if (hasValue) {
+                value = argument.substr(argument.find('=') + 1);
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            }
+            if (worksheetOption == "worksheet") {
+                const auto uebung =
+                    value ? quorimo::arbeitsblatt::UebungZuKurzname(*value) : std::nullopt;
+                if (!uebung) {
+                    return wrong(Ausgefuellt(
+                        translation::Translated("Befehlszeile",
+                                                "--worksheet braucht eine dieser Übungen: %1; "
+                                                "nicht „%2“.")
+                            .toStdString(),
+                        {WorksheetNames(), Printable(value.value_or(""))}));
+                }
+                worksheet.uebung = *uebung;
+                worksheetAsked = true;
+            } else if (worksheetOption == "tasks") {
+                const auto tasks =
+                    value ? quorimo::arbeitsblatt::AnzahlLesen(*value) : std::nullopt;
+                if (!tasks) {
+                    return wrong(Ausgefuellt(
+                        translation::Translated(
+                            "Befehlszeile",
+                            "--tasks braucht eine ganze Zahl von %1 bis %2, nicht „%3“.")
+                            .toStdString(),
+                        {std::to_string(quorimo::arbeitsblatt::minAufgaben),
+                         std::to_string(quorimo::arbeitsblatt::maxAufgaben),
+                         Printable(value.value_or(""))}));
+                }
+                worksheet.tasks = *tasks;
+            } else if (worksheetOption == "sheet") {
+                const auto sheet =
+                    value ? quorimo::arbeitsblatt::NummerLesen(*value) : std::nullopt;
+                if (!sheet) {
+                    return wrong(
+                        Ausgefuellt(translation::Translated(
+                                        "Befehlszeile",
+                                        "--sheet braucht eine Nummer von %1 bis %2, nicht „%3“.")
+                                        .toStdString(),
+                                    {std::to_string(quorimo::arbeitsblatt::minNummer),
+                                     std::to_string(quorimo::arbeitsblatt::maxNummer),
+                                     Printable(value.value_or(""))}));
+                }
+                worksheet.sheet = *sheet;
+            } else {
+                if (!value || value->empty()) {
+                    return wrong(translation::Translated("Befehlszeile",
+                                                         "--output braucht den Namen einer Datei.")
+                                     .toStdString());
+                }
+                worksheet.output = std::string(*value);
+            }
+            worksheetOptionSeen = std::string(worksheetOption);
+            continue;
+        }
         if (argument.size() < 2 || argument[0] != '-') {
             return wrong(
                 Ausgefuellt(translation::Translated("Befehlszeile", "unerwartetes Argument „%1“.")
@@ -159,6 +256,19 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
         return wrong(Ausgefuellt(
             translation::Translated("Befehlszeile", "unbekannte Option „%1“.").toStdString(),
             {Printable(argument)}));
+    }
+    if (!worksheetAsked && !worksheetOptionSeen.empty()) {
+        return wrong(Ausgefuellt(
+            translation::Translated("Befehlszeile", "--%1 gilt nur mit --worksheet.").toStdString(),
+            {worksheetOptionSeen}));
+    }
+    if (worksheetAsked) {
+        if (worksheet.output.empty()) {
+            return wrong(
+                translation::Translated("Befehlszeile", "--worksheet braucht --output DATEI.pdf.")
+                    .toStdString());
+        }
+        line.worksheet = worksheet;
     }
     return line;
 }

@@ -23,6 +23,7 @@
 #include "illustration/bild_zu.h"
 #include "platform/pictures.h"
 #include "platform/toolkit.h"
+#include "screens/arbeitsblatt_dialog.h"
 #include "screens/auswertung_dialog.h"
 #include "screens/hinweis_dialog.h"
 #include "screens/info_dialog.h"
@@ -319,6 +320,12 @@ int main(int argc, char** argv) {
         quorimo::CInfo info;
         info.show();
         Save(info, out.filePath(QStringLiteral("info.png")));
+    }
+    {
+        quorimo::CArbeitsblatt arbeitsblatt;
+        arbeitsblatt.show();
+        arbeitsblatt.SetText(quorimo::CArbeitsblatt::nummer, QStringLiteral("4711"));
+        Save(arbeitsblatt, out.filePath(QStringLiteral("arbeitsblatt.png")));
     }
 
     Uebungsbilder<quorimo::CKuerzen>(out, QStringLiteral("kuerzen"));

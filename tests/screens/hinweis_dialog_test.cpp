@@ -50,11 +50,12 @@ private slots:
         QTest::newRow("whole numbers")
             << 1031
             << QStringLiteral("- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe "
-                              "der 1 im Nenner nicht notwendig (Ausnahme: Kehrbruch)")
+                              "der 1 im Nenner nicht notwendig (außer beim Kehrbruch)")
             << 14 << false;
-        QTest::newRow("F1 and F2") << 1032
-                                   << QStringLiteral("- In einer Übung zeigt F1 die Rechenregel "
-                                                     "zur Aufgabe, F2 das Bild zur Aufgabe")
+        QTest::newRow("F1, F2 and the worksheet")
+            << 1032
+            << QStringLiteral("- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild "
+                              "zur Aufgabe; im Hauptmenü druckt Strg+P ein Arbeitsblatt")
                                    << 14 << false;
     }
     void showsTheHeadingAndFiveHintsInFull() {

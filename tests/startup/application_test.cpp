@@ -327,7 +327,11 @@ private slots:
         QTest::addColumn<QString>("fehler");
         const QString hilfe =
             QStringLiteral("Aufruf: quorimo \\[OPTIONEN\\]\n(.*\n)*  --zoom PROZENT .+\n(.*\n)*"
-                           "  -h, --help .+\n  -v, --version .+\n");
+                           "  -h, --help .+\n  -v, --version .+\n\n"
+                           "Ein Arbeitsblatt als PDF schreiben, ohne Fenster:\n"
+                           "  --worksheet ÜBUNG  die Übung: kuerzen, erweitern, kehrbruch, "
+                           "gleiche-nenner, verschiedene-nenner, bruchteile, textaufgaben, "
+                           "gemischt\n(.*\n)*");
         const QString version = QRegularExpression::escape(
             QStringLiteral("Quorimo %1\n")
                 .arg(QString::fromUtf8(quorimo::version.data(),
@@ -365,6 +369,36 @@ private slots:
         zeile("an argument", {"aufgaben.txt"}, false, 2, {},
               Falsch(QStringLiteral("unerwartetes Argument „aufgaben.txt“.")));
         zeile("a good zoom, no display", {"--zoom", "150"}, false, 1, {}, keinBildschirm);
+        const QString uebungen = QStringLiteral("kuerzen, erweitern, kehrbruch, gleiche-nenner, "
+                                                "verschiedene-nenner, bruchteile, textaufgaben, "
+                                                "gemischt");
+        zeile("a worksheet of no such exercise", {"--worksheet", "bruch", "--output", "a.pdf"},
+              false, 2, {},
+              Falsch(QStringLiteral("--worksheet braucht eine dieser Übungen: %1; nicht „bruch“.")
+                         .arg(uebungen)));
+        zeile("a worksheet without its exercise", {"--output", "a.pdf", "--worksheet"}, false, 2,
+              {},
+              Falsch(QStringLiteral("--worksheet braucht eine dieser Übungen: %1; nicht „“.")
+                         .arg(uebungen)));
+        zeile("a worksheet of 0 tasks", {"--worksheet", "kuerzen", "--tasks", "0"}, false, 2, {},
+              Falsch(QStringLiteral("--tasks braucht eine ganze Zahl von 1 bis 30, nicht „0“.")));
+        zeile("a worksheet of 31 tasks", {"--worksheet=kuerzen", "--tasks=31"}, false, 2, {},
+              Falsch(QStringLiteral("--tasks braucht eine ganze Zahl von 1 bis 30, nicht „31“.")));
+        zeile("a sheet number that is none", {"--worksheet", "kuerzen", "--sheet", "12a"}, false, 2,
+              {},
+              Falsch(QStringLiteral("--sheet braucht eine Nummer von 1 bis 999999, nicht „12a“.")));
+        zeile("a sheet number too large", {"--worksheet", "kuerzen", "--sheet", "1000000"}, false,
+              2, {},
+              Falsch(QStringLiteral(
+                  "--sheet braucht eine Nummer von 1 bis 999999, nicht „1000000“.")));
+        zeile("a worksheet without a file", {"--worksheet", "kuerzen"}, false, 2, {},
+              Falsch(QStringLiteral("--worksheet braucht --output DATEI.pdf.")));
+        zeile("an empty file name", {"--worksheet", "kuerzen", "--output="}, false, 2, {},
+              Falsch(QStringLiteral("--output braucht den Namen einer Datei.")));
+        zeile("the sheet's options without a sheet", {"--tasks", "8"}, false, 2, {},
+              Falsch(QStringLiteral("--tasks gilt nur mit --worksheet.")));
+        zeile("no key without a sheet", {"--no-key"}, false, 2, {},
+              Falsch(QStringLiteral("--no-key gilt nur mit --worksheet.")));
         zeile("nothing", {}, true, laeuft, {}, {});
         zeile("--zoom 150", {"--zoom", "150"}, true, laeuft, {}, {});
         zeile("--zoom=300", {"--zoom=300"}, true, laeuft, {}, {});
@@ -410,6 +444,63 @@ private slots:
                      .hasMatch(),
                  qPrintable(gedruckt));
         QCOMPARE(QString::fromUtf8(quorimo.readAllStandardError()), fehler);
+    }
+
+    // A worksheet written without a window or a display: the number printed,
+    // the same number the same pages, a random one when none is given; a
+    // file that cannot be written is said, with 1, and nothing is left.
+    void worksheetWithoutAWindow() {
+        QTemporaryDir ordner;
+        QProcessEnvironment environment = QuietEnvironment(ordner.path());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        // What it said, and its exit status after a '#'.
+        const auto schreiben = [&](QStringList argumente, int status, const QString& pfad) {
+            QProcess quorimo;
+            quorimo.setProcessEnvironment(environment);
+            quorimo.start(ProgramPath(), argumente << QStringLiteral("--output") << pfad);
+            quorimo.waitForFinished(30000);
+            const QString gesagt =
+                QString::fromUtf8(quorimo.readAllStandardOutput() + quorimo.readAllStandardError());
+            return quorimo.exitCode() == status
+                       ? gesagt
+                       : gesagt + QStringLiteral("#%1").arg(quorimo.exitCode());
+        };
+        const auto text = [](const QString& pfad) {
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
+            pdftotext.waitForFinished();
+            return QString::fromUtf8(pdftotext.readAllStandardOutput());
+        };
+        const QString a = ordner.filePath(QStringLiteral("a.pdf"));
+        const QString b = ordner.filePath(QStringLiteral("b.pdf"));
+        const QStringList blatt{QStringLiteral("--worksheet"), QStringLiteral("textaufgaben"),
+                                QStringLiteral("--tasks"),     QStringLiteral("8"),
+                                QStringLiteral("--sheet"),     QStringLiteral("77")};
+        QCOMPARE(schreiben(blatt, 0, a),
+                 QStringLiteral("Arbeitsblatt Nr. 77 geschrieben: %1\n").arg(a));
+        QCOMPARE(schreiben(blatt, 0, b),
+                 QStringLiteral("Arbeitsblatt Nr. 77 geschrieben: %1\n").arg(b));
+        QVERIFY(text(a).contains(QStringLiteral("Arbeitsblatt Nr. 77")));
+        QVERIFY(text(a).contains(QStringLiteral("8.")));
+        QCOMPARE(text(a), text(b));
+
+        const QString zufall = schreiben(
+            {QStringLiteral("--worksheet"), QStringLiteral("kuerzen"), QStringLiteral("--no-key")},
+            0, b);
+        const QRegularExpressionMatch nummer =
+            QRegularExpression(QStringLiteral("^Arbeitsblatt Nr. (\\d+) geschrieben"))
+                .match(zufall);
+        QVERIFY2(nummer.hasMatch(), qPrintable(zufall));
+        QVERIFY(text(b).contains(QStringLiteral("Arbeitsblatt Nr. ") + nummer.captured(1)));
+        QVERIFY(!text(b).contains(QStringLiteral("Lösungen")));
+
+        const QString fehlt = ordner.filePath(QStringLiteral("fehlt/c.pdf"));
+        QVERIFY(schreiben(blatt, 1, fehlt)
+                    .startsWith(
+                        QStringLiteral("Quorimo: %1 konnte nicht geschrieben werden").arg(fehlt)));
+        QVERIFY(!QFile::exists(fehlt));
     }
 
     // The language comes from the environment as the desktop sets it: the
