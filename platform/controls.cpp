@@ -99,6 +99,16 @@ QString SplitCaption(const QString& caption) {
 
 } // namespace
 
+QString AccessibleName(const ControlTemplate& c, const QString& text) {
+    if (!c.accessibleName.empty()) {
+        return translation::Translated(translation::templates, c.accessibleName);
+    }
+    if (c.kind == ControlKind::PictureButton) {
+        return translation::Translated(translation::templates, c.text);
+    }
+    return text;
+}
+
 bool ShowPicture(QPushButton* button, int picture) {
     const QIcon icon = PictureIcon(picture);
     if (icon.isNull()) {
@@ -202,11 +212,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     if (c.id != noId) {
         widget->setObjectName(QString::number(c.id));
     }
-    if (!c.accessibleName.empty()) {
-        widget->setAccessibleName(
-            translation::Translated(translation::templates, c.accessibleName));
-    } else if (!text.isEmpty()) {
-        widget->setAccessibleName(text);
+    if (const QString name = AccessibleName(c, text); !name.isEmpty()) {
+        widget->setAccessibleName(name);
     }
     if (c.styles & style::Hidden) {
         widget->setVisible(false);

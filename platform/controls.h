@@ -19,6 +19,11 @@ namespace platform {
 // The widget for `control`, a child of `parent`.
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent);
 
+// What a screen reader calls `control` while it shows `text`: the role its
+// template names it by (answer fields, displays, the picture buttons'
+// exercises), or else that text, so that the name follows every change of it.
+QString AccessibleName(const ControlTemplate& control, const QString& text);
+
 // Shows picture `picture` on `button` instead of its text; false, and the
 // button left as it was, when there is no such picture.
 bool ShowPicture(QPushButton* button, int picture);

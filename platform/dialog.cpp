@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -271,8 +272,18 @@ void Dialog::SetText(int id, QAnyStringView view) {
         box->setTitle(text);
     }
     if (widget) {
+        // Told only of a change: a screen reader may say the name again.
+        const QString name = AccessibleName(TemplateOf(id), text);
+        if (widget->accessibleName() != name) {
+            widget->setAccessibleName(name);
+        }
         FitText(widget);
     }
+}
+
+const ControlTemplate& Dialog::TemplateOf(int id) const {
+    return *std::find_if(tmpl_.controls.begin(), tmpl_.controls.end(),
+                         [id](const ControlTemplate& c) { return c.id == id; });
 }
 
 void Dialog::FitText(QWidget* widget) {

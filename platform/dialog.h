@@ -78,7 +78,9 @@ public:
     // Pixels in the template's client area, which scrolls on a small screen.
     QRect ControlRect(int id) const;
 
-    // Texts are data: shown as they stand, never interpreted as markup or format.
+    // Texts are data: shown as they stand, never interpreted as markup or
+    // format. A screen reader's name for the control follows the text
+    // (AccessibleName in controls.h).
     void SetText(int id, QAnyStringView text);
     QString Text(int id) const;
     // At most limit - 1 characters, as a buffer of `limit` with its terminator
@@ -175,7 +177,8 @@ private:
     // Runs a dialog of this one (help, picture) and comes back as it was.
     void Aside(void (Dialog::*open)());
     void BackFromHelp();
-    QWidget* Find(int id) const; // reports an unknown number
+    QWidget* Find(int id) const;                     // reports an unknown number
+    const ControlTemplate& TemplateOf(int id) const; // of a control that Find found
     void FitText(QWidget* widget);
     void FitToScreen();
 

@@ -96,7 +96,7 @@ bool InputGuard::eventFilter(QObject* receiver, QEvent* event) {
         if (mouse->timestamp() != 0) {
             lastInput_ = mouse->timestamp();
         }
-        if (!ignored && event->type() == QEvent::MouseButtonPress && IsOpened(target->window())) {
+        if (!ignored && event->type() != QEvent::MouseButtonRelease && IsOpened(target->window())) {
             opened_.touched = true;
         }
         return ignored;
@@ -153,22 +153,28 @@ bool InputGuard::KeyIsCarriedOver(QWidget* target, const QKeyEvent* event) {
 }
 
 bool InputGuard::ClickIsCarriedOver(QWidget* target, const QMouseEvent* event) {
-    QWidget* window = target->window();
-    if (event->type() != QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonRelease) {
         return ignoringClick_;
     }
+    QWidget* window = target->window();
+    const QPoint position = event->globalPosition().toPoint();
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
     // Menus open under the pointer and are meant to be clicked at once.
     const bool popup = window->windowType() == Qt::Popup;
-    const QPoint position = event->globalPosition().toPoint();
-    const bool secondOfDouble = !popup && lastPress_ && lastPress_->button == event->button() &&
-                                lastPress_->window != window &&
-                                WithinInterval(lastPress_->timestamp, event->timestamp()) &&
-                                Near(lastPress_->position, position);
-    ignoringClick_ = secondOfDouble;
-    if (!secondOfDouble) {
-        lastPress_ = Press{window, event->button(), event->timestamp(), position};
+    // Qt sends a double click only right after a press of the same button
+    // at the same place, whether or not that press reached a widget.
+    const bool continues =
+        !popup && gesture_ && gesture_->button == event->button() &&
+        (doubleClick || (WithinInterval(gesture_->timestamp, event->timestamp()) &&
+                         Near(gesture_->position, position)));
+    if (continues) {
+        gesture_->timestamp = event->timestamp();
+        gesture_->position = position;
+    } else {
+        gesture_ = Gesture{window, event->button(), event->timestamp(), position};
     }
-    return secondOfDouble;
+    ignoringClick_ = continues && gesture_->window != window;
+    return ignoringClick_;
 }
 
 void Grace::Activated() {

@@ -8,10 +8,13 @@
 // - A key pressed while another window was active does nothing here, neither
 //   its repeats nor its release: the Return or Space that opened a dialog, or
 //   closed one, does not press a button in the next.
-// - The second click of a double click that lands in another window than the
-//   first (the dialog the first click opened) does nothing there. It is one
-//   only where Qt would take it for one: the same button, within the
-//   double-click interval and distance of the first press. A quick click
+// - Presses of one button at one place, each within the double-click interval
+//   and distance of the one before, are one gesture, however many there are:
+//   only its first press acts in another window than the one it began in (the
+//   dialog its first click opened, or the window under a closed one). Qt hands
+//   a widget the second press of a double click as a double-click event alone,
+//   also where it dropped the press before it (a press on a window blocked by
+//   the new dialog): that is a press of the gesture too. A quick click
 //   elsewhere acts.
 // - Return, Enter or Space pressed again within the double-click interval of a
 //   window's opening, before anything was typed or clicked in it, does nothing
@@ -73,14 +76,15 @@ private:
     // itself was ignored.
     std::map<int, QPointer<QWidget>> pressedIn_;
     std::map<int, quint64> releasedAt_; // the window system's time of each key's last release
-    struct Press {
-        QPointer<QWidget> window;
+    // The presses of one gesture so far.
+    struct Gesture {
+        QPointer<QWidget> window; // where its first press landed
         Qt::MouseButton button = Qt::NoButton;
-        quint64 timestamp = 0;
-        QPoint position; // global
+        quint64 timestamp = 0; // of its last press
+        QPoint position;       // of its last press, global
     };
-    std::optional<Press> lastPress_;
-    bool ignoringClick_ = false; // the press was ignored: so are its double click and release
+    std::optional<Gesture> gesture_;
+    bool ignoringClick_ = false; // the press was ignored: so is its release
 
     // The window system's time of the last key or click; a window opened now
     // was opened by it.

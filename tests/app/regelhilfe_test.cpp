@@ -224,7 +224,8 @@ private slots:
     }
 
     // The page's button says where it leads: from an exercise back to the
-    // task, from the rules menu back to the rules. It leads there too.
+    // task, from the rules menu back to the rules, on the screen and to a
+    // screen reader. It leads there too.
     void theButtonBackSaysWhereItLeads_data() {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("zurAufgabe");
@@ -244,26 +245,32 @@ private slots:
         CHauptmenue menue;
         QVERIFY(testhilfen::MenueStarten(menue, QStringLiteral("Eva")));
         QString ausDenRegeln;
+        QString ausDenRegelnGesagt;
         bool zurueckInDenRegeln = false;
         QVERIFY(testhilfen::Oeffnen<CRegeln>(menue, 1004, [&](CRegeln& regeln) {
             QVERIFY(testhilfen::Oeffnen<CRegeln_Detail>(
-                regeln, seitenknopf.at(4), [&ausDenRegeln](CRegeln_Detail& detail) {
+                regeln, seitenknopf.at(4), [&](CRegeln_Detail& detail) {
                     ausDenRegeln = detail.Text(CRegeln_Detail::zurueck);
+                    ausDenRegelnGesagt =
+                        testhilfen::Gesagt(detail.Control(CRegeln_Detail::zurueck));
                     QTest::mouseClick(detail.Control(CRegeln_Detail::zurueck), Qt::LeftButton);
                 }));
             zurueckInDenRegeln = QApplication::activeModalWidget() == &regeln;
             QTest::keyClick(&regeln, Qt::Key_Escape);
         }));
         QCOMPARE(ausDenRegeln, zuDenRegeln);
+        QCOMPARE(ausDenRegelnGesagt, zuDenRegeln);
         QVERIFY(zurueckInDenRegeln);
 
         QString ausDerAufgabe;
+        QString ausDerAufgabeGesagt;
         bool zurueckInDerAufgabe = false;
         QVERIFY(InUebung(menue, 1005, [&](CUebung& dialog) {
-            const testsupport::OnNextModal seite([&ausDerAufgabe](QWidget* modal) {
+            const testsupport::OnNextModal seite([&](QWidget* modal) {
                 auto* detail = qobject_cast<CRegeln_Detail*>(modal);
                 QVERIFY(detail);
                 ausDerAufgabe = detail->Text(CRegeln_Detail::zurueck);
+                ausDerAufgabeGesagt = testhilfen::Gesagt(detail->Control(CRegeln_Detail::zurueck));
                 QTest::mouseClick(detail->Control(CRegeln_Detail::zurueck), Qt::LeftButton);
             });
             F1(dialog);
@@ -272,6 +279,7 @@ private slots:
             QTest::keyClick(&dialog, Qt::Key_Escape);
         }));
         QCOMPARE(ausDerAufgabe, zurAufgabe);
+        QCOMPARE(ausDerAufgabeGesagt, zurAufgabe);
         QVERIFY(zurueckInDerAufgabe);
     }
 

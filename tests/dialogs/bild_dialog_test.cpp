@@ -69,6 +69,7 @@ struct Gezeigt {
     bool offen = false;
     QString titel;
     QString knopf;
+    QStringList andersGesagt; // buttons that a screen reader names otherwise than they read
     bool knopfHatFokus = false;
     QString vorgelesen; // the button's description
     std::string worte;  // the picture in words, as drawn
@@ -81,6 +82,11 @@ Gezeigt Erfassen(CBild& fenster) {
     g.offen = fenster.isVisible();
     g.titel = fenster.windowTitle();
     g.knopf = fenster.Text(CBild::zurueck);
+    for (QPushButton* knopf : fenster.findChildren<QPushButton*>()) {
+        if (testhilfen::Gesagt(knopf) != knopf->text()) {
+            g.andersGesagt << knopf->text() + QStringLiteral(": ") + testhilfen::Gesagt(knopf);
+        }
+    }
     g.knopfHatFokus = fenster.HasFocus(CBild::zurueck);
     g.vorgelesen = fenster.Control(CBild::zurueck)->accessibleDescription();
     const auto* zeichnung = qobject_cast<platform::PaintedView*>(fenster.Control(CBild::zeichnung));
@@ -177,6 +183,7 @@ private slots:
                 QCOMPARE(eintrag, QStringLiteral("Picture for this question\tF2"));
                 QCOMPARE(g.titel, QStringLiteral("Picture for this question"));
                 QCOMPARE(g.knopf, QStringLiteral("Back to the question"));
+                QCOMPARE(g.andersGesagt, QStringList{});
                 const QString worte = QString::fromStdString(g.worte);
                 QVERIFY(!worte.isEmpty());
                 for (const QString& wort : deutsch) {
@@ -227,6 +234,7 @@ private slots:
         QVERIFY(gezeigt.offen);
         QCOMPARE(gezeigt.titel, QStringLiteral("Bild zur Aufgabe"));
         QCOMPARE(gezeigt.knopf, QStringLiteral("Zurück zur Aufgabe"));
+        QCOMPARE(gezeigt.andersGesagt, QStringList{});
         QVERIFY(gezeigt.knopfHatFokus);
         QVERIFY(gezeigt.ganzZuSehen);
         QCOMPARE(gezeigt.loesung, erstFalsch);

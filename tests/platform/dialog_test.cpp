@@ -11,6 +11,7 @@
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -733,6 +734,64 @@ private slots:
         QCOMPARE(probe.Control(1018)->accessibleName(), QStringLiteral("Berechnen"));
         QCOMPARE(probe.Control(1016)->accessibleName(), QStringLiteral("Zähler"));
         QCOMPARE(probe.Control(1051)->toolTip(), QStringLiteral("Kürzen"));
+    }
+
+    // What a screen reader says for a control follows its text, also a text
+    // set after the control was made (the rule page's button from a task),
+    // unless the name says what the control is for: an answer field, a
+    // picture button.
+    void anAccessibleNameFollowsTheTextUnlessItNamesARole_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("push button") << 2 << "Zurück zu den Rechenregeln"
+                                     << "Zurück zur Aufgabe"
+                                     << "Zurück zur Aufgabe";
+        QTest::newRow("button on two lines") << 3 << "Zurück zum Hauptmenü"
+                                             << "Zurück zur Übersicht"
+                                             << "Zurück zur Übersicht";
+        QTest::newRow("label") << 4 << "Aufgabe"
+                               << "Lösung"
+                               << "Lösung";
+        QTest::newRow("group box") << 5 << "Summe"
+                                   << "Differenz"
+                                   << "Differenz";
+        QTest::newRow("display without a role") << 6 << ""
+                                                << "Willkommen!"
+                                                << "Willkommen!";
+        QTest::newRow("emptied") << 2 << "Zurück zu den Rechenregeln"
+                                 << ""
+                                 << "";
+        QTest::newRow("answer field") << 7 << "Zähler"
+                                      << "12"
+                                      << "Zähler";
+        QTest::newRow("picture button") << 8 << "Kürzen"
+                                        << "Erweitern"
+                                        << "Kürzen";
+    }
+    void anAccessibleNameFollowsTheTextUnlessItNamesARole() {
+        QFETCH(int, id);
+        QFETCH(QString, vorher);
+        QFETCH(QString, text);
+        QFETCH(QString, nachher);
+        static constexpr std::array controls{
+            ControlTemplate{2, K::PushButton, "Zurück zu den Rechenregeln", 5, 5, 100, 14, TabStop},
+            ControlTemplate{3, K::PushButton, "Zurück zum Hauptmenü", 5, 25, 50, 24, Multiline},
+            ControlTemplate{4, K::Label, "Aufgabe", 5, 55, 100, 8},
+            ControlTemplate{5, K::GroupBox, "Summe", 110, 5, 100, 40},
+            ControlTemplate{6, K::Edit, "", 110, 50, 90, 14, ReadOnly},
+            ControlTemplate{7, K::Edit, "", 110, 70, 40, 14, Digits | TabStop, 0, "Zähler"},
+            ControlTemplate{8, K::PictureButton, "Kürzen", 160, 90, 44, 38, None, 135},
+        };
+        Dialog dialog(DialogTemplate{906, "Namen", 220, 140, window::None, controls});
+        dialog.show();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(dialog.Control(id));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), vorher);
+        dialog.SetText(id, text);
+        QCOMPARE(dialog.Text(id), text);
+        QCOMPARE(a->text(QAccessible::Name), nachher);
     }
 
     void groupBoxesStayBehindWhatTheyFrame() {

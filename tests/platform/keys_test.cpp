@@ -420,6 +420,103 @@ private slots:
         QCOMPARE(ErgebnisseVon(menue)[Uebungsart::Kuerzen], (Punktestand{0, 1, 1}));
     }
 
+    // An impatient child clicks a picture button one to four times, each
+    // press 60 ms after the one before, or nearly the double-click interval
+    // (then the third is no longer within it of the first). The first click
+    // opens the exercise, the other presses land on whatever it put under
+    // the pointer and do nothing there. The widgets get the presses as Qt
+    // hands them over: the second of each pair as a double click alone.
+    // "late": the exercise showed only after the second press, which found
+    // the menu blocked and was dropped; the third is then Qt's double click.
+    void aRunOfClicksOnAMenuButtonOpensItsExerciseOnceAndActsNowhereElse_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<int>("klicks");
+        QTest::addColumn<int>("unten");
+        QTest::addColumn<bool>("langsam");
+        QTest::addColumn<bool>("spaet");
+        struct Tempo {
+            const char* name;
+            bool langsam;
+            bool spaet;
+            int abKlicks;
+        };
+        const Tempo tempi[] = {
+            {"quick", false, false, 1}, {"slow", true, false, 2}, {"late", true, true, 3}};
+        for (const Uebungsknopf& u : uebungen) {
+            for (int klicks = 1; klicks <= 4; ++klicks) {
+                for (const int unten : {uebung::berechnen, platform::idCancel}) {
+                    for (const Tempo& tempo : tempi) {
+                        if (klicks < tempo.abKlicks) {
+                            continue;
+                        }
+                        const std::string name =
+                            std::string(u.name) + ", " + std::to_string(klicks) + " clicks, " +
+                            tempo.name + (unten == platform::idCancel ? ", Zurück" : ", Berechnen");
+                        QTest::newRow(name.c_str())
+                            << u.knopf << klicks << unten << tempo.langsam << tempo.spaet;
+                    }
+                }
+            }
+        }
+    }
+    void aRunOfClicksOnAMenuButtonOpensItsExerciseOnceAndActsNowhereElse() {
+        QFETCH(int, knopf);
+        QFETCH(int, klicks);
+        QFETCH(int, unten);
+        QFETCH(bool, langsam);
+        QFETCH(bool, spaet);
+        CHauptmenue menue;
+        const int intervall = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const quint64 abstand = langsam ? quint64(intervall) * 3 / 4 : 60;
+        QVERIFY(!langsam || 2 * abstand >= quint64(intervall)); // the third out of the first's
+        const quint64 t = FreshTime();
+        int geoeffnet = 0;
+        bool offen = false;
+        Punktestand danach{-1, -1, -1};
+        Punktestand spaeter{-1, -1, -1};
+        QVERIFY(Lauf(menue, [&] {
+            const QPointF zeiger = Centre(menue.Control(knopf));
+            // Qt makes a press a double click unless there was none before it
+            // or that one was a double click that reached a widget.
+            bool vergessen = true;
+            const auto drueckenAuf = [&](QWidget* ziel, int i) {
+                const bool doppelt = !vergessen;
+                const bool zugestellt = !(spaet && i == 1);
+                vergessen = doppelt && zugestellt;
+                if (!zugestellt) {
+                    return;
+                }
+                const quint64 wann = t + static_cast<quint64>(i) * abstand;
+                MouseEventAt(ziel, doppelt ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress,
+                             wann, zeiger);
+                MouseEventAt(ziel, QEvent::MouseButtonRelease, wann + 10, zeiger);
+            };
+            const testsupport::OnNextModal uebung([&](QWidget* modal) {
+                auto* dialog = qobject_cast<CUebung*>(modal);
+                QVERIFY(dialog);
+                ++geoeffnet;
+                for (int i = 1; i < klicks; ++i) {
+                    drueckenAuf(dialog->Control(unten), i);
+                }
+                offen = dialog->isVisible();
+                danach = dialog->punkte;
+                // A click of its own, after the interval, counts.
+                QWidget* berechnen = dialog->Control(uebung::berechnen);
+                const quint64 nachher = t + static_cast<quint64>(klicks) * abstand + intervall;
+                MouseEvent(berechnen, QEvent::MouseButtonPress, nachher);
+                MouseEvent(berechnen, QEvent::MouseButtonRelease, nachher + 10);
+                spaeter = dialog->punkte;
+                Stroke(Qt::Key_Escape);
+            });
+            drueckenAuf(menue.Control(knopf), 0);
+            QVERIFY(uebung.ran());
+        }));
+        QCOMPARE(geoeffnet, 1);
+        QVERIFY2(offen, "a later press of the run closed the exercise");
+        QCOMPARE(danach, Punktestand{});
+        QCOMPARE(spaeter.gesamt, 1.0);
+    }
+
     // A quick hand clicks the next thing the moment a window opens. Where
     // the second press lands elsewhere than the first, it is a click of its
     // own and acts; at the same place it is the second half of a double click.

@@ -1,5 +1,6 @@
 // What the tests of the information screens share: the main menu started as a
-// pupil starts it, a button that opens a modal dialog, and looks on grabbed images.
+// pupil starts it, a button that opens a modal dialog, what a screen reader
+// calls a control, and looks on grabbed images.
 #pragma once
 
 #include "app/hauptmenue_dialog.h"
@@ -8,6 +9,7 @@
 
 #include "../support/modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -48,6 +50,13 @@ bool Oeffnen(platform::Dialog& dialog, int knopf, std::function<void(D&)> block)
     });
     QTest::mouseClick(dialog.Control(knopf), Qt::LeftButton);
     return offen.ran() && passt;
+}
+
+// What a screen reader calls the control: the name Qt's accessibility
+// interface hands on to the accessibility bus.
+inline QString Gesagt(QWidget* control) {
+    const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+    return a ? a->text(QAccessible::Name) : QString();
 }
 
 // Pixels of exactly this colour; text strokes cover whole pixels in it.
