@@ -4,7 +4,8 @@
 # either, the desktop entry and the AppStream data validate, the package holds
 # exactly the expected files and the dependencies dpkg-shlibdeps found, the
 # changelog is the release's, its stripped program holds no build path and no
-# RUNPATH, is hardened on every line of hardening-check, starts offscreen,
+# RUNPATH, is hardened (hardening-check, and the compiler's flags recorded in
+# the debug information), starts offscreen,
 # links no printing and finds the print module where the package puts it, and
 # debian/rules takes the versions Debian gives a release and refuses another
 # release. Root is needed only to install missing tools. (debian/tests checks
@@ -14,7 +15,7 @@ set -euo pipefail
 start=$SECONDS
 # shellcheck source=SCRIPTDIR/../build.sh
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build.sh"
-installiere_fehlende dpkg-dev devscripts file desktop-file-utils appstream groff-base lintian
+installiere_fehlende dpkg-dev devscripts binutils file desktop-file-utils appstream groff-base lintian
 
 "$root/build.sh" package
 
@@ -180,12 +181,30 @@ kein_runpath() {
 }
 
 gehaertet() {
-    # Every line yes: PIE, stack protector, fortify, relro, immediate binding,
-    # stack clash protection and control-flow protection.
-    local ausgabe
-    ausgabe="$(hardening-check "$baum/usr/bin/quorimo" "$baum$modul" 2>&1)" ||
+    # hardening-check: PIE, stack protector, fortify, relro, immediate binding,
+    # stack clash protection (unknown where no function's frame is large
+    # enough to need probes). Its control-flow line looks for the IBT and
+    # SHSTK note, which the linker writes only when every object has it, and
+    # Debian 12's C start files (Scrt1.o, crti.o, crtn.o) have not; so the
+    # compiler's command line that the debug information records shows both
+    # flags on every file instead, on amd64 with endbr64 at the functions.
+    local ausgabe produzenten flag flags=(-fstack-clash-protection)
+    ausgabe="$(hardening-check --nocfprotection "$baum/usr/bin/quorimo" "$baum$modul" 2>&1)" ||
         { echo "$ausgabe"; return 1; }
-    if grep -E ': (no|unknown)' <<<"$ausgabe"; then
+    [ "$architektur" = amd64 ] && flags+=(-fcf-protection)
+    dpkg-deb -x "$root/build-package/quorimo-dbgsym_${version}_${architektur}.deb" "$arbeit/dbgsym"
+    produzenten="$(find "$arbeit/dbgsym" -name '*.debug' -exec readelf -z -p .debug_str {} + 2>/dev/null |
+        grep -o 'GNU C++.*')"
+    [ -n "$produzenten" ] || { echo "no compiler command line in the debug information"; return 1; }
+    for flag in "${flags[@]}"; do
+        if grep -v -e "$flag" <<<"$produzenten"; then
+            echo "compiled without $flag"
+            return 1
+        fi
+    done
+    if [ "$architektur" = amd64 ] &&
+        [ "$(objdump -d "$baum/usr/bin/quorimo" | grep -c endbr64)" -eq 0 ]; then
+        echo "no endbr64 in the program"
         return 1
     fi
 }
