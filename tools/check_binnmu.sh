@@ -36,5 +36,5 @@ deb="$arbeit/quorimo_${binnmu}_${architektur}.deb"
 
 als_root=()
 [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-"${als_root[@]}" autopkgtest "$arbeit"/*_"${architektur}".deb --built-tree "$quelle" -- null
+"${als_root[@]}" autopkgtest -B "$arbeit"/*_"${architektur}".deb "$quelle" -- null
 echo "binNMU: $binnmu built, passed its core tests and debian/tests ($((SECONDS - start)) s)."

@@ -3,9 +3,6 @@
 # `./build.sh package` made (build-package/quorimo_<version>.dsc), in another
 # folder, with another umask and time zone, and compares the .deb files byte
 # for byte with the first build's. Builds the first one when there is none.
-# The second build is without the tests (the nocheck profile and
-# DEB_BUILD_OPTIONS=nocheck, GoogleTest hidden from CMake): the program builds
-# without any test library, and the tests change nothing in the packages.
 # (--no-check: the source package is our own, just built, and unsigned.)
 set -euo pipefail
 
@@ -25,13 +22,8 @@ zweite="$arbeit/anderswo"
 mkdir "$zweite"
 dpkg-source --no-check -x "$erste/quorimo_${version}.dsc" "$zweite/quorimo-$version" >/dev/null
 (cd "$zweite/quorimo-$version" && umask 0002 && TZ=Pacific/Kiritimati \
-    DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }nocheck" \
-    dpkg-buildpackage -us -uc -b -Pnocheck -J"$(nproc)" >"$arbeit/build.log" 2>&1) ||
+    dpkg-buildpackage -us -uc -b -J"$(nproc)" >"$arbeit/build.log" 2>&1) ||
     { tail -n 40 "$arbeit/build.log"; exit 1; }
-if grep -E 'tests passed|core_tests' "$arbeit/build.log"; then
-    echo "the build without the tests built or ran some"
-    exit 1
-fi
 
 gleich=1
 for deb in "$erste"/*_"${architektur}".deb; do
