@@ -8,12 +8,16 @@ include(GNUInstallDirs)
 set(QUORIMO_APP_ID org.example.quorimo)
 set(QUORIMO_ICON_EDGES 16 24 32 48 64 128 256)
 
-# The release date in the AppStream data and the man pages: SOURCE_DATE_EPOCH's
-# when it is set (dpkg-buildpackage sets debian/changelog's), else the day of
-# configuring; -DQUORIMO_RELEASE_DATE=YYYY-MM-DD overrides both.
-if(NOT QUORIMO_RELEASE_DATE)
-    string(TIMESTAMP QUORIMO_RELEASE_DATE "%Y-%m-%d" UTC)
+# The release date in the AppStream data and the man pages: the date of this
+# version's release entry in the AppStream data, where each release keeps its
+# own, so that a rebuild of the same release (a binNMU) does not change it.
+file(READ resources/${QUORIMO_APP_ID}.metainfo.xml.in metainfo)
+string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
+if(NOT metainfo MATCHES "<release version=\"${version_pattern}\" date=\"([0-9]+-[0-9]+-[0-9]+)\"")
+    message(FATAL_ERROR "resources/${QUORIMO_APP_ID}.metainfo.xml.in has no release entry "
+                        "with a date for version ${PROJECT_VERSION}")
 endif()
+set(QUORIMO_RELEASE_DATE ${CMAKE_MATCH_1})
 
 set(packaging ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 # QUORIMO_HOMEPAGE is set with the About box's links in screens/.
@@ -64,16 +68,16 @@ foreach(edge IN LISTS QUORIMO_ICON_EDGES)
 endforeach()
 add_custom_command(OUTPUT ${icon_pngs}
     COMMAND icon_png ${icon_svg} ${packaging}/icons ${QUORIMO_APP_ID} ${QUORIMO_ICON_EDGES}
-    DEPENDS icon_png ${icon_svg}
+    DEPENDS $<TARGET_FILE:icon_png> ${icon_svg}
     COMMENT "Rendering the program icon at ${QUORIMO_ICON_EDGES}"
     VERBATIM)
 add_custom_target(quorimo_packaging ALL DEPENDS ${icon_pngs} ${man_pages} ${changelog}.gz)
 add_dependencies(quorimo_packaging quorimo_pictures) # the outlined SVG is made in platform/
 
 install(TARGETS quorimo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The print module, where the program looks for it relative to itself
-# (document/CMakeLists.txt): <libdir>/quorimo, on Debian with the
-# architecture's folder (lib/x86_64-linux-gnu/quorimo).
+# The print module, where the program looks for it (document/CMakeLists.txt):
+# <libdir>/quorimo, on Debian with the architecture's folder
+# (lib/x86_64-linux-gnu/quorimo).
 install(TARGETS quorimo_print LIBRARY DESTINATION ${QUORIMO_PRINT_MODULE_DIR})
 # A stripped install (`cmake --install --strip`) also drops the compiler's
 # version note, as dh_strip does for the package; strip alone keeps it.

@@ -6,7 +6,6 @@
 
 #include <QBrush>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QLibrary>
@@ -186,23 +185,17 @@ QString PrintModulePath() {
     if (!ModulePathOverride().isEmpty()) {
         return ModulePathOverride();
     }
-    // Installed: where the package puts it, relative to the program, so that
-    // any prefix works.
-    const QString program = QCoreApplication::applicationDirPath();
-    const QString installed = QDir::cleanPath(
-        program + QStringLiteral("/" QUORIMO_PRINT_MODULE_FROM_PROGRAM "/" QUORIMO_PRINT_MODULE));
-    if (QFileInfo::exists(installed)) {
-        return installed;
-    }
 #ifdef QUORIMO_BUILD_DIR
-    // Built, not installed: the module lies in the build folder. A package's
-    // build leaves this out, so that no build path is compiled in.
+    // Built, not installed: the module lies in the build folder, even where a
+    // package is installed too. A package's build leaves this out, so that no
+    // build path is compiled in.
     const QString build = QFileInfo(QStringLiteral(QUORIMO_BUILD_DIR)).canonicalFilePath();
-    if (Inside(QFileInfo(program).canonicalFilePath(), build)) {
+    if (Inside(QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath(), build)) {
         return build + QStringLiteral("/" QUORIMO_PRINT_MODULE);
     }
 #endif
-    return installed;
+    // Installed: where the package puts it.
+    return QStringLiteral(QUORIMO_PRINT_MODULE_INSTALLED);
 }
 
 QString SetPrintModulePath(const QString& path) {

@@ -3,16 +3,19 @@
 # installing them: lintian finds no error or warning and no pedantic tag in
 # either, the desktop entry and the AppStream data validate, the package holds
 # exactly the expected files and the dependencies dpkg-shlibdeps found, the
-# changelog is the release's, its stripped program holds no build path, starts
-# offscreen, links no printing and finds the print module where the package
-# puts it. Root is needed only to install missing tools. (debian/tests checks
+# changelog is the release's, its stripped program holds no build path and no
+# RUNPATH, is hardened (hardening-check, and the compiler's flags recorded in
+# the debug information), starts offscreen,
+# links no printing and finds the print module where the package puts it, and
+# debian/rules takes the versions Debian gives a release and refuses another
+# release. Root is needed only to install missing tools. (debian/tests checks
 # the installed package.)
 set -euo pipefail
 
 start=$SECONDS
 # shellcheck source=SCRIPTDIR/../build.sh
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build.sh"
-installiere_fehlende dpkg-dev file desktop-file-utils appstream groff-base lintian
+installiere_fehlende dpkg-dev devscripts binutils file desktop-file-utils appstream groff-base lintian
 
 "$root/build.sh" package
 
@@ -151,8 +154,8 @@ gestrippt() {
 drucken_beim_ersten_mal() {
     # The program's start loads neither Qt Print Support nor CUPS: only the
     # module links them, and the program looks for it where the package puts
-    # it, relative to itself (the path is compiled in as UTF-16).
-    local programm modul_braucht relativ
+    # it (the path is compiled in as UTF-16).
+    local programm modul_braucht
     programm="$(readelf -d "$baum/usr/bin/quorimo" | grep NEEDED)"
     grep -q libQt6Widgets <<<"$programm" || { echo "readelf: no NEEDED entries"; return 1; }
     if grep -E 'libQt6PrintSupport|libcups' <<<"$programm"; then
@@ -162,9 +165,73 @@ drucken_beim_ersten_mal() {
     modul_braucht="$(readelf -d "$baum$modul" | grep NEEDED)"
     grep -q libQt6PrintSupport <<<"$modul_braucht" ||
         { echo "the module does not link Qt Print Support: $modul_braucht"; return 1; }
-    relativ="$(realpath -m --relative-to=/usr/bin "$(dirname "$modul")")"
-    strings -a -el "$baum/usr/bin/quorimo" | grep -qxF "/$relativ/$(basename "$modul")" ||
-        { echo "the program does not look for the module in $relativ"; return 1; }
+    strings -a -el "$baum/usr/bin/quorimo" | grep -qxF "$modul" ||
+        { echo "the program does not look for the module at $modul"; return 1; }
+}
+
+kein_runpath() {
+    # No library search path of its own: the program and the module find Qt
+    # where the system's libraries are, and the module is found by its path.
+    local datei pfade
+    for datei in /usr/bin/quorimo "$modul"; do
+        pfade="$(readelf -d "$baum$datei" | grep -E 'RUNPATH|RPATH')" || continue
+        echo "$datei: $pfade"
+        return 1
+    done
+}
+
+gehaertet() {
+    # hardening-check: PIE, stack protector, fortify, relro, immediate binding,
+    # stack clash protection (unknown where no function's frame is large
+    # enough to need probes). Its control-flow line looks for the IBT and
+    # SHSTK note, which the linker writes only when every object has it, and
+    # Debian 12's C start files (Scrt1.o, crti.o, crtn.o) have not; so the
+    # compiler's command line that the debug information records shows both
+    # flags on every file instead, on amd64 with endbr64 at the functions.
+    local ausgabe produzenten flag flags=(-fstack-clash-protection)
+    ausgabe="$(hardening-check --nocfprotection "$baum/usr/bin/quorimo" "$baum$modul" 2>&1)" ||
+        { echo "$ausgabe"; return 1; }
+    [ "$architektur" = amd64 ] && flags+=(-fcf-protection)
+    dpkg-deb -x "$root/build-package/quorimo-dbgsym_${version}_${architektur}.deb" "$arbeit/dbgsym"
+    produzenten="$(find "$arbeit/dbgsym" -name '*.debug' -exec readelf -z -p .debug_str {} + 2>/dev/null |
+        grep -o 'GNU C++.*')"
+    [ -n "$produzenten" ] || { echo "no compiler command line in the debug information"; return 1; }
+    for flag in "${flags[@]}"; do
+        if grep -v -e "$flag" <<<"$produzenten"; then
+            echo "compiled without $flag"
+            return 1
+        fi
+    done
+    if [ "$architektur" = amd64 ] &&
+        [ "$(objdump -d "$baum/usr/bin/quorimo" | grep -c endbr64)" -eq 0 ]; then
+        echo "no endbr64 in the program"
+        return 1
+    fi
+}
+
+versionen() {
+    # debian/rules compares the release only: a binNMU, an NMU, a stable
+    # update, a backport, a derivative's version, an epoch or a revision of
+    # release 1.1 builds; another release stops the build.
+    local cache="$arbeit/cmake" fall erwartet debian status
+    mkdir -p "$cache"
+    echo "CMAKE_PROJECT_VERSION:STATIC=1.1" >"$cache/CMakeCache.txt"
+    for fall in 1.1:ok 1.1+b1:ok 1.1+nmu1:ok 1.1+deb13u1:ok 1.1~bpo12+1:ok 1.1ubuntu0.1:ok \
+        1:1.1-3+b2:ok 1.1.0:no 1.10:no 1.2+b1:no 11:no 1.0:no; do
+        debian="${fall%:*}"
+        erwartet="${fall##*:}"
+        status=0
+        (cd "$root/build-package/quorimo-$version" &&
+            make -s -f debian/rules check-version DEB_VERSION="$debian" builddir="$cache") \
+            >/dev/null 2>&1 || status=$?
+        if [ "$erwartet" = ok ] && [ "$status" -ne 0 ]; then
+            echo "$debian refused"
+            return 1
+        elif [ "$erwartet" = no ] && [ "$status" -eq 0 ]; then
+            echo "$debian taken for release 1.1"
+            return 1
+        fi
+    done
 }
 
 startet_offscreen() {
@@ -210,6 +277,9 @@ pruefe "man pages" man_seiten
 pruefe "program and module stripped" gestrippt
 pruefe "no build path compiled in" kein_build_pfad
 pruefe "printing loaded on first use" drucken_beim_ersten_mal
+pruefe "no RUNPATH" kein_runpath
+pruefe "hardening-check" gehaertet
+pruefe "debian/rules' version check" versionen
 pruefe "program starts offscreen" startet_offscreen
 
 if [ "$fehler" -ne 0 ]; then
