@@ -470,7 +470,7 @@ bool Malen(const Blatt& blatt, bool mitLoesungen, QPainter& painter, QPagedPaint
 
 document::PaintedDocument Dokument(Blatt blatt, bool mitLoesungen) {
     const QString titel = Titel(blatt);
-    return {titel, QMarginsF(15, 15, 15, 12),
+    return {titel, raender,
             [blatt = std::move(blatt), mitLoesungen](QPainter& painter, QPagedPaintDevice& device) {
                 return Malen(blatt, mitLoesungen, painter, device);
             }};

@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "worksheet/arbeitsblatt.h"
 
+#include <QMarginsF>
 #include <QRectF>
 #include <QString>
 
@@ -25,6 +26,9 @@ struct Platz {
     int aufgabe = 0; // its index on the sheet
     bool loesung = false;
 };
+
+// The sheet's margins on A4, in millimetres: a little less at the foot.
+inline const QMarginsF raender{15, 15, 15, 12};
 
 struct Anordnung {
     int seiten = 0;

@@ -25,14 +25,6 @@ namespace {
 
 using quorimo::CArbeitsblatt;
 
-QString PdfText(const QString& pfad) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pfad, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 // Chooses with the keyboard, as a teacher without a mouse does.
 void Waehlen(CArbeitsblatt& dialog, int liste, int eintrag) {
     auto* box = qobject_cast<QComboBox*>(dialog.Control(liste));
@@ -124,11 +116,11 @@ private slots:
                        QStringLiteral("4711"), QStringLiteral("--output"), ausDerZeile});
         QVERIFY(quorimo.waitForFinished(30000));
         QCOMPARE(quorimo.exitCode(), 0);
-        const QString text = PdfText(ausDemDialog);
+        const QString text = testhilfen::PdfText(ausDemDialog);
         QVERIFY(text.contains(QStringLiteral("Arbeitsblatt Nr. 4711")));
         QVERIFY(text.contains(QStringLiteral("Kehrbruch")));
         QVERIFY(text.contains(QStringLiteral("20.")));
-        QCOMPARE(PdfText(ausDerZeile), text);
+        QCOMPARE(testhilfen::PdfText(ausDerZeile), text);
     }
 
     void aNumberThatIsNoneIsSaidAndNothingWritten_data() {

@@ -6,6 +6,8 @@
 
 #include "document/document.h"
 
+#include "hilfen.h"
+
 #include "../support/qt_test_main.h"
 
 #include <QBuffer>
@@ -23,20 +25,16 @@ using quorimo::arbeitsblatt::Erstellen;
 using quorimo::arbeitsblatt::Uebung;
 using quorimo::arbeitsblatt::uebungen;
 
-document::PaintedDocument Dokument(const Blatt& blatt, bool mitLoesungen) {
-    return {arbeitsblattseiten::Titel(blatt), QMarginsF(15, 15, 15, 12),
-            [&blatt, mitLoesungen](QPainter& painter, QPagedPaintDevice& device) {
-                return arbeitsblattseiten::Malen(blatt, mitLoesungen, painter, device);
-            }};
-}
-
-QString PdfText(const QString& pfad) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pfad, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+// A PDF writer on A4 with the sheet's margins, for the layout of its pages.
+struct A4 {
+    QBuffer puffer;
+    QPdfWriter writer{&puffer};
+    A4() {
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         arbeitsblattseiten::raender, QPageLayout::Millimeter));
+        writer.setResolution(1200);
+    }
+};
 
 int Seiten(const QString& pfad) {
     QProcess pdfinfo;
@@ -56,12 +54,8 @@ private slots:
     // Every count of every kind: inside the page above the foot, no overlap,
     // and the key on pages of its own after the tasks.
     void everyTaskInsideItsPageAndApart() {
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&puffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
-        writer.setResolution(1200);
+        A4 a4;
+        QPdfWriter& writer = a4.writer;
         for (const auto& angabe : uebungen) {
             for (const int anzahl : {1, 8, 12, 20, 30}) {
                 const Blatt blatt = Erstellen(angabe.uebung, anzahl, 4711);
@@ -101,8 +95,8 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
         const Blatt blatt = Erstellen(static_cast<Uebung>(art), 20, 4711);
-        QVERIFY(document::SaveAsPdf(Dokument(blatt, true), pfad));
-        const QString text = PdfText(pfad);
+        QVERIFY(document::SaveAsPdf(arbeitsblattseiten::Dokument(blatt, true), pfad));
+        const QString text = testhilfen::PdfText(pfad);
         QVERIFY(text.contains(QStringLiteral("Arbeitsblatt Nr. 4711")));
         QVERIFY(text.contains(QStringLiteral("Name:")));
         QVERIFY(text.contains(QStringLiteral("Lösungen")));
@@ -133,12 +127,8 @@ private slots:
             }
         }
         // As many pages as laid out.
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&puffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
-        writer.setResolution(1200);
+        A4 a4;
+        QPdfWriter& writer = a4.writer;
         QCOMPARE(Seiten(pfad), arbeitsblattseiten::Anordnen(blatt, writer, true).seiten);
     }
 
@@ -146,9 +136,9 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
         const Blatt blatt = Erstellen(Uebung::kuerzen, 12, 7);
-        QVERIFY(document::SaveAsPdf(Dokument(blatt, false), pfad));
+        QVERIFY(document::SaveAsPdf(arbeitsblattseiten::Dokument(blatt, false), pfad));
         QCOMPARE(Seiten(pfad), 1);
-        QVERIFY(!PdfText(pfad).contains(QStringLiteral("Lösungen")));
+        QVERIFY(!testhilfen::PdfText(pfad).contains(QStringLiteral("Lösungen")));
     }
 
     // No such folder: false, and nothing made. A full disk and a folder
@@ -158,7 +148,7 @@ private slots:
         QTemporaryDir ordner;
         const Blatt blatt = Erstellen(Uebung::kuerzen, 8, 1);
         const QString pfad = ordner.filePath(QStringLiteral("fehlt/blatt.pdf"));
-        QVERIFY(!document::SaveAsPdf(Dokument(blatt, true), pfad));
+        QVERIFY(!document::SaveAsPdf(arbeitsblattseiten::Dokument(blatt, true), pfad));
         QVERIFY(!QFile::exists(pfad));
     }
 };

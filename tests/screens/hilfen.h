@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -137,6 +138,15 @@ inline void Verlassen(platform::Dialog& dialog, Weg weg, int knopf = platform::i
         dialog.close();
         break;
     }
+}
+
+// The text of a PDF as pdftotext (poppler-utils) reads it.
+inline QString PdfText(const QString& pfad) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pfad, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 } // namespace testhilfen
