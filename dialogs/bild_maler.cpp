@@ -567,17 +567,25 @@ void BildMalen(QPainter& p, const Bild& bild) {
                        Qt::AlignLeft, textZelle);
         }
     }
-    // where equal values end: down through both strips, over their part lines
+    // where equal values end: down through both strips, over their part lines,
+    // but not through the numbers under a strip (struck through reads as taken away)
     for (const Gleichlinie& l : bild.linien) {
-        if (l.von >= bild.elemente.size() || l.bis >= bild.elemente.size()) {
+        if (l.von > l.bis || l.bis >= bild.elemente.size()) {
             continue;
         }
-        const int oben = bild.elemente[l.von].y;
+        const int x = X(bild, l.wert);
+        int oben = bild.elemente[l.von].y;
+        for (std::size_t i = l.von; i <= l.bis; ++i) {
+            const Element& e = bild.elemente[i];
+            if (std::holds_alternative<Streifen>(e.inhalt)) {
+                p.fillRect(QRect(x, oben, 2, e.y + streifenHoehe - oben), gleichlinienFarbe);
+                oben = e.y + e.hoehe;
+            }
+        }
         const Element& unten = bild.elemente[l.bis];
-        // down to the lower strip's edge, not through the numbers under it
-        const int ende = std::holds_alternative<Streifen>(unten.inhalt) ? unten.y + streifenHoehe
-                                                                        : unten.y + unten.hoehe;
-        p.fillRect(QRect(X(bild, l.wert), oben, 2, ende - oben), gleichlinienFarbe);
+        if (!std::holds_alternative<Streifen>(unten.inhalt)) {
+            p.fillRect(QRect(x, oben, 2, unten.y + unten.hoehe - oben), gleichlinienFarbe);
+        }
     }
     p.restore();
 }

@@ -30,8 +30,9 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand) {
             // the same length, its parts not yet drawn
             ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner},
                                    {halb, gegeben, 0, Farbe::zweite, {}, true}});
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Unten sollen %1 Teile so lang sein "
-                                                          "wie oben gefärbt ist."),
+            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Unten sollen %1 gleich große Teile "
+                                                          "zusammen so lang sein wie der "
+                                                          "gefärbte Streifen oben."),
                                      {Zahl(erweitert.zaehler)}));
         }
         return Fertig(std::move(bild), stand);
@@ -56,7 +57,8 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand) {
                                                       "Teile: %2 je Ganzes, zu fein zum Zeichnen."),
                                  {Zahl(aufgabe.faktor), Zahl(erweitert.nenner)}));
     }
-    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Zähler und Nenner mal %1: erweitert mit %1."),
+    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir multiplizieren Zähler und Nenner mit %1, "
+                                                  "das heißt: wir erweitern mit %1."),
                              {Zahl(aufgabe.faktor)}));
     return Fertig(std::move(bild), stand);
 }

@@ -31,23 +31,26 @@ Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand) {
     if (k <= 1) {
         TextEinfuegen(bild, W(Uebersetzt("Bilder", "Dieser Bruch lässt sich nicht kürzen.")));
     } else {
+        // the big part a whole, the small ones too fine to draw: they are named
         TextEinfuegen(
-            bild, wo.streifen
-                      ? Satz(Uebersetzt("Bilder", "Je %1 Teile oben (dicke Linien) sind ein Teil "
-                                                  "unten: gleich lang, gleich viel."),
-                             {Zahl(k)})
-                  : wo.strahlTeile == gegeben.nenner
-                      ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
-                                                  "langen Striche zeigen die großen Teile."),
-                             {Zahl(k)})
-                  : wo.strahlTeile == g.nenner
-                      ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
-                                                  "Striche zeigen die großen Teile."),
-                             {Zahl(k)})
-                      : Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil."),
-                             {Zahl(k)}));
-        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen Zähler und Nenner durch %1: "
-                                                      "gekürzt mit %1."),
+            bild,
+            wo.streifen ? Satz(Uebersetzt("Bilder", "Je %1 Teile oben (dicke Linien) sind ein Teil "
+                                                    "unten: gleich lang, gleich viel."),
+                               {Zahl(k)})
+            : wo.strahlTeile == gegeben.nenner
+                ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
+                                            "langen Striche zeigen die großen Teile."),
+                       {Zahl(k)})
+            : wo.strahlTeile == g.nenner
+                ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
+                                            "Striche zeigen die großen Teile."),
+                       {Zahl(k)})
+            : g.nenner == 1
+                ? Satz(Uebersetzt("Bilder", "Je %1 %2 sind ein Ganzes."), {Zahl(k), Einheiten(k)})
+                : Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil."),
+                       {Zahl(k)}));
+        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen Zähler und Nenner durch %1, "
+                                                      "das heißt: wir kürzen mit %1."),
                                  {Zahl(k)}));
     }
     return Fertig(std::move(bild), stand);

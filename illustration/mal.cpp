@@ -132,8 +132,7 @@ void SpruengeEinfuegen(Bild& bild, const Spruenge& s, bool loesung) {
                                                                               "du mit einem Sprung "
                                                                               "von %3?"))
                                  : loesung ? Uebersetzt("Bilder", "%1, also %2-mal %3: %2 Sprünge "
-                                                                  "von je %3, einer an den "
-                                                                  "anderen.")
+                                                                  "von je %3 hintereinander.")
                                            : Uebersetzt("Bilder", "%1: Wie weit kommst du mit %2 "
                                                                   "Sprüngen von je %3?"),
                                  {malZeile, Zahl(mal), B(sprung)}));

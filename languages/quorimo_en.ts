@@ -434,10 +434,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>This fraction cannot be simplified any further.</translation>
     </message>
     <message>
-        <source>Unten sollen %1 Teile so lang sein wie oben gefärbt ist.</source>
-        <translation>Below, %1 parts should be as long as the shaded part above.</translation>
-    </message>
-    <message>
         <source>Aufgabe: der Kehrbruch von %1</source>
         <translation>Question: the reciprocal of %1</translation>
     </message>
@@ -642,20 +638,12 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Every %1 parts above (thick lines) make one part below: the same length, the same amount.</translation>
     </message>
     <message>
-        <source>Wir teilen Zähler und Nenner durch %1: gekürzt mit %1.</source>
-        <translation>We divide the numerator and the denominator by %1: ÷ %1 top and bottom.</translation>
-    </message>
-    <message>
         <source>Unten ist jedes Ganze in %1 gleich große Teile geteilt.</source>
         <translation>Below, each whole is cut into %1 equal parts.</translation>
     </message>
     <message>
         <source>Wir teilen jeden Teil in %1 gleich große Teile: gleich lang, gleich viel.</source>
         <translation>We cut each part into %1 equal parts: the same length, the same amount.</translation>
-    </message>
-    <message>
-        <source>Zähler und Nenner mal %1: erweitert mit %1.</source>
-        <translation>We multiply the numerator and the denominator by %1: × %1 top and bottom.</translation>
     </message>
     <message>
         <source>%1 = %2, also %3 = %4.</source>
@@ -680,10 +668,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>%1 der Breite mal %2 der Höhe; das große Quadrat ist ein Ganzes.</source>
         <translation>%1 of the width times %2 of the height; the big square is one whole.</translation>
-    </message>
-    <message>
-        <source>%1, also %2-mal %3: %2 Sprünge von je %3, einer an den anderen.</source>
-        <translation>%1, so %2 times %3: %2 jumps of %3 each, end to end.</translation>
     </message>
     <message>
         <source>%1: Wie weit kommst du mit %2 Sprüngen von je %3?</source>
@@ -968,6 +952,26 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>%1 ist ein Ganzes oder mehr.</source>
         <translation>%1 is at least one whole.</translation>
+    </message>
+    <message>
+        <source>Unten sollen %1 gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
+        <translation>Below, %1 equal parts together should be as long as the shaded strip above.</translation>
+    </message>
+    <message>
+        <source>Wir multiplizieren Zähler und Nenner mit %1, das heißt: wir erweitern mit %1.</source>
+        <translation>We multiply the numerator and the denominator by %1 – in other words, × %1 top and bottom.</translation>
+    </message>
+    <message>
+        <source>Je %1 %2 sind ein Ganzes.</source>
+        <translation>%1 %2 make one whole.</translation>
+    </message>
+    <message>
+        <source>Wir teilen Zähler und Nenner durch %1, das heißt: wir kürzen mit %1.</source>
+        <translation>We divide the numerator and the denominator by %1 – in other words, ÷ %1 top and bottom.</translation>
+    </message>
+    <message>
+        <source>%1, also %2-mal %3: %2 Sprünge von je %3 hintereinander.</source>
+        <translation>%1, so %2 times %3: %2 jumps of %3, one after another.</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,52 @@ private slots:
         }
     }
 
+    // The red line of equal length runs through both strips but not through
+    // the whole numbers under either (struck through reads as taken away):
+    // here the 2 of 36/18 and the 4 of 4/1 under the upper strip, where the
+    // line ends.
+    void theEqualLengthLineLeavesTheNumbersClear_data() {
+        QTest::addColumn<int>("zaehler");
+        QTest::addColumn<int>("nenner");
+        QTest::addColumn<qreal>("skala");
+        for (const qreal skala : {1.0, 1.5}) {
+            const QByteArray zoom = skala == 1 ? " 100 %" : " 150 %";
+            QTest::newRow("36/18" + zoom) << 36 << 18 << skala;
+            QTest::newRow("4/1" + zoom) << 4 << 1 << skala;
+        }
+    }
+    void theEqualLengthLineLeavesTheNumbersClear() {
+        QFETCH(int, zaehler);
+        QFETCH(int, nenner);
+        QFETCH(qreal, skala);
+        const Bild bild = BildZu(quorimo::kuerzen::Aufgabe{zaehler, nenner}, Stand::loesung);
+        QCOMPARE(bild.linien.size(), std::size_t{1});
+        const QImage bildchen = Gemalt(bild, skala);
+        const auto rot = [&bildchen](int x, int y) {
+            return bildchen.pixel(x, y) == gleichlinienFarbe.rgb();
+        };
+        const int x = X(bild, bild.linien.front().wert);
+        for (const std::size_t i : {std::size_t{0}, std::size_t{1}}) {
+            const Element& e = bild.elemente.at(i);
+            const auto& s = std::get<Streifen>(e.inhalt);
+            QVERIFY(s.ganzeZahlen);
+            // through the strip
+            const int mitte = qFloor((e.y + streifenHoehe / 2) * skala);
+            QVERIFY(rot(qFloor(x * skala) + 1, mitte));
+            // none in the rectangle of any number under it
+            for (const int w : GeschriebeneGanze(s)) {
+                const int xw = X(bild, {w, 1});
+                for (int y = qFloor((e.y + streifenHoehe) * skala);
+                     y < qCeil((e.y + e.hoehe) * skala); ++y) {
+                    for (int xx = qFloor((xw - 30) * skala); xx < qCeil((xw + 30) * skala); ++xx) {
+                        QVERIFY2(!rot(xx, y),
+                                 qPrintable(QStringLiteral("%1 at %2,%3").arg(w).arg(xx).arg(y)));
+                    }
+                }
+            }
+        }
+    }
+
     // In the division pictures themselves, with the labels' real widths: the
     // last count under its own arc and the rest beside it, also where the
     // dividend reaches the end of the line. Their placement itself is tested in

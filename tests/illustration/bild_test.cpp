@@ -366,7 +366,8 @@ TEST(Bild, TheScreenReaderHearsWhatIsDrawn) {
     EXPECT_EQ(Beschreibung(bild),
               "Lösung: 6/8 = 3/4. 6 von 8 Teilen sind gefärbt (6/8); darunter 3 von 4 Teilen "
               "(3/4), gleich lang. Je 2 Teile oben (dicke Linien) sind ein Teil unten: gleich "
-              "lang, gleich viel. Wir teilen Zähler und Nenner durch 2: gekürzt mit 2.");
+              "lang, gleich viel. Wir teilen Zähler und Nenner durch 2, das heißt: wir kürzen "
+              "mit 2.");
     EXPECT_EQ(Beschreibung(BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe)),
               "Aufgabe: 3/4 von 20 = ? 20 Plättchen in 4 gleichen Gruppen; 3 Gruppen sind "
               "markiert. Wie viele Plättchen sind in den markierten Gruppen zusammen?");
@@ -928,8 +929,7 @@ TEST(Bild, ProductsAboveOneAreExplained) {
     EXPECT_EQ(z->strecken[1].anzahl, 8);
     EXPECT_EQ(Ende(z->strecken[1]), (Bruch{72, 1}));
     EXPECT_EQ(Texte(spruenge).front(),
-              "8/1 = 8, also 8-mal 9/1: 8 Sprünge von je 9/1, einer an den "
-              "anderen.");
+              "8/1 = 8, also 8-mal 9/1: 8 Sprünge von je 9/1 hintereinander.");
     // where the jumps end between whole numbers, the fraction before the mixed number
     const Bild zwischen = BildZu(Grund(9, 7, mal, 5, 1), true, Stand::loesung);
     EXPECT_EQ(Texte(zwischen).back(), "Die Sprünge enden bei 45/7 = 6 3/7.") << Kurz(zwischen);
@@ -1522,6 +1522,34 @@ TEST(Bild, ATasksDescriptionNeverSaysItsAnswer) {
     EXPECT_GT(strahlen, 0);
 }
 
+// What Kürzen and Erweitern say, as a class says it; where the big part is a
+// whole and the small ones are too fine to draw, they are named, not counted.
+TEST(Bild, KuerzenAndErweiternSayWhatTheyDo) {
+    struct Fall {
+        const char* name;
+        Bild bild;
+        std::vector<std::string> texte;
+    };
+    const std::vector<Fall> faelle{
+        {"100/20 = 5: twentieths, none drawn",
+         BildZu(kuerzen::Aufgabe{100, 20}, Stand::loesung),
+         {"Je 20 Zwanzigstel sind ein Ganzes.",
+          "Wir teilen Zähler und Nenner durch 20, das heißt: wir kürzen mit 20."}},
+        {"36/18 = 2 on strips: the parts are drawn",
+         BildZu(kuerzen::Aufgabe{36, 18}, Stand::loesung),
+         {"Je 18 Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.",
+          "Wir teilen Zähler und Nenner durch 18, das heißt: wir kürzen mit 18."}},
+        {"3/4 = ?/12, the numerator asked",
+         BildZu(erweitern::Aufgabe{3, 4, 3, 9, 12, 0}, Stand::aufgabe),
+         {"Unten sollen 9 gleich große Teile zusammen so lang sein wie der gefärbte Streifen "
+          "oben."}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(Texte(fall.bild), fall.texte) << Kurz(fall.bild);
+    }
+}
+
 // Parts too fine to draw leave the given fraction's parts drawn, and the
 // sentence says what is drawn: 8/6 = 72/54 has sixths on the number line.
 TEST(Bild, TooFinePartsLeaveTheCoarserOnesDrawn) {
@@ -1533,7 +1561,8 @@ TEST(Bild, TooFinePartsLeaveTheCoarserOnesDrawn) {
                                "Die Striche teilen jedes Ganze in 6 Teile.",
                                "Wir teilen jeden Teil in 9 gleich große Teile: 54 je Ganzes, zu "
                                "fein zum Zeichnen.",
-                               "Zähler und Nenner mal 9: erweitert mit 9."}));
+                               "Wir multiplizieren Zähler und Nenner mit 9, das heißt: wir "
+                               "erweitern mit 9."}));
     // over the seeds: on the number line of an expanded or reduced fraction
     // some parts are marked whenever the coarser ones are wide enough
     int gesehen = 0;
