@@ -56,7 +56,7 @@ private slots:
             << 1032
             << QStringLiteral("- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild "
                               "zur Aufgabe; im Hauptmenü druckt Strg+P ein Arbeitsblatt")
-                                   << 14 << false;
+            << 14 << false;
     }
     void showsTheHeadingAndFiveHintsInFull() {
         QFETCH(int, feld);
