@@ -98,16 +98,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Saving not possible</translation>
     </message>
     <message>
-        <source>Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!</source>
-        <translation>Each question gives two fractions. Work with them as the sentence says.</translation>
-    </message>
-    <message>
         <source>Kürze die Brüche so weit wie möglich! Ist das Ergebnis eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
         <translation>Simplify each fraction as far as you can. If the answer is a whole number, write it with the denominator&#xa0;1.</translation>
-    </message>
-    <message>
-        <source>Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1 (zum Beispiel 5/1).</source>
-        <translation>Write the reciprocal. If it is a whole number, write it with the denominator&#xa0;1 (for example 5/1).</translation>
     </message>
     <message>
         <source>Berechne! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
@@ -116,6 +108,14 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Lösungen zu Arbeitsblatt Nr. %1 · %2</source>
         <translation>Answers to worksheet no. %1 · %2</translation>
+    </message>
+    <message>
+        <source>Bilde den Kehrbruch! Du darfst ihn kürzen. Ist er eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1 (zum Beispiel 5/1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

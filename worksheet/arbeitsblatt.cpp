@@ -24,8 +24,8 @@ const std::array<Uebungsangabe, 8> uebungen{{
      UEBERSETZBAR("Arbeitsblatt", "Ergänze den fehlenden Zähler oder Nenner!")},
     {Uebung::kehrbruch, "kehrbruch", UEBERSETZBAR("Vorlagen", "Kehrbruch"),
      UEBERSETZBAR("Arbeitsblatt",
-                  "Bilde den Kehrbruch! Ist er eine ganze Zahl, schreibe sie mit dem Nenner 1 "
-                  "(zum Beispiel 5/1).")},
+                  "Bilde den Kehrbruch! Du darfst ihn kürzen. Ist er eine ganze Zahl, schreibe "
+                  "sie mit dem Nenner 1 (zum Beispiel 5/1).")},
     {Uebung::gleicheNenner, "gleiche-nenner",
      UEBERSETZBAR("Vorlagen", "Grundrechenarten / gleiche Nenner"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
@@ -38,7 +38,9 @@ const std::array<Uebungsangabe, 8> uebungen{{
      UEBERSETZBAR("Arbeitsblatt", "Berechne den Bruchteil!")},
     {Uebung::textaufgaben, "textaufgaben", UEBERSETZBAR("Vorlagen", "Textaufgaben"),
      UEBERSETZBAR("Arbeitsblatt",
-                  "Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt!")},
+                  "Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt! Du "
+                  "darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem "
+                  "Nenner 1.")},
     {Uebung::gemischt, "gemischt", UEBERSETZBAR("Vorlagen", "Grundrechenarten gemischt"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
                                   "ganze Zahl, schreibe sie mit dem Nenner 1.")},
@@ -201,16 +203,21 @@ Blattaufgabe Kehrbruch(const kehrbruch::Aufgabe& a) {
     aufgabe.push_back(Bruchzelle(a.zaehler, a.nenner));
     aufgabe.push_back(Zeichen(Rechenzeichen::pfeil));
     aufgabe.push_back(bruchkasten);
-    return {Uebung::kehrbruch,
-            a,
-            {aufgabe},
-            {Loesungszeile(kehrbruch::Loesung(a),
-                           {{f::loesungUnechterZaehler, f::loesungNennerDerAufgabe},
-                            {f::loesungPfeil},
-                            {f::loesungZaehlerDesKehrbruchs, f::loesungNennerDesKehrbruchs},
-                            {f::loesungGleichheitszeichen},
-                            {f::loesungGekuerzterZaehler, f::loesungGekuerzterNenner},
-                            {f::loesungGanzeZahl}})}};
+    Zeile loesung = Loesungszeile(kehrbruch::Loesung(a),
+                                  {{f::loesungUnechterZaehler, f::loesungNennerDerAufgabe},
+                                   {f::loesungPfeil},
+                                   {f::loesungZaehlerDesKehrbruchs, f::loesungNennerDesKehrbruchs},
+                                   {f::loesungGleichheitszeichen},
+                                   {f::loesungGekuerzterZaehler, f::loesungGekuerzterNenner},
+                                   {f::loesungGanzeZahl}});
+    if (a.ganzes != 0) {
+        // The key shows the step a class writes first: the mixed number as
+        // one fraction.
+        const Zeile schritt{Text(GanzzahlText(a.ganzes)), Bruchzelle(a.zaehler, a.nenner),
+                            Zeichen(Rechenzeichen::gleich)};
+        loesung.insert(loesung.begin(), schritt.begin(), schritt.end());
+    }
+    return {Uebung::kehrbruch, a, {aufgabe}, {loesung}};
 }
 
 Blattaufgabe Grundrechenart(Uebung uebung, const grundrechenarten::Aufgabe& a) {
@@ -292,8 +299,14 @@ Blattaufgabe Ziehen(Uebung uebung, Zufallsgenerator& generator) {
     }
     case Uebung::gleicheNenner:
         return Grundrechenart(uebung, grund1::NeueAufgabe(generator));
-    case Uebung::verschiedeneNenner:
-        return Grundrechenart(uebung, grund2::NeueAufgabe(generator));
+    case Uebung::verschiedeneNenner: {
+        // On paper a task of different denominators has different ones.
+        grundrechenarten::Aufgabe a = grund2::NeueAufgabe(generator);
+        while (a.nenner1 == a.nenner2) {
+            a = grund2::NeueAufgabe(generator);
+        }
+        return Grundrechenart(uebung, a);
+    }
     case Uebung::bruchteile:
         return Bruchteile(bruchteil::NeueAufgabe(generator));
     case Uebung::textaufgaben:

@@ -204,6 +204,19 @@ TEST(Arbeitsblatt, MixedNumbersHaveAProperFraction) {
     }
 }
 
+// On paper a task of different denominators has different ones.
+TEST(Arbeitsblatt, DifferentDenominatorsDiffer) {
+    for (const Uebung u : {Uebung::verschiedeneNenner, Uebung::gemischt}) {
+        for (std::uint32_t nummer = 1; nummer <= 200; ++nummer) {
+            for (const Blattaufgabe& a : Erstellen(u, maxAufgaben, nummer).aufgaben) {
+                const auto& g = std::get<grundrechenarten::Aufgabe>(a.quelle);
+                EXPECT_TRUE(a.uebung != Uebung::verschiedeneNenner || g.nenner1 != g.nenner2)
+                    << g.zaehler1 << '/' << g.nenner1 << ' ' << g.zaehler2 << '/' << g.nenner2;
+            }
+        }
+    }
+}
+
 TEST(Arbeitsblatt, MixedSheetsHoldBothKindsOfDenominators) {
     std::set<Uebung> arten;
     for (const Blattaufgabe& a : Erstellen(Uebung::gemischt, 20, 1).aufgaben) {
@@ -238,8 +251,14 @@ TEST(Arbeitsblatt, LinesOfEachKind) {
          erweitern::Aufgabe{3, 4, 5, 15, 20, 2},
          {"3/4 = 15/□"},
          {"3/4 = 15/20 (Faktor: 5)"}},
-        {Uebung::kehrbruch, kehrbruch::Aufgabe{3, 5, 2}, {"2 3/5 → □/□"}, {"13/5 → 5/13 = 5/13"}},
-        {Uebung::kehrbruch, kehrbruch::Aufgabe{8, 4, 1}, {"1 8/4 → □/□"}, {"12/4 → 4/12 = 1/3"}},
+        {Uebung::kehrbruch,
+         kehrbruch::Aufgabe{3, 5, 2},
+         {"2 3/5 → □/□"},
+         {"2 3/5 = 13/5 → 5/13 = 5/13"}},
+        {Uebung::kehrbruch,
+         kehrbruch::Aufgabe{8, 4, 1},
+         {"1 8/4 → □/□"},
+         {"1 8/4 = 12/4 → 4/12 = 1/3"}},
         {Uebung::kehrbruch, kehrbruch::Aufgabe{1, 3, 0}, {"1/3 → □/□"}, {"1/3 → 3/1 = 3/1 = 3"}},
         {Uebung::gleicheNenner,
          G{grundrechenarten::plus, 5, 7, 6, 7},
