@@ -111,11 +111,11 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Bilde den Kehrbruch! Du darfst ihn kürzen. Ist er eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1 (zum Beispiel 5/1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Write the reciprocal. You may simplify it. If it is a whole number, write it with the denominator&#xa0;1 (for example 5/1).</translation>
     </message>
     <message>
         <source>Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each question gives two fractions. Work with them as the sentence says. You may simplify the answer. If it is a whole number, write it with the denominator&#xa0;1.</translation>
     </message>
 </context>
 <context>
