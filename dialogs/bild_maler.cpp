@@ -180,25 +180,31 @@ void Umrahmen(QPainter& p, const QRect& r, int breite) {
     p.fillRect(QRect(r.right() + 1, r.top(), breite, r.height()), Qt::black);
 }
 
-// The product in the area model: a thick dashed outline just inside it, in
-// the product's dark colour on white, told from the squares' whole black lines in grey
-// as well.
-void ProduktUmrahmen(QPainter& p, const QRect& r) {
-    constexpr int breite = 4;
-    const QRectF mitte = QRectF(r).adjusted(2 + breite / 2.0, 2 + breite / 2.0, -2 - breite / 2.0,
-                                            -2 - breite / 2.0);
-    if (mitte.width() < 0 || mitte.height() < 0) {
+// The product in the area model: dashes in its dark colour on white, told
+// from the squares' whole black lines in grey as well. They lie outside the
+// product, and outside the squares' frame where it is the product's edge, so
+// that every cell of the product can be counted however narrow it is.
+void ProduktUmrahmen(QPainter& p, const QRect& produkt, const QRect& quadrate) {
+    if (produkt.isEmpty()) {
         return;
     }
+    constexpr qreal breite = produktRand;
+    const auto rand = [](int kante, int quadratKante) {
+        return (kante == quadratKante ? flaechenRahmen : 0) + breite / 2;
+    };
+    // QRect's right and bottom are the last pixel inside; QRectF's are the edge
+    const QRectF r = QRectF(produkt).adjusted(
+        -rand(produkt.left(), quadrate.left()), -rand(produkt.top(), quadrate.top()),
+        rand(produkt.right(), quadrate.right()), rand(produkt.bottom(), quadrate.bottom()));
     p.save();
     p.setBrush(Qt::NoBrush);
     QPen stift(Qt::white, breite, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.setPen(stift);
-    p.drawRect(mitte);
+    p.drawRect(r);
     stift.setColor(Musterfarbe(Farbe::beide));
     stift.setDashPattern({2.0, 1.0});
     p.setPen(stift);
-    p.drawRect(mitte);
+    p.drawRect(r);
     p.restore();
 }
 
@@ -357,9 +363,10 @@ void FlaecheMalen(QPainter& p, const Element& e, const Flaeche& f) {
             p.fillRect(QRect(x0, y, breite, 1), teilstrichFarbe);
         }
     }
-    Umrahmen(p, QRect(x0, y0, breite, hoehe), 2);
+    const QRect quadrate(x0, y0, breite, hoehe);
+    Umrahmen(p, quadrate, flaechenRahmen);
     if (f.ueberlappung) {
-        ProduktUmrahmen(p, ueberlappung);
+        ProduktUmrahmen(p, ueberlappung, quadrate);
     }
     // the names as large as the picture's text, also over a narrow column or
     // beside a low row: centred on them, as wide and as high as they need
@@ -368,7 +375,7 @@ void FlaecheMalen(QPainter& p, const Element& e, const Flaeche& f) {
     const int spaltenBreite = std::max(spaltenEnde - x0, namenBreite);
     ZeileMalen(p, f.spaltenName,
                QRect(std::max(bildrand, spaltenMitte - spaltenBreite / 2), e.y, spaltenBreite,
-                     flaechenNameHoehe - 2),
+                     flaechenNameHoehe - flaechenRahmen - produktRand),
                Qt::AlignHCenter, namensZelle, NamensFarbe(f.spaltenFarbe));
     const int zeilenMitte = (y0 + zeilenEnde) / 2;
     const int zeilenHoehe = std::max(zeilenEnde - y0, streifenHoehe);

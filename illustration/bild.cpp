@@ -21,7 +21,7 @@ int Hoehe(const Element& element) {
         }
         int operator()(const Boegen&) const { return boegenHoehe; }
         int operator()(const Flaeche& f) const {
-            return flaechenNameHoehe + f.ganzeHoch * f.seite + 4;
+            return flaechenNameHoehe + f.ganzeHoch * f.seite + flaechenRahmen + produktRand;
         }
         int operator()(const Steine& s) const {
             const int reihen = (s.gruppen + s.gruppenJeReihe - 1) / s.gruppenJeReihe;

@@ -74,11 +74,12 @@ struct Boegen {
 };
 
 // The area model of a product: a rectangle of whole squares, each cut into
-// `spalten` columns and `zeilen` rows; the first factor shades columns, the
-// second rows, each in its fraction's fill, and their overlap is the product.
+// `spalten` columns and `zeilen` rows; the factor with more wholes (the first
+// of two as long) shades columns, the other rows, each in its fraction's fill,
+// and their overlap is the product.
 struct Flaeche {
-    Zeile spaltenName; // above the shaded columns: the first factor
-    Zeile zeilenName;  // left of the shaded rows: the second
+    Zeile spaltenName; // above the shaded columns: their factor
+    Zeile zeilenName;  // left of the shaded rows: the other
     int spalten = 1;
     int gefaerbteSpalten = 0; // over all wholes
     int zeilen = 1;
@@ -187,7 +188,11 @@ inline constexpr int boegenHoehe = 60;
 inline constexpr int ganzeZahlenHoehe = 24; // under a strip that numbers its wholes
 inline constexpr int streckenHoehe = 44;
 inline constexpr int achsenHoehe = 44;
-inline constexpr int flaechenNameHoehe = 44; // above the area model
+// Around the area model's squares their frame and, outside it, the product's
+// outline; above them the column's name clear of both.
+inline constexpr int flaechenRahmen = 2;
+inline constexpr int produktRand = 3;
+inline constexpr int flaechenNameHoehe = 42 + flaechenRahmen + produktRand;
 inline constexpr int steinDurchmesser = 16;
 inline constexpr int steinSchritt = 24;
 inline constexpr int gruppenRand = 8;

@@ -27,10 +27,11 @@ constexpr Flaechengrenzen kleineFlaeche{streifenlaenge, flaechenhoehe, 6};
 // Jumps of a factor on the number line narrower than this run together.
 constexpr int mindestensSprung = 10;
 
-int Seite(Bruch erster, Bruch zweiter) {
-    return std::min(streifenlaenge / GanzeFuer(erster), flaechenhoehe / GanzeFuer(zweiter));
+int Seite(Bruch quer, Bruch hoch) {
+    return std::min(streifenlaenge / GanzeFuer(quer), flaechenhoehe / GanzeFuer(hoch));
 }
 
+// Whether the area model fits with the first factor across, the second down.
 bool FlaecheGeht(Bruch erster, Bruch zweiter, const Flaechengrenzen& grenzen) {
     if (GanzeFuer(erster) > grenzen.breit || GanzeFuer(zweiter) > grenzen.hoch) {
         return false;
@@ -79,21 +80,21 @@ std::optional<Spruenge> SpruengeFuer(const Faktor& erster, const Faktor& zweiter
     return s;
 }
 
-void FlaecheEinfuegen(Bild& bild, const Faktor& erster, const Faktor& zweiter, Bruch ergebnis,
+void FlaecheEinfuegen(Bild& bild, const Faktor& quer, const Faktor& hoch, Bruch ergebnis,
                       bool loesung) {
     Flaeche f;
-    f.spaltenName = B(erster.wert);
-    f.zeilenName = B(zweiter.wert);
-    f.spalten = erster.wert.nenner;
-    f.gefaerbteSpalten = erster.wert.zaehler;
-    f.zeilen = zweiter.wert.nenner;
-    f.gefaerbteZeilen = zweiter.wert.zaehler;
-    f.ganzeBreit = GanzeFuer(erster.wert);
-    f.ganzeHoch = GanzeFuer(zweiter.wert);
+    f.spaltenName = B(quer.wert);
+    f.zeilenName = B(hoch.wert);
+    f.spalten = quer.wert.nenner;
+    f.gefaerbteSpalten = quer.wert.zaehler;
+    f.zeilen = hoch.wert.nenner;
+    f.gefaerbteZeilen = hoch.wert.zaehler;
+    f.ganzeBreit = GanzeFuer(quer.wert);
+    f.ganzeHoch = GanzeFuer(hoch.wert);
     f.ueberlappung = loesung;
-    f.seite = Seite(erster.wert, zweiter.wert);
-    f.spaltenFarbe = erster.farbe;
-    f.zeilenFarbe = zweiter.farbe;
+    f.seite = Seite(quer.wert, hoch.wert);
+    f.spaltenFarbe = quer.farbe;
+    f.zeilenFarbe = hoch.farbe;
     const bool einGanzes = f.ganzeBreit == 1 && f.ganzeHoch == 1;
     TextEinfuegen(bild,
                   // 8/3 of a width would be more than the width: above one whole
@@ -103,7 +104,7 @@ void FlaecheEinfuegen(Bild& bild, const Faktor& erster, const Faktor& zweiter, B
                                  : Uebersetzt("Bilder", "%1 breit und %2 hoch (die Seite "
                                                         "eines dick umrandeten Quadrats "
                                                         "ist 1)."),
-                       {B(erster.wert), B(zweiter.wert)}));
+                       {B(quer.wert), B(hoch.wert)}));
     bild.elemente.push_back({f});
     if (loesung) {
         const Zeile felder = ergebnis.zaehler == 1 ? W(Uebersetzt("Bilder", "1 Feld"))
@@ -189,14 +190,20 @@ void MalBild(Bild& bild, const Faktor& erster, const Faktor& zweiter, Bruch erge
              bool loesung) {
     const std::optional<Spruenge> spruenge = SpruengeFuer(erster, zweiter);
     const bool anzahl = erster.anzahl || zweiter.anzahl;
+    // the model is chosen with the factors in the task's order; the area
+    // model is laid with the factor of more wholes across, as the picture is
+    // wide, which leaves its squares no smaller
+    const bool gedreht = GanzeFuer(zweiter.wert) > GanzeFuer(erster.wert);
+    const Faktor& quer = gedreht ? zweiter : erster;
+    const Faktor& hoch = gedreht ? erster : zweiter;
     if (spruenge && anzahl) {
         SpruengeEinfuegen(bild, *spruenge, loesung);
     } else if (FlaecheGeht(erster.wert, zweiter.wert, grosseFlaeche)) {
-        FlaecheEinfuegen(bild, erster, zweiter, ergebnis, loesung);
+        FlaecheEinfuegen(bild, quer, hoch, ergebnis, loesung);
     } else if (spruenge) {
         SpruengeEinfuegen(bild, *spruenge, loesung);
     } else if (FlaecheGeht(erster.wert, zweiter.wert, kleineFlaeche)) {
-        FlaecheEinfuegen(bild, erster, zweiter, ergebnis, loesung);
+        FlaecheEinfuegen(bild, quer, hoch, ergebnis, loesung);
     } else {
         RegelEinfuegen(bild, erster, zweiter, ergebnis, loesung);
     }

@@ -443,8 +443,8 @@ private slots:
                 int weiss = 0;
                 bool vorher = false;
                 for (int y = qCeil((y0 + 8) * skala); y < qFloor((zeilenEnde - 8) * skala); ++y) {
-                    // the outline's band, 2 to 6 pixels inside the product
-                    const QRgb band = bildchen.pixel(qFloor((streifenX + 4) * skala), y);
+                    // the outline's band, 3 pixels outside the squares' frame
+                    const QRgb band = bildchen.pixel(qFloor((streifenX - 3.5) * skala), y);
                     const bool strich = band == Musterfarbe(Farbe::beide).rgb();
                     QVERIFY2(strich || band == QColor(Qt::white).rgb(), name);
                     striche += strich && !vorher;
@@ -455,6 +455,52 @@ private slots:
                              QColor(Qt::black).rgb());
                 }
                 QVERIFY2(striche >= 5 && weiss > 0, name);
+            }
+        }
+    }
+
+    // The product's outline lies outside it: with and without the outline
+    // every pixel of the product's cells is the same, also in a column of
+    // 10 pixels and a row of 15, where an outline inside hid the cells.
+    void theProductsOutlineLeavesItsCellsVisible() {
+        for (const auto& [bild, name] :
+             {std::pair{Flaechenbild(4, 6, 9, 2, 1, 5, 64, true), "4/6 * 9/2 upright"},
+              std::pair{Flaechenbild(6, 1, 1, 6, 6, 1, 93, true), "6/1 * 1/6 in a low row"},
+              std::pair{Flaechenbild(3, 5, 2, 5, 1, 1, 320, true), "3/5 * 2/5"},
+              std::pair{Flaechenbild(8, 3, 6, 3, 3, 2, 160, true), "8/3 * 6/3 to the edge"}}) {
+            Bild ohne = bild;
+            std::get<Flaeche>(ohne.elemente.front().inhalt).ueberlappung = false;
+            const auto& f = std::get<Flaeche>(bild.elemente.front().inhalt);
+            const int x0 = streifenX;
+            const int y0 = bild.elemente.front().y + flaechenNameHoehe;
+            // where the shaded columns and rows end, rounded as the cells are
+            const int xe = x0 + (2 * f.gefaerbteSpalten * f.seite + f.spalten) / (2 * f.spalten);
+            const int ye = y0 + (2 * f.gefaerbteZeilen * f.seite + f.zeilen) / (2 * f.zeilen);
+            for (const qreal skala : {1.0, 1.5}) {
+                const QImage mit = Gemalt(bild, skala);
+                const QImage ohneRand = Gemalt(ohne, skala);
+                int strich = 0;
+                for (int y = qFloor((y0 - 8) * skala); y < qCeil((ye + 8) * skala); ++y) {
+                    for (int x = qFloor((x0 - 8) * skala); x < qCeil((xe + 8) * skala); ++x) {
+                        const bool innen = x >= qCeil(x0 * skala) && x < qFloor(xe * skala) &&
+                                           y >= qCeil(y0 * skala) && y < qFloor(ye * skala);
+                        if (innen) {
+                            QVERIFY2(mit.pixel(x, y) == ohneRand.pixel(x, y),
+                                     qPrintable(QStringLiteral("%1 at %2: %3, %4")
+                                                    .arg(name)
+                                                    .arg(skala)
+                                                    .arg(x)
+                                                    .arg(y)));
+                        } else {
+                            strich += mit.pixel(x, y) != ohneRand.pixel(x, y) &&
+                                      mit.pixel(x, y) == Musterfarbe(Farbe::beide).rgb();
+                        }
+                    }
+                }
+                // and the outline is there, around it
+                QVERIFY2(
+                    strich > 2 * (xe - x0 + ye - y0),
+                    qPrintable(QStringLiteral("%1 at %2: %3").arg(name).arg(skala).arg(strich)));
             }
         }
     }

@@ -941,17 +941,21 @@ TEST(Bild, ProductsAboveOneAreExplained) {
 
 // The model a product is drawn with: the area model, "jumps" of one factor
 // as often as the other says, or "" for bars and the rule alone. The area
-// model's factors must be the columns and rows, the jumps must end on the
-// product; a task's line shows the jump and never the jumps.
+// model's columns must be the factor with more wholes (the first of two as
+// long), its rows the other, the jumps must end on the product; a task's
+// line shows the jump and never the jumps.
 std::string Modell(const Bild& bild, Bruch erster, Bruch zweiter, Bruch produkt) {
     const auto gleich = [](Bruch a, Bruch b) {
         return static_cast<long long>(a.zaehler) * b.nenner ==
                static_cast<long long>(b.zaehler) * a.nenner;
     };
+    const bool gedreht = GanzeFuer(zweiter) > GanzeFuer(erster);
+    const Bruch quer = gedreht ? zweiter : erster;
+    const Bruch hoch = gedreht ? erster : zweiter;
     for (const Element& e : bild.elemente) {
         if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
-            const bool passt = gleich({f->gefaerbteSpalten, f->spalten}, erster) &&
-                               gleich({f->gefaerbteZeilen, f->zeilen}, zweiter) &&
+            const bool passt = gleich({f->gefaerbteSpalten, f->spalten}, quer) &&
+                               gleich({f->gefaerbteZeilen, f->zeilen}, hoch) &&
                                f->ueberlappung == bild.loesung;
             return passt ? "Flaeche" : "falsche Flaeche";
         }
@@ -993,12 +997,15 @@ TEST(Bild, AProductGetsTheFirstModelThatFits) {
         {"1/10 * 6/1: six jumps of 1/10, no longer a bar of 6",
          [](Stand s) { return BildZu(Grund(1, 10, mal, 6, 1), true, s); },
          "Text | Zahlenstrahl 0-1 e1/10 b1/10x6 | Text"},
-        {"4/6 * 9/2: five squares high, smaller",
+        {"4/6 * 9/2: five squares high would be too many, laid across them",
          [](Stand s) { return BildZu(Grund(4, 6, mal, 9, 2), true, s); },
-         "Text | Flaeche 4/6 x 9/2 in 1x5 doppelt | Text"},
-        {"1/9 * 7/2: ninths too narrow in the large squares",
+         "Text | Flaeche 9/2 x 4/6 in 5x1 doppelt | Text"},
+        {"1/9 * 7/2: ninths too narrow in the large squares, laid across them",
          [](Stand s) { return BildZu(Grund(1, 9, mal, 7, 2), true, s); },
-         "Text | Flaeche 1/9 x 7/2 in 1x4 doppelt | Text"},
+         "Text | Flaeche 7/2 x 1/9 in 4x1 doppelt | Text"},
+        {"9/2 * 4/6: the longer factor already across",
+         [](Stand s) { return BildZu(Grund(9, 2, mal, 4, 6), true, s); },
+         "Text | Flaeche 9/2 x 4/6 in 5x1 doppelt | Text"},
         {"word problem row 1, 8 times 3/2: eight jumps",
          [](Stand s) {
              return BildZu(textaufgaben::Aufgabe{3, 2, 1, 6, 1, 1}, s);
@@ -1034,7 +1041,7 @@ TEST(Bild, AProductGetsTheFirstModelThatFits) {
         return 0;
     };
     EXPECT_EQ(seite(BildZu(Grund(2, 3, mal, 3, 4), true, Stand::loesung)), 320);
-    EXPECT_EQ(seite(BildZu(Grund(4, 6, mal, 9, 2), true, Stand::loesung)), 64);
+    EXPECT_EQ(seite(BildZu(Grund(4, 6, mal, 9, 2), true, Stand::loesung)), 112);
 }
 
 // Every product a pupil is given, in the basic operations and as a word
