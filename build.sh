@@ -33,7 +33,8 @@ pakete=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-
 installiere_fehlende() {
     local fehlend=()
     for paket in "${pakete[@]}" "$@"; do
-        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$paket" 2>/dev/null)" != installed ]; then
+        # One line per architecture where a foreign one is installed too.
+        if ! dpkg-query -W -f='${db:Status-Status}\n' "$paket" 2>/dev/null | grep -qx installed; then
             fehlend+=("$paket")
         fi
     done
