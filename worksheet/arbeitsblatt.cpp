@@ -14,6 +14,13 @@
 
 namespace quorimo::arbeitsblatt {
 
+namespace {
+// The four operations' instruction, one text for the three kinds of sheet.
+constexpr const char* berechne =
+    UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
+                                 "ganze Zahl, schreibe sie mit dem Nenner 1.");
+} // namespace
+
 // In "mit dem Nenner 1" a no-break space keeps the 1 on its word's line, where
 // alone at a line's start it reads as a task's number.
 const std::array<Uebungsangabe, 8> uebungen{{
@@ -27,13 +34,9 @@ const std::array<Uebungsangabe, 8> uebungen{{
                   "Bilde den Kehrbruch! Du darfst ihn kürzen. Ist er eine ganze Zahl, schreibe "
                   "sie mit dem Nenner 1 (zum Beispiel 5/1).")},
     {Uebung::gleicheNenner, "gleiche-nenner",
-     UEBERSETZBAR("Vorlagen", "Grundrechenarten / gleiche Nenner"),
-     UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
-                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
+     UEBERSETZBAR("Vorlagen", "Grundrechenarten / gleiche Nenner"), berechne},
     {Uebung::verschiedeneNenner, "verschiedene-nenner",
-     UEBERSETZBAR("Vorlagen", "Grundrechenarten / verschiedene Nenner"),
-     UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
-                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
+     UEBERSETZBAR("Vorlagen", "Grundrechenarten / verschiedene Nenner"), berechne},
     {Uebung::bruchteile, "bruchteile", UEBERSETZBAR("Vorlagen", "Bruchteilrechnung"),
      UEBERSETZBAR("Arbeitsblatt", "Berechne den Bruchteil!")},
     {Uebung::textaufgaben, "textaufgaben", UEBERSETZBAR("Vorlagen", "Textaufgaben"),
@@ -41,9 +44,7 @@ const std::array<Uebungsangabe, 8> uebungen{{
                   "Gegeben sind jeweils zwei Brüche. Rechne mit ihnen, wie es der Satz sagt! Du "
                   "darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem "
                   "Nenner 1.")},
-    {Uebung::gemischt, "gemischt", UEBERSETZBAR("Vorlagen", "Grundrechenarten gemischt"),
-     UEBERSETZBAR("Arbeitsblatt", "Berechne! Du darfst das Ergebnis kürzen. Ist es eine "
-                                  "ganze Zahl, schreibe sie mit dem Nenner 1.")},
+    {Uebung::gemischt, "gemischt", UEBERSETZBAR("Vorlagen", "Grundrechenarten gemischt"), berechne},
 }};
 
 const Uebungsangabe& Angabe(Uebung uebung) {
