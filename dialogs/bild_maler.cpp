@@ -228,11 +228,36 @@ void StreifenMalen(QPainter& p, const Bild& bild, const Element& e, const Streif
                namensZelle, namensfarbe);
     const int oben = e.y + streifenRand;
     const int hoehe = streifenHoehe - 2 * streifenRand;
+    // A name stands under its wholes (an empty one after it: it goes on) up
+    // to where the shading ends; one that is not exactly a whole gets a
+    // bracket, so that "6/5" is seen to run on into the next whole.
+    int gefaerbtBis = X(bild, {0, 1});
+    for (const Abschnitt& a : s.abschnitte) {
+        gefaerbtBis = std::max(gefaerbtBis, X(bild, a.bis));
+    }
     for (std::size_t w = 0; w < s.ganzeNamen.size(); ++w) {
+        if (s.ganzeNamen[w].empty()) {
+            continue;
+        }
+        std::size_t bis = w + 1;
+        while (bis < s.ganzeNamen.size() && s.ganzeNamen[bis].empty()) {
+            ++bis;
+        }
         const int x1 = X(bild, {static_cast<int>(w), 1});
-        const int x2 = X(bild, {static_cast<int>(w) + 1, 1});
-        ZeileMalen(p, s.ganzeNamen[w], QRect(x1, e.y + streifenHoehe, x2 - x1, ganzeNamenHoehe),
-                   Qt::AlignHCenter, kleineZelle + 2);
+        const int ganzesEnde = X(bild, {static_cast<int>(w) + 1, 1});
+        const int x2 = std::max(x1 + 1, std::min(X(bild, {static_cast<int>(bis), 1}), gefaerbtBis));
+        const int y = e.y + streifenHoehe;
+        if (x2 != ganzesEnde) {
+            p.fillRect(QRect(x1 + 2, y + 3, x2 - x1 - 4, 2), Qt::black);
+            p.fillRect(QRect(x1 + 2, y - 1, 2, 6), Qt::black);
+            p.fillRect(QRect(x2 - 4, y - 1, 2, 6), Qt::black);
+        }
+        // wide enough for its text under a narrow stretch
+        const int mitte = (x1 + x2) / 2;
+        const int breite = std::max(x2 - x1, 80);
+        ZeileMalen(p, s.ganzeNamen[w],
+                   QRect(mitte - breite / 2, y + 4, breite, ganzeNamenHoehe - 4), Qt::AlignHCenter,
+                   kleineZelle + 2);
     }
     const int x0 = X(bild, {0, 1});
     const int xe = X(bild, {s.ganze, 1});

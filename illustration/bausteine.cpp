@@ -74,20 +74,27 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
                            int strahlBuendel, int nichtBis) {
     std::vector<Bruch> werte;
     std::vector<int> teile;
+    std::vector<int> gezaehlt; // the parts a class counts
     int ganze = 1;
     for (const Reihe& r : reihen) {
         werte.push_back(r.wert);
         teile.push_back(std::max(r.teile, 1));
+        gezaehlt.push_back(r.teileNurGezeigt ? 1 : teile.back());
         ganze = std::max(ganze, std::max(r.ganze, GanzeFuer(r.wert)));
     }
     bild.ganzes = GanzesFuer(ganze);
+    const bool gezeigtePassen = std::all_of(reihen.begin(), reihen.end(), [&bild](const Reihe& r) {
+        return !r.teileNurGezeigt ||
+               (r.teile <= hoechstensTeile &&
+                static_cast<long long>(r.teile) * mindestensStrichabstand <= bild.ganzes);
+    });
     // a value that ends on the task's answer: its wholes are counted, not read off
     const bool nurAnfang =
         nichtBis > 0 && std::any_of(reihen.begin(), reihen.end(), [nichtBis](const Reihe& r) {
             return RechtesEnde(r) == Bruch{nichtBis, 1};
         });
     Eingefuegt wo;
-    if (AlsStreifen(werte, teile)) {
+    if (AlsStreifen(werte, gezaehlt) && gezeigtePassen) {
         std::size_t vorige = 0;
         for (const Reihe& r : reihen) {
             if (!r.satz.empty()) {
@@ -98,6 +105,7 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
             s.ganze = r.ganze > 0 ? r.ganze : GanzeFuer(r.wert);
             s.teile = r.teile;
             s.buendel = r.buendel;
+            s.teileNurGezeigt = r.teileNurGezeigt;
             s.abschnitte = r.abschnitte;
             // the wholes numbered under every strip that passes one, so that
             // 6/5 is not read as 6 of 10

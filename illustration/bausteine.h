@@ -48,6 +48,10 @@ struct Reihe {
     int anzahl = 1;
     bool zurueck = false;
     Zeile strahlName = {}; // its name on the number line, where it differs
+    // Its parts are not counted (a reciprocal beside the fraction it is
+    // drawn for): as strips they need only be as far apart as the number
+    // line's ticks, so that the picture keeps the task's strips.
+    bool teileNurGezeigt = false;
 };
 
 // Where the rows went: strips, or one number line.

@@ -55,6 +55,9 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich, bool loe
             // together are the improper fraction, the pupil's step
             std::string namen;
             for (const Zeile& name : s.ganzeNamen) {
+                if (name.empty()) {
+                    continue; // the name before goes on
+                }
                 namen += (namen.empty() ? "" : ", ") + AlsText(name);
             }
             text = s.teile == 1 ? Ausgefuellt(Uebersetzt("Bilder", "Gefärbt: %1"), {namen})

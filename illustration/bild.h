@@ -51,7 +51,8 @@ struct Streifen {
     int teile = 1;
     std::vector<Abschnitt> abschnitte;
     // Under each whole what it is ("1 Ganzes", "3/4"), where the strip is a
-    // mixed number; empty for none.
+    // mixed number; empty for none. An empty name after a name: that name
+    // goes on under this whole ("6/5" of 2 6/5 over the third and fourth).
     std::vector<Zeile> ganzeNamen;
     // Every `buendel`-th part line drawn thick, so that k small parts are seen
     // to make one part of the coarser strip (0: none).
@@ -61,6 +62,8 @@ struct Streifen {
     // Only 0 and 1 written: a task's value ends on a whole that is its answer,
     // so the wholes are counted, not read off.
     bool nurAnfang = false;
+    // Parts nobody counts, only as far apart as the number line's ticks.
+    bool teileNurGezeigt = false;
 };
 
 // The divisor's length laid along the strip above, from its left end, as

@@ -8,17 +8,27 @@ namespace quorimo::bild {
 
 namespace {
 
-// Each whole of a mixed number's strip named: the full ones "1 Ganzes", the
-// last one the part of it that is shaded.
-void GanzeBenennen(Streifen& s, Bruch wert) {
+// Each whole of a mixed number's strip named as the number is written: its
+// wholes "1 Ganzes", then its fraction, which runs on over the next whole
+// where it is a whole or more (2 6/5). An improper fraction's strip: its full
+// wholes, and the part of the last one that is shaded.
+void GanzeBenennen(Streifen& s, int ganzes, Bruch bruch) {
     if (s.ganze < 2) {
         return;
     }
     s.ganzeZahlen = false; // the names say it
+    if (ganzes > 0) {
+        for (int w = 0; w < s.ganze; ++w) {
+            s.ganzeNamen.push_back(w < ganzes    ? W(Uebersetzt("Bilder", "1 Ganzes"))
+                                   : w == ganzes ? B(bruch)
+                                                 : Zeile{});
+        }
+        return;
+    }
     for (int w = 0; w < s.ganze; ++w) {
-        const int rest = wert.zaehler - w * wert.nenner;
-        s.ganzeNamen.push_back(rest >= wert.nenner ? W(Uebersetzt("Bilder", "1 Ganzes"))
-                                                   : B({rest, wert.nenner}));
+        const int rest = bruch.zaehler - w * bruch.nenner;
+        s.ganzeNamen.push_back(rest >= bruch.nenner ? W(Uebersetzt("Bilder", "1 Ganzes"))
+                                                    : B({rest, bruch.nenner}));
     }
 }
 
@@ -41,7 +51,8 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
         const Eingefuegt wo = ReihenEinfuegen(bild, reihen, n, 0, nichtBis);
         auto* s = std::get_if<Streifen>(&bild.elemente[wo.index.front()].inhalt);
         if (s) {
-            GanzeBenennen(*s, unecht);
+            GanzeBenennen(*s, aufgabe.ganzes,
+                          aufgabe.ganzes > 0 ? Bruch{aufgabe.zaehler, n} : unecht);
         }
         return wo;
     };
@@ -57,6 +68,12 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
         if (aufgabe.ganzes > 0 && n > 1) {
             TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Jedes Ganze hat %1 Teile."), {Zahl(n)}));
         }
+        if (aufgabe.ganzes > 0) {
+            // the step, not its result
+            TextEinfuegen(
+                bild,
+                {W(Uebersetzt("Bilder", "Schreibe die gemischte Zahl zuerst als einen Bruch."))});
+        }
         return Fertig(std::move(bild), stand);
     }
     const Bruch kehr{unecht.nenner, unecht.zaehler};
@@ -67,8 +84,9 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
                   : Satz(Uebersetzt("Bilder", "der Kehrbruch von %1 ist %2"), {gegeben, B(kehr)}));
     // the reciprocal drawn too, a whole cut into as many parts as the
     // improper fraction has
-    const Eingefuegt wo =
-        zeichnen({{gegeben, unecht, n}, {B(kehr), kehr, unecht.zaehler, Farbe::zweite}}, 0);
+    Reihe kehrReihe{B(kehr), kehr, unecht.zaehler, Farbe::zweite};
+    kehrReihe.teileNurGezeigt = true;
+    const Eingefuegt wo = zeichnen({{gegeben, unecht, n}, kehrReihe}, 0);
     // what the mixed number's strip shows, said under it
     std::vector<Zeile> saetze;
     if (bruchUeberEins) {

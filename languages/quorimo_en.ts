@@ -973,6 +973,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <source>%1, also %2-mal %3: %2 Sprünge von je %3 hintereinander.</source>
         <translation>%1, so %2 times %3: %2 jumps of %3, one after another.</translation>
     </message>
+    <message>
+        <source>Schreibe die gemischte Zahl zuerst als einen Bruch.</source>
+        <translation>First write the mixed number as an improper fraction.</translation>
+    </message>
 </context>
 <context>
     <name>Hauptmenue</name>
@@ -1808,7 +1812,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Bild zur Aufgabe</source>
-        <translation>Picture for this question</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Zurück zur Aufgabe</source>

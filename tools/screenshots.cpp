@@ -159,7 +159,8 @@ void Bilder(const QDir& out) {
                                                                  {"kehrbruch_1_8_4", {8, 4, 1}},
                                                                  {"kehrbruch_1_3_11", {3, 11, 1}},
                                                                  {"kehrbruch_8_3", {8, 3, 0}},
-                                                                 {"kehrbruch_6_3", {6, 3, 0}}}) {
+                                                                 {"kehrbruch_6_3", {6, 3, 0}},
+                                                                 {"kehrbruch_10_3", {10, 3, 0}}}) {
         beide(QString::fromLatin1(name),
               [aufgabe = aufgabe](Stand s) { return bild::BildZu(aufgabe, s); });
     }

@@ -181,7 +181,7 @@ private slots:
                 const Gezeigt g = bau(erstFalsch, eintrag);
                 QVERIFY(g.offen);
                 QCOMPARE(eintrag, QStringLiteral("Picture for this question\tF2"));
-                QCOMPARE(g.titel, QStringLiteral("Picture for this question"));
+                QCOMPARE(g.titel, QStringLiteral("Picture"));
                 QCOMPARE(g.knopf, QStringLiteral("Back to the question"));
                 QCOMPARE(g.andersGesagt, QStringList{});
                 const QString worte = QString::fromStdString(g.worte);

@@ -5,6 +5,7 @@
 
 #include "exercises/bruchteil.h"
 #include "exercises/grundrechenarten.h"
+#include "exercises/kehrbruch.h"
 #include "exercises/kuerzen.h"
 #include "illustration/bild_zu.h"
 #include "illustration/geteilt.h"
@@ -612,6 +613,52 @@ private slots:
             }
         }
         QCOMPARE(gefunden, 1);
+    }
+
+    // A mixed number's fraction is named under its own shaded parts, with a
+    // bracket where it is not one whole: 3/11 of 1 3/11 under three parts,
+    // not the whole's middle; 6/5 of 2 6/5 over the third whole and on.
+    void aWholesNameStandsUnderItsShadedParts_data() {
+        QTest::addColumn<quorimo::kehrbruch::Aufgabe>("aufgabe");
+        QTest::addColumn<int>("ganzes");         // the whole where the fraction's name starts
+        QTest::addColumn<quorimo::Bruch>("bis"); // where its shading ends
+        QTest::newRow("1 3/11") << quorimo::kehrbruch::Aufgabe{3, 11, 1} << 1
+                                << quorimo::Bruch{14, 11};
+        QTest::newRow("2 6/5") << quorimo::kehrbruch::Aufgabe{6, 5, 2} << 2
+                               << quorimo::Bruch{16, 5};
+    }
+    void aWholesNameStandsUnderItsShadedParts() {
+        QFETCH(quorimo::kehrbruch::Aufgabe, aufgabe);
+        QFETCH(int, ganzes);
+        QFETCH(quorimo::Bruch, bis);
+        const Bild bild = BildZu(aufgabe, Stand::aufgabe);
+        const auto strip =
+            std::find_if(bild.elemente.begin(), bild.elemente.end(), [](const Element& e) {
+                return std::holds_alternative<Streifen>(e.inhalt);
+            });
+        QVERIFY(strip != bild.elemente.end());
+        const int links = X(bild, {ganzes, 1});
+        const int rechts = X(bild, bis);
+        const int unter = strip->y + streifenHoehe;
+        for (const qreal skala : {1.0, 1.5}) {
+            const QImage bildchen = Gemalt(bild, skala);
+            // the bracket: from the whole's line to the shading's end, not past it
+            const int streifenEnde = X(bild, {std::get<Streifen>(strip->inhalt).ganze, 1});
+            const QRect klammer =
+                Gezeichnet(bildchen, QRect(links, unter + 3, streifenEnde - links, 2), skala);
+            QVERIFY(!klammer.isEmpty());
+            QVERIFY2(qAbs(klammer.left() - links * skala) <= 3 * skala,
+                     qPrintable(QString::number(klammer.left())));
+            QVERIFY2(qAbs(klammer.right() - rechts * skala) <= 3 * skala,
+                     qPrintable(QString::number(klammer.right())));
+            // the name: centred under the bracket
+            const int mitte = (links + rechts) / 2;
+            const QRect name =
+                Gezeichnet(bildchen, QRect(mitte - 40, unter + 8, 80, ganzeNamenHoehe - 10), skala);
+            QVERIFY(!name.isEmpty());
+            QVERIFY2(qAbs(name.center().x() - (links + rechts) / 2.0 * skala) <= 3 * skala,
+                     qPrintable(QString::number(name.center().x())));
+        }
     }
 
     // Nothing is left unpainted, at any scale.

@@ -172,7 +172,7 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
              return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::aufgabe);
          },
          "Aufgabe: der Kehrbruch von 2 1/3",
-         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text"},
+         "Streifen 2 1/3 3x3 e0/1-7/3 wholes 1 Ganzes, 1 Ganzes, 1/3 | Text | Text"},
         {"Kehrbruch 2 1/3, solution: 7/3 counted, and 3/7 drawn below it",
          [] {
              return BildZu(kehrbruch::Aufgabe{1, 3, 2}, Stand::loesung);
@@ -193,12 +193,14 @@ TEST(Bild, EachExerciseDrawsItsTaskAndItsSolution) {
          "Lösung: der Kehrbruch von 8/3 ist 3/8",
          "Streifen 8/3 3x3 e0/1-8/3 wholes 1 Ganzes, 1 Ganzes, 2/3 | Text | Streifen 3/8 1x8 "
          "z0/1-3/8 | Text"},
-        {"Kehrbruch 2 6/5: 5/16 too fine for strips of four wholes, the number line",
+        {"Kehrbruch 2 6/5: the task's strips kept, 5/16 in parts only shown; 6/5 named over "
+         "two wholes",
          [] {
              return BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::loesung);
          },
          "Lösung: 2 6/5 = 16/5, der Kehrbruch ist 5/16",
-         "Zahlenstrahl 0-4 e16/5 z5/16 | Text | Text | Text | Text"},
+         "Streifen 2 6/5 4x5 e0/1-16/5 wholes 1 Ganzes, 1 Ganzes, 6/5,  | Text | Text | Text | "
+         "Streifen 5/16 1x16 z0/1-5/16 | Text"},
         {"Grund1 5/9 + 7/9, task",
          [] { return BildZu(Grund(5, 9, plus, 7, 9), false, Stand::aufgabe); },
          "Aufgabe: 5/9 + 7/9 = ?/?",
@@ -685,7 +687,9 @@ TEST(Bild, EveryPictureIsLaidOutInsideItsFrame) {
                     // no part narrower than a class can count, no strip past the frame
                     ASSERT_LE(s->ganze, hoechstensGanze) << Kurz(bild);
                     ASSERT_LE(s->teile, hoechstensTeile) << Kurz(bild);
-                    ASSERT_GE(bild.ganzes, s->teile * mindestensTeilbreite) << Kurz(bild);
+                    ASSERT_GE(bild.ganzes, s->teile * (s->teileNurGezeigt ? mindestensStrichabstand
+                                                                          : mindestensTeilbreite))
+                        << Kurz(bild);
                     ASSERT_LE(X(bild, {s->ganze, 1}), bild.breite - bildrand) << Kurz(bild);
                     for (const Abschnitt& a : s->abschnitte) {
                         ASSERT_LE(X(bild, a.bis), X(bild, {s->ganze, 1})) << Kurz(bild);
@@ -1311,14 +1315,15 @@ TEST(Bild, AMixedNumberWithTooLargeAFractionIsWrittenAsDrawn) {
     EXPECT_EQ(texte[1], "3 Ganze sind 15 Fünftel, dazu 1/5: zusammen 16/5.");
     const Bild aufgabe = BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::aufgabe);
     EXPECT_EQ(Kurz(aufgabe).substr(0, Kurz(aufgabe).find(" | ")),
-              "Streifen 2 6/5 4x5 e0/1-16/5 wholes 1 Ganzes, 1 Ganzes, 1 Ganzes, 1/5");
-    EXPECT_EQ(Texte(aufgabe), (std::vector<std::string>{"6/5 ist ein Ganzes oder mehr.",
-                                                        "Jedes Ganze hat 5 Teile."}));
-    // read whole by whole, not as the 16 parts of the improper fraction
+              "Streifen 2 6/5 4x5 e0/1-16/5 wholes 1 Ganzes, 1 Ganzes, 6/5, ");
+    EXPECT_EQ(Texte(aufgabe),
+              (std::vector<std::string>{"6/5 ist ein Ganzes oder mehr.", "Jedes Ganze hat 5 Teile.",
+                                        "Schreibe die gemischte Zahl zuerst als einen Bruch."}));
+    // read as it is written, not regrouped into 3 1/5 for the pupil
     EXPECT_EQ(Beschreibung(aufgabe),
               "Aufgabe: der Kehrbruch von 2 6/5. Ganze zu je 5 Teilen, gefärbt: 1 Ganzes, 1 "
-              "Ganzes, 1 Ganzes, 1/5 (2 6/5). 6/5 ist ein Ganzes oder mehr. Jedes Ganze hat 5 "
-              "Teile.");
+              "Ganzes, 6/5 (2 6/5). 6/5 ist ein Ganzes oder mehr. Jedes Ganze hat 5 Teile. "
+              "Schreibe die gemischte Zahl zuerst als einen Bruch.");
 }
 
 // The solution of the last task, while the next is on screen, says whose it is.
