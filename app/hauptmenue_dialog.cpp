@@ -39,17 +39,22 @@ CHauptmenue::CHauptmenue() : Dialog(menuevorlagen::hauptmenue) {
 }
 
 bool CHauptmenue::OnInitDialog() {
+    // The only seeding of the run.
+    Laufgenerator().Saeen(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    const QString sprache = translation::CurrentLanguage();
+    CStart start;
+    start.DoModal();
+    sitzung_.Beginnen(start.Spielername);
+    // the language the pupil chose in the start dialog, for the rest of the run
+    if (translation::CurrentLanguage() != sprache) {
+        TranslateAgain();
+    }
+
     AddSystemMenuItem(infoBefehl, translation::Translated("Hauptmenue", infoMenueText));
     AddSystemMenuItem(arbeitsblattBefehl,
                       translation::Translated("Hauptmenue", "Arbeitsblatt drucken…\tStrg+P"),
                       QKeySequence(Qt::CTRL | Qt::Key_P));
-
-    // The only seeding of the run.
-    Laufgenerator().Saeen(static_cast<std::uint32_t>(std::time(nullptr)));
-
-    CStart start;
-    start.DoModal();
-    sitzung_.Beginnen(start.Spielername);
 
     SetText(begruessung, translation::Translated("Hauptmenue", "Willkommen bei Quorimo!"));
     SetControlFont(begruessung, platform::DialogFont(20));

@@ -98,6 +98,9 @@ constexpr std::array startElemente{
     ControlTemplate{1024, K::Edit, "", 7, 273, 321, 18, ReadOnly | Centre | FitText, 0,
                     QT_TRANSLATE_NOOP("Vorlagen", "Aufforderung")},
     ControlTemplate{noId, K::Picture, produktUndVersion, 26, 7, 283, 262, None, 154},
+    // the language, each by its own name, for a pupil who reads no German yet
+    ControlTemplate{1033, K::ComboBox, "", 127, 330, 81, 14, TabStop, 0,
+                    QT_TRANSLATE_NOOP("Vorlagen", "Sprache")},
 };
 
 } // namespace
@@ -110,6 +113,6 @@ const DialogTemplate hauptmenue{102,
                                     window::TabsInReadingOrder,
                                 hauptmenueElemente};
 
-const DialogTemplate start{152, "Quorimo", 335, 332, window::None, startElemente};
+const DialogTemplate start{152, "Quorimo", 335, 348, window::None, startElemente};
 
 } // namespace quorimo::menuevorlagen

@@ -18,14 +18,39 @@ CStart::CStart() : Dialog(menuevorlagen::start) {}
 bool CStart::OnInitDialog() {
     SetControlFont(aufforderung, platform::DialogFont(16));
     SetControlFont(namensfeld, platform::DialogFont(20));
-    SetText(aufforderung,
-            translation::Translated("Start", "Gib bitte im unteren Feld Deinen Namen ein:"));
+    TexteZeigen();
     // Typed or pasted, a longer name does not fit the texts that embed it.
     SetLimitText(namensfeld, Sitzung::maxNamenslaenge);
+    QStringList namen;
+    int gewaehlt = 0;
+    for (const translation::Language& sprache : translation::ChoosableLanguages()) {
+        if (sprache.code == translation::CurrentLanguage()) {
+            gewaehlt = static_cast<int>(namen.size());
+        }
+        namen << sprache.name;
+    }
+    SetChoices(sprachwahl, namen);
+    SetChoice(sprachwahl, gewaehlt);
     return true;
 }
 
+void CStart::TexteZeigen() {
+    SetText(aufforderung,
+            translation::Translated("Start", "Gib bitte im unteren Feld Deinen Namen ein:"));
+}
+
 void CStart::OnCommand(int id) {
+    if (id == sprachwahl) {
+        const QList<translation::Language> sprachen = translation::ChoosableLanguages();
+        const int gewaehlt = Choice(sprachwahl);
+        if (gewaehlt >= 0 && gewaehlt < sprachen.size() &&
+            sprachen[gewaehlt].code != translation::CurrentLanguage()) {
+            translation::UseLanguage(sprachen[gewaehlt].code);
+            TranslateAgain();
+            TexteZeigen();
+        }
+        return;
+    }
     if (id != programmstart) {
         Dialog::OnCommand(id);
         return;

@@ -1,5 +1,6 @@
 // CStart: the first window. Shows the title picture and asks for the pupil's
-// name, which the main menu takes from Spielername.
+// name, which the main menu takes from Spielername. Below, the pupil may choose
+// another language for the run: the window speaks it at once.
 #pragma once
 
 #include "platform/dialog.h"
@@ -15,6 +16,7 @@ public:
     static constexpr int namensfeld = 1028;
     static constexpr int programmstart = 1032;
     static constexpr int aufforderung = 1024;
+    static constexpr int sprachwahl = 1033;
 
     CStart();
 
@@ -23,6 +25,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void TexteZeigen();
     void OnCommand(int id) override;
     platform::Colours OnCtlColor(int id, platform::ColourRequest request) const override;
     void OnActivate() override;

@@ -90,7 +90,16 @@ foreach(installed IN ITEMS ${CMAKE_INSTALL_BINDIR}/quorimo
                             COMMAND_ERROR_IS_FATAL ANY)
         endif()")
 endforeach()
-install(FILES resources/${QUORIMO_APP_ID}.desktop
+# The desktop entry offers the program in each language, each by its own name.
+set(QUORIMO_LANGUAGE_ACTION_IDS "")
+set(QUORIMO_LANGUAGE_ACTIONS "")
+foreach(code name IN ZIP_LISTS QUORIMO_LANGUAGE_CODES QUORIMO_LANGUAGE_NAMES)
+    string(APPEND QUORIMO_LANGUAGE_ACTION_IDS "language-${code};")
+    string(APPEND QUORIMO_LANGUAGE_ACTIONS
+           "\n[Desktop Action language-${code}]\nName=${name}\nExec=quorimo --language ${code}\n")
+endforeach()
+configure_file(resources/${QUORIMO_APP_ID}.desktop.in ${packaging}/${QUORIMO_APP_ID}.desktop @ONLY)
+install(FILES ${packaging}/${QUORIMO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${QUORIMO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -148,42 +148,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>unknown option “%1”.</translation>
     </message>
     <message>
-        <source>Aufruf: quorimo [OPTIONEN]
-Bruchrechentrainer für Schülerinnen und Schüler.
-
-  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent
-                   (für einen Beamer etwa 150)
-  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)
-  -h, --help       diese Hilfe zeigen
-  -v, --version    die Version zeigen
-
-Ein Arbeitsblatt als PDF schreiben, ohne Fenster:
-  --worksheet ÜBUNG  die Übung: %1
-  --tasks N          so viele Aufgaben, 1 bis 30 (sonst 12)
-  --sheet NUMMER     die Nummer des Blatts, 1 bis 999999: dieselbe Nummer
-                     gibt dasselbe Blatt (sonst eine zufällige)
-  --no-key           ohne die Seite mit den Lösungen
-  --output DATEI     die PDF-Datei
-</source>
-        <translation>Usage: quorimo [OPTIONS]
-Fraction arithmetic trainer for pupils.
-
-  --zoom PERCENT   show all windows enlarged, from 100 to 300 percent
-                   (about 150 for a projector)
-  -display :N      start on X display :N (a Qt option)
-  -h, --help       show this help
-  -v, --version    show the version
-
-Write a worksheet as PDF, without a window:
-  --worksheet EXERCISE  the exercise: %1
-  --tasks N             this many questions, 1 to 30 (else 12)
-  --sheet NUMBER        the sheet number, 1 to 999999: the same number
-                        gives the same sheet (else a random one)
-  --no-key              without the page of answers
-  --output FILE         the PDF file
-</translation>
-    </message>
-    <message>
         <source>--worksheet braucht eine dieser Übungen: %1; nicht „%2“.</source>
         <translation>--worksheet needs one of these exercises: %1; not “%2”.</translation>
     </message>
@@ -218,6 +182,48 @@ Write a worksheet as PDF, without a window:
 </source>
         <translation>Worksheet no. %1 written: %2
 </translation>
+    </message>
+    <message>
+        <source>Aufruf: quorimo [OPTIONEN]
+Bruchrechentrainer für Schülerinnen und Schüler.
+
+  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent
+                   (für einen Beamer etwa 150)
+  --language CODE  in dieser Sprache: %2 (sonst die des Desktops)
+  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)
+  -h, --help       diese Hilfe zeigen
+  -v, --version    die Version zeigen
+
+Ein Arbeitsblatt als PDF schreiben, ohne Fenster:
+  --worksheet ÜBUNG  die Übung: %1
+  --tasks N          so viele Aufgaben, 1 bis 30 (sonst 12)
+  --sheet NUMMER     die Nummer des Blatts, 1 bis 999999: dieselbe Nummer
+                     gibt dasselbe Blatt (sonst eine zufällige)
+  --no-key           ohne die Seite mit den Lösungen
+  --output DATEI     die PDF-Datei
+</source>
+        <translation>Usage: quorimo [OPTIONS]
+Fraction arithmetic trainer for pupils.
+
+  --zoom PERCENT   show all windows enlarged, from 100 to 300 percent
+                   (about 150 for a projector)
+  --language CODE  in this language: %2 (else the desktop&apos;s)
+  -display :N      start on X display :N (a Qt option)
+  -h, --help       show this help
+  -v, --version    show the version
+
+Write a worksheet as PDF, without a window:
+  --worksheet EXERCISE  the exercise: %1
+  --tasks N             this many questions, 1 to 30 (else 12)
+  --sheet NUMBER        the sheet number, 1 to 999999: the same number
+                        gives the same sheet (else a random one)
+  --no-key              without the page of answers
+  --output FILE         the PDF file
+</translation>
+    </message>
+    <message>
+        <source>--language braucht eine dieser Sprachen: %1; nicht „%2“.</source>
+        <translation>--language needs one of these languages: %1; not “%2”.</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1047,14 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Division von Brüchen</source>
         <translation>Dividing fractions</translation>
+    </message>
+</context>
+<context>
+    <name>Sprache</name>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>The name of this translation&apos;s language in itself and its own script, as a pupil looks for it in a list of languages: &quot;English&quot;, &quot;Українська&quot;.</extracomment>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1891,10 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Mit &amp;Lösungsseite</source>
         <translation>With a page of &amp;answers</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,6 @@ bool ShowPicture(QPushButton* button, int picture) {
 }
 
 QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
-    const QString text = translation::Translated(translation::templates, c.text);
     QWidget* widget = nullptr;
     QRect geometry = PixelRect(c);
     bool behind = false; // frames stay behind the controls they enclose
@@ -129,14 +128,6 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::PushButton:
     case ControlKind::PictureButton: {
         auto* button = new QPushButton(parent);
-        if (c.kind == ControlKind::PictureButton) {
-            if (!ShowPicture(button, c.picture)) {
-                button->setText(text); // without its picture the button still works
-            }
-            button->setToolTip(text);
-        } else {
-            button->setText((c.styles & style::Multiline) ? SplitCaption(text) : text);
-        }
         button->setAutoDefault(true);
         button->setDefault(c.styles & style::DefaultButton);
         button->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -150,13 +141,11 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         edit->setReadOnly(c.styles & style::ReadOnly);
         edit->setValidator((c.styles & style::Digits) ? DigitsOnly(edit) : SingleLine(edit));
         edit->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
-        edit->setText(text);
         widget = edit;
         break;
     }
     case ControlKind::Label: {
-        auto* label =
-            new QLabel((c.styles & style::NoPrefix) ? text : WithoutMnemonics(text), parent);
+        auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(TextAlignment(c.styles, Qt::AlignTop));
@@ -164,7 +153,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         break;
     }
     case ControlKind::GroupBox: {
-        widget = new FrameBox(text, c.styles & style::RaisedEdge, parent);
+        widget = new FrameBox(QString(), c.styles & style::RaisedEdge, parent);
         behind = true;
         break;
     }
@@ -202,7 +191,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         break;
     }
     case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(text, parent);
+        auto* box = new QCheckBox(parent);
         box->setFocusPolicy((c.styles & style::TabStop) ? Qt::StrongFocus : Qt::NoFocus);
         widget = box;
         break;
@@ -212,9 +201,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     if (c.id != noId) {
         widget->setObjectName(QString::number(c.id));
     }
-    if (const QString name = AccessibleName(c, text); !name.isEmpty()) {
-        widget->setAccessibleName(name);
-    }
+    ShowTemplateText(c, widget);
     if (c.styles & style::Hidden) {
         widget->setVisible(false);
     }
@@ -225,6 +212,37 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
         widget->lower();
     }
     return widget;
+}
+
+void ShowTemplateText(const ControlTemplate& c, QWidget* widget) {
+    const QString text = translation::Translated(translation::templates, c.text);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        if (c.kind == ControlKind::PictureButton) {
+            // a picture the dialog set (SetButtonPicture) it shows again itself
+            const bool picture =
+                (c.picture != 0 && ShowPicture(button, c.picture)) || !button->icon().isNull();
+            if (!picture) {
+                button->setText(text); // without its picture the button still works
+            }
+            button->setToolTip(text);
+        } else {
+            button->setText((c.styles & style::Multiline) ? SplitCaption(text) : text);
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (!c.text.empty() || edit->text().isEmpty()) {
+            edit->setText(text); // what was typed stays
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText((c.styles & style::NoPrefix) ? text : WithoutMnemonics(text));
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(text);
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        check->setText(text);
+    }
+    const QString name = AccessibleName(c, text);
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
 }
 
 void OrderTabsByReading(std::span<const ControlTemplate> controls,

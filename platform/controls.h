@@ -19,6 +19,11 @@ namespace platform {
 // The widget for `control`, a child of `parent`.
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent);
 
+// Gives `widget`, made for `control`, the template's text, tooltip, picture
+// and accessible name in the language in use: when it is made, and again when
+// the pupil chooses another language.
+void ShowTemplateText(const ControlTemplate& control, QWidget* widget);
+
 // What a screen reader calls `control` while it shows `text`: the role its
 // template names it by (answer fields, displays, the picture buttons'
 // exercises), or else that text, so that the name follows every change of it.

@@ -67,6 +67,7 @@ Dialog::Dialog(DialogTemplate dialogTemplate)
 
     for (const ControlTemplate& c : tmpl_.controls) {
         QWidget* widget = MakeControl(c, area_.Content());
+        made_.emplace_back(&c, widget);
         // However a control gets the focus, it shows whole (eventFilter).
         widget->installEventFilter(this);
         // Displays that must show their whole text say so (FitText); other
@@ -84,6 +85,13 @@ Dialog::Dialog(DialogTemplate dialogTemplate)
         const int id = c.id;
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+        }
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            // a choice is no click: two quick ones both count
+            connect(box, &QComboBox::activated, this, [this, id] {
+                OnCommand(id);
+                ApplyColours();
+            });
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (!edit->isReadOnly()) {
@@ -419,6 +427,20 @@ void Dialog::SetDescription(int id, QAnyStringView description) {
 void Dialog::SetButtonPicture(int id, int picture) {
     if (auto* button = qobject_cast<QPushButton*>(Find(id))) {
         ShowPicture(button, picture);
+        buttonPictures_[id] = picture;
+    }
+}
+
+void Dialog::TranslateAgain() {
+    setWindowTitle(translation::Translated(translation::templates, tmpl_.caption));
+    for (const auto& [c, widget] : made_) {
+        ShowTemplateText(*c, widget);
+    }
+    for (const auto& [id, picture] : buttonPictures_) {
+        SetButtonPicture(id, picture);
+    }
+    for (const auto& [widget, full] : fullFonts_) {
+        FitText(widget);
     }
 }
 

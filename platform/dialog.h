@@ -33,6 +33,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -73,6 +75,11 @@ public:
 
     const DialogTemplate& Template() const { return tmpl_; }
 
+    // Shows the caption, the template's texts and the button pictures again
+    // in the language now in use (the pupil chose another). A text the dialog
+    // set itself is the template's again: the dialog sets it anew.
+    void TranslateAgain();
+
     // Controls by number; nullptr for a number the template does not have.
     QWidget* Control(int id) const;
     // Pixels in the template's client area, which scrolls on a small screen.
@@ -88,7 +95,8 @@ public:
     std::string GetText(int id, int limit) const;
     void SetLimitText(int id, int maxCharacters);
     // A list's entries, shown as they stand, and the one chosen (from 0; -1
-    // for none or a control that is no list).
+    // for none or a control that is no list). An entry the pupil chooses
+    // comes to OnCommand with the list's number.
     void SetChoices(int id, const QStringList& choices);
     void SetChoice(int id, int index);
     int Choice(int id) const;
@@ -185,6 +193,9 @@ private:
     DialogTemplate tmpl_;
     ClientArea area_;
     std::map<int, QWidget*> controls_;
+    // Every control with the template entry it was made from, numbered or not.
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> made_;
+    std::map<int, int> buttonPictures_; // SetButtonPicture's, by control
     // The controls whose text is shown whole (text_fit.h), with their fonts
     // before any shrinking.
     std::map<QWidget*, QFont> fullFonts_;

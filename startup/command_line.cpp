@@ -19,6 +19,7 @@ constexpr const char* help = QT_TRANSLATE_NOOP(
                     "\n"
                     "  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent\n"
                     "                   (für einen Beamer etwa 150)\n"
+                    "  --language CODE  in dieser Sprache: %2 (sonst die des Desktops)\n"
                     "  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)\n"
                     "  -h, --help       diese Hilfe zeigen\n"
                     "  -v, --version    die Version zeigen\n"
@@ -106,12 +107,59 @@ CommandLine Ends(CommandLine line, int code, std::string output, std::string err
     return line;
 }
 
+// The codes of the languages there are, for the help and the messages.
+std::string LanguageCodes() {
+    std::string codes;
+    for (const translation::Language& language : translation::ChoosableLanguages()) {
+        codes += (codes.empty() ? "" : ", ") + language.code.toStdString();
+    }
+    return codes;
+}
+
+// "--language uk" or "--language=uk" at `i`: its value, and where the next
+// argument is; nullopt for any other argument. A missing value is empty.
+std::optional<std::pair<std::string_view, int>> LanguageOption(int argc, char** argv, int i) {
+    const std::string_view argument = argv[i];
+    constexpr std::string_view option = "--language";
+    if (argument == option) {
+        return i + 1 < argc ? std::pair{std::string_view(argv[i + 1]), i + 2}
+                            : std::pair{std::string_view(), i + 1};
+    }
+    if (argument.starts_with(option) && argument.size() > option.size() &&
+        argument[option.size()] == '=') {
+        return std::pair{argument.substr(option.size() + 1), i + 1};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
     CommandLine line;
     if (argc > 0) {
         line.toolkitArguments.push_back(argv[0]);
+    }
+    // The language first, wherever it stands: the help and every message
+    // below come in it.
+    std::optional<std::string> badLanguage;
+    for (int i = 1; i < argc;) {
+        const auto language = LanguageOption(argc, argv, i);
+        if (!language) {
+            ++i;
+            continue;
+        }
+        const QString code = QString::fromUtf8(language->first.data(),
+                                               static_cast<qsizetype>(language->first.size()));
+        const QList<translation::Language> languages = translation::ChoosableLanguages();
+        const bool known =
+            std::any_of(languages.cbegin(), languages.cend(),
+                        [&code](const translation::Language& l) { return l.code == code; });
+        if (known) {
+            translation::UseLanguage(code);
+        } else {
+            badLanguage = Printable(language->first);
+        }
+        i = language->second;
     }
     const auto wrong = [&line](std::string message) {
         return Ends(
@@ -120,6 +168,13 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
                 translation::Translated("Befehlszeile", "Siehe quorimo --help.").toStdString() +
                 '\n');
     };
+    if (badLanguage) {
+        return wrong(Ausgefuellt(
+            translation::Translated("Befehlszeile",
+                                    "--language braucht eine dieser Sprachen: %1; nicht „%2“.")
+                .toStdString(),
+            {LanguageCodes(), *badLanguage}));
+    }
     WorksheetOrder worksheet;
     bool worksheetAsked = false;
     std::string worksheetOptionSeen; // the last of the worksheet's options given
@@ -127,10 +182,14 @@ CommandLine ReadCommandLine(int argc, char** argv, std::string_view version) {
     const std::string largest = std::to_string(largestZoom);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (const auto language = LanguageOption(argc, argv, i)) {
+            i = language->second - 1; // taken above
+            continue;
+        }
         if (argument == "-h" || argument == "--help") {
             return Ends(std::move(line), 0,
                         Ausgefuellt(translation::Translated("Befehlszeile", help).toStdString(),
-                                    {WorksheetNames()}),
+                                    {WorksheetNames(), LanguageCodes()}),
                         {});
         }
         if (argument == "-v" || argument == "--version") {

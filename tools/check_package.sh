@@ -98,6 +98,7 @@ desktop_eintrag() {
     grep -qx "Icon=$id" "$eintrag" || { echo "Icon= is not $id"; return 1; }
     grep -qx "Exec=quorimo" "$eintrag" || { echo "Exec= is not quorimo"; return 1; }
     grep -qx "Exec=quorimo --zoom 150" "$eintrag" || { echo "no projector action"; return 1; }
+    grep -qx "Exec=quorimo --language de" "$eintrag" || { echo "no action for German"; return 1; }
 }
 
 appstream() {

@@ -1,9 +1,9 @@
 #include "translation/translation.h"
 
 #include "engine/uebersetzung.h"
+#include "languages.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -70,12 +70,19 @@ void LoadToolkitTextsBeforeFirstMenu() {
 
 QStringList AvailableLanguages() {
     QStringList languages;
-    const qsizetype around = translationPrefix.size() + translationSuffix.size();
-    for (const QString& file : QDir(translationFolder).entryList(QDir::Files)) {
-        if (file.startsWith(translationPrefix) && file.endsWith(translationSuffix) &&
-            file.size() > around) {
-            languages << file.mid(translationPrefix.size(), file.size() - around);
-        }
+    for (const generated::LanguageEntry* t = generated::translations; t->code; ++t) {
+        languages << QString::fromUtf16(t->code);
+    }
+    return languages;
+}
+
+QList<Language> ChoosableLanguages() {
+    //: The name of this translation's language in itself and its own script,
+    //: as a pupil looks for it in a list of languages: "English", "Українська".
+    QList<Language> languages{{QString::fromUtf16(sourceLanguage),
+                               QString::fromUtf8(QT_TRANSLATE_NOOP("Sprache", "Deutsch"))}};
+    for (const generated::LanguageEntry* t = generated::translations; t->code; ++t) {
+        languages.append({QString::fromUtf16(t->code), QString::fromUtf16(t->name)});
     }
     return languages;
 }

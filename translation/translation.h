@@ -11,6 +11,7 @@
 // Nothing but the texts depends on it.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,16 @@ inline constexpr char16_t sourceLanguage[] = u"de";
 
 // The languages with a compiled-in translation, German not among them.
 QStringList AvailableLanguages();
+
+// A language the pupil can choose: its code ("uk") and its own name in its
+// own script ("Українська").
+struct Language {
+    QString code;
+    QString name;
+};
+
+// German first, then every compiled-in translation.
+QList<Language> ChoosableLanguages();
 
 // Whether a translation into `language` ("en") is compiled in. Asks for that
 // one only: listing them all would cost the start a megabyte.

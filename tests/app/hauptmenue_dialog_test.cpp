@@ -7,7 +7,10 @@
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
 
+#include "translation/translation.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +57,38 @@ private slots:
         QVERIFY(!menueSichtbar);
         QCOMPARE(menue.AktuelleSitzung().Spielername, std::string("  Ada "));
         QCOMPARE(menue.AktuelleSitzung().ergebnisse.Summe(), quorimo::Punktestand{});
+    }
+
+    // A language chosen in the start dialog holds for the run: the main menu,
+    // built before it, speaks it too, its window menu and pictures included.
+    void theLanguageChosenAtTheStartHoldsForTheRun() {
+        CHauptmenue menue;
+        const testsupport::OnNextModal start([](QWidget* modal) {
+            auto* dialog = dynamic_cast<CStart*>(modal);
+            QVERIFY(dialog);
+            auto* liste = qobject_cast<QComboBox*>(dialog->Control(CStart::sprachwahl));
+            QVERIFY(liste);
+            liste->setFocus();
+            while (liste->currentText() != QStringLiteral("English") &&
+                   liste->currentIndex() < liste->count() - 1) {
+                QTest::keyClick(liste, Qt::Key_Down);
+            }
+            qobject_cast<QLineEdit*>(dialog->Control(CStart::namensfeld))
+                ->setText(QStringLiteral("Olena"));
+            QTest::mouseClick(dialog->Control(CStart::programmstart), Qt::LeftButton);
+        });
+        menue.show();
+        QVERIFY(start.ran());
+        QCOMPARE(translation::CurrentLanguage(), QStringLiteral("en"));
+        QCOMPARE(menue.Text(2), translation::Translated("Vorlagen", "Anwendung beenden"));
+        QVERIFY(menue.Text(2) != QStringLiteral("Anwendung beenden"));
+        QCOMPARE(menue.Control(1007)->accessibleName(), QStringLiteral("Simplifying fractions"));
+        QVERIFY(!qobject_cast<QPushButton*>(menue.Control(1007))->icon().isNull());
+        QCOMPARE(qobject_cast<QPushButton*>(menue.Control(1007))->text(), QString());
+        QCOMPARE(menue.Text(CHauptmenue::begruessung), QStringLiteral("Welcome to Quorimo!"));
+        QCOMPARE(menue.SystemMenuItem(CHauptmenue::infoBefehl)->text(),
+                 QStringLiteral("&About Quorimo…"));
+        testsupport::UseTestLanguage();
     }
 
     void leavingTheStartDialogWithoutANameGivesDefaultUser() {

@@ -159,10 +159,10 @@ private slots:
     void everyDialogShowsItsWholeText_data() {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<int>("dialog");
-        for (const char* sprache : {"de", "en"}) {
+        for (const translation::Language& sprache : translation::ChoosableLanguages()) {
             for (int i = 0; i < int(testsupport::AlleDialoge().size()); ++i) {
-                QTest::addRow("%s %s", sprache, testsupport::AlleDialoge()[i].name)
-                    << QString::fromLatin1(sprache) << i;
+                QTest::addRow("%s %s", qPrintable(sprache.code), testsupport::AlleDialoge()[i].name)
+                    << sprache.code << i;
             }
         }
     }
@@ -192,7 +192,7 @@ private slots:
             const Befund befund = Pruefen(*d);
             QVERIFY2(befund.abgeschnitten.isEmpty(),
                      qPrintable(befund.abgeschnitten.join(QLatin1Char('\n'))));
-            if (sprache == QLatin1String("en")) {
+            if (sprache != QString::fromUtf16(translation::sourceLanguage)) {
                 for (const QString& text : befund.texte) {
                     QVERIFY2(Deutsch(text).isEmpty(), qPrintable(text));
                 }

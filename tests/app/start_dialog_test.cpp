@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -53,6 +54,7 @@ class StartTest : public QObject {
 
 private slots:
     void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+    void cleanup() { testsupport::UseTestLanguage(); }
 
     void opensWithPromptAndEmptyFocusedNameField() {
         CStart start;
@@ -244,6 +246,61 @@ private slots:
                 start.Control(CStart::aufforderung)->font().pixelSize());
     }
 
+    // Below the button, the languages, each by its own name and the one in
+    // use chosen. A pupil who reads no German reaches the list by keyboard, and
+    // a choice speaks at once; what was typed stays.
+    void aLanguageChosenSpeaksAtOnce() {
+        CStart start;
+        start.show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        auto* liste = qobject_cast<QComboBox*>(start.Control(CStart::sprachwahl));
+        QVERIFY(liste);
+        QStringList namen;
+        for (int i = 0; i < liste->count(); ++i) {
+            namen << liste->itemText(i);
+        }
+        QCOMPARE(namen.first(), QStringLiteral("Deutsch"));
+        QVERIFY2(namen.contains(QStringLiteral("English")), qPrintable(namen.join(u' ')));
+        QCOMPARE(liste->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(liste->accessibleName(), QStringLiteral("Sprache"));
+
+        Type(NameField(start), QStringLiteral("Olena"));
+        for (int tab = 0; tab < 2 && QApplication::focusWidget() != liste; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), liste);
+        while (liste->currentText() != QStringLiteral("English") &&
+               liste->currentIndex() < liste->count() - 1) {
+            QTest::keyClick(liste, Qt::Key_Down);
+        }
+        QCOMPARE(translation::CurrentLanguage(), QStringLiteral("en"));
+        QCOMPARE(start.Text(CStart::aufforderung),
+                 QStringLiteral("Please type your name in the box below:"));
+        QCOMPARE(start.Text(CStart::programmstart), QStringLiteral("Start!"));
+        QCOMPARE(start.Control(CStart::programmstart)->accessibleName(), QStringLiteral("Start!"));
+        QCOMPARE(liste->accessibleName(), QStringLiteral("Language"));
+        QCOMPARE(liste->currentText(), QStringLiteral("English"));
+        QCOMPARE(start.Text(CStart::namensfeld), QStringLiteral("Olena"));
+
+        QTest::keyClick(liste, Qt::Key_Home);
+        QCOMPARE(translation::CurrentLanguage(), QStringLiteral("de"));
+        QCOMPARE(start.Text(CStart::aufforderung),
+                 QStringLiteral("Gib bitte im unteren Feld Deinen Namen ein:"));
+        QCOMPARE(start.Text(CStart::programmstart), QStringLiteral("Programmstart!"));
+        QCOMPARE(liste->accessibleName(), QStringLiteral("Sprache"));
+    }
+
+    // The program in another language from the start: the list shows it.
+    void theListShowsTheLanguageInUse() {
+        QVERIFY(translation::UseLanguage(QStringLiteral("en")));
+        CStart start;
+        start.show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        auto* liste = qobject_cast<QComboBox*>(start.Control(CStart::sprachwahl));
+        QVERIFY(liste);
+        QCOMPARE(liste->currentText(), QStringLiteral("English"));
+    }
+
     void titlePictureSitsAtItsTemplatePositionAtItsOwnSize() {
         CStart start;
         const auto pictures = start.findChildren<platform::PictureView*>();
@@ -251,9 +308,14 @@ private slots:
         QWidget* picture = pictures.first();
         QCOMPARE(pictures.first()->Number(), 154);
         QCOMPARE(picture->geometry(), QRect(39, 11, 425, 425));
-        QCOMPARE(start.size(), QSize(503, 540));
+        // one row taller for the languages; the other controls where they were
+        QCOMPARE(start.size(), QSize(503, 566));
         QCOMPARE(start.ControlRect(CStart::namensfeld), QRect(147, 476, 210, 26));
         QCOMPARE(start.ControlRect(CStart::programmstart), QRect(206, 505, 92, 23));
+        const QRect liste = start.ControlRect(CStart::sprachwahl);
+        QVERIFY(liste.top() >= 505 + 23);
+        QVERIFY(liste.bottom() < 566);
+        QVERIFY(qAbs(liste.center().x() - 503 / 2) <= 2);
     }
 };
 

@@ -3,6 +3,7 @@
 // application layer alone (application_probe) for how a run ends.
 #include "../support/qt_test_main.h"
 
+#include "translation/translation.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -399,7 +400,34 @@ private slots:
               Falsch(QStringLiteral("--tasks gilt nur mit --worksheet.")));
         zeile("no key without a sheet", {"--no-key"}, false, 2, {},
               Falsch(QStringLiteral("--no-key gilt nur mit --worksheet.")));
+        // the language, wherever it stands: the help and the messages come in it
+        const QString englischeHilfe = QStringLiteral(
+            "Usage: quorimo \\[OPTIONS\\]\n(.*\n)*  --language CODE .*de, en.*\n(.*\n)*");
+        zeile("--language en --help", {"--language", "en", "--help"}, false, 0, englischeHilfe, {});
+        zeile("--help --language=en", {"--help", "--language=en"}, false, 0, englischeHilfe, {});
+        zeile("--language de on a German desktop", {"--language", "de", "--help"}, false, 0, hilfe,
+              {});
+        zeile("a wrong zoom in English", {"--zoom", "abc", "--language", "en"}, false, 2, {},
+              QStringLiteral("Quorimo: --zoom needs a whole number from 100 to 300 (percent), not "
+                             "“abc”. See quorimo --help.\n"));
+        QStringList sprachen;
+        for (const translation::Language& sprache : translation::ChoosableLanguages()) {
+            sprachen << sprache.code;
+        }
+        const auto falscheSprache = [&sprachen](const QString& wert) {
+            return Falsch(QStringLiteral("--language braucht eine dieser Sprachen: %1; nicht „%2“.")
+                              .arg(sprachen.join(QStringLiteral(", ")), wert));
+        };
+        zeile("a language there is none of", {"--language", "fr"}, false, 2, {},
+              falscheSprache(QStringLiteral("fr")));
+        zeile("a language in capitals", {"--language=EN"}, false, 2, {},
+              falscheSprache(QStringLiteral("EN")));
+        zeile("--language without a value", {"--language"}, false, 2, {}, falscheSprache({}));
+        zeile("--language en, no display", {"--language", "en"}, false, 1, {},
+              QStringLiteral("Quorimo: no display found. The program needs a graphical desktop "
+                             "(X11 or Wayland).\n"));
         zeile("nothing", {}, true, laeuft, {}, {});
+        zeile("--language en", {"--language", "en"}, true, laeuft, {}, {});
         zeile("--zoom 150", {"--zoom", "150"}, true, laeuft, {}, {});
         zeile("--zoom=300", {"--zoom=300"}, true, laeuft, {}, {});
         zeile("--zoom 100", {"--zoom", "100"}, true, laeuft, {}, {});
