@@ -957,7 +957,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>%1 ist ein Ganzes oder mehr.</source>
-        <translation>%1 is at least one whole.</translation>
+        <translation>Careful: %1 is one whole or more.</translation>
     </message>
     <message>
         <source>Unten sollen %1 gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
@@ -1215,7 +1215,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Faktor(en):</source>
-        <translation>Divide top and bottom by:</translation>
+        <translation>Common factors:</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Aufgaben!</source>
