@@ -90,12 +90,16 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
     // what the mixed number's strip shows, said under it
     std::vector<Zeile> saetze;
     if (bruchUeberEins) {
-        // "2 6/5": its fraction is more than a whole; what is drawn is 3 1/5
-        const Zeile als =
-            rest == 0 ? Zahl(ganze) : Verbunden(W(GanzzahlText(ganze) + " "), B({rest, n}));
-        saetze.push_back(
-            Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
-                 {B({aufgabe.zaehler, n}), GemischtZeile({aufgabe.zaehler, n}), gegeben, als}));
+        // "2 6/5": its fraction is more than a whole; what is drawn is 3 1/5.
+        // Both in the task's parts, unreduced: 9/6 = 1 3/6, not 1 1/2.
+        const auto inTeilen = [n](int zaehler) {
+            return zaehler % n == 0
+                       ? Zahl(zaehler / n)
+                       : Verbunden(W(GanzzahlText(zaehler / n) + " "), B({zaehler % n, n}));
+        };
+        saetze.push_back(Satz(Uebersetzt("Bilder", "%1 = %2, also %3 = %4."),
+                              {B({aufgabe.zaehler, n}), inTeilen(aufgabe.zaehler), gegeben,
+                               inTeilen(unecht.zaehler)}));
     }
     if (aufgabe.ganzes > 0) {
         const Zeile einheiten = Einheiten(n);

@@ -1313,6 +1313,9 @@ TEST(Bild, AMixedNumberWithTooLargeAFractionIsWrittenAsDrawn) {
     ASSERT_GE(texte.size(), 2u);
     EXPECT_EQ(texte[0], "6/5 = 1 1/5, also 2 6/5 = 3 1/5.");
     EXPECT_EQ(texte[1], "3 Ganze sind 15 Fünftel, dazu 1/5: zusammen 16/5.");
+    // in the task's parts, as the strip shows them: sixths stay sixths
+    EXPECT_EQ(Texte(BildZu(kehrbruch::Aufgabe{9, 6, 1}, Stand::loesung)).front(),
+              "9/6 = 1 3/6, also 1 9/6 = 2 3/6.");
     const Bild aufgabe = BildZu(kehrbruch::Aufgabe{6, 5, 2}, Stand::aufgabe);
     EXPECT_EQ(Kurz(aufgabe).substr(0, Kurz(aufgabe).find(" | ")),
               "Streifen 2 6/5 4x5 e0/1-16/5 wholes 1 Ganzes, 1 Ganzes, 6/5, ");
