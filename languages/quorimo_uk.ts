@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Arbeitsblatt: %1</source>
-        <translation>Робочий аркуш: %1</translation>
+        <translation>Робочий аркуш «%1»</translation>
     </message>
     <message>
         <source>Arbeitsblatt-%1-%2.pdf</source>
@@ -233,7 +233,7 @@ Ein Arbeitsblatt als PDF schreiben, ohne Fenster:
     </message>
     <message>
         <source>Prozent richtig</source>
-        <translation>Правильно, %</translation>
+        <translation>Вірно, %</translation>
     </message>
     <message>
         <source>Ergebnisse drucken…	Strg+P</source>
@@ -451,7 +451,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Der Kehrbruch vertauscht Zähler und Nenner: aus %1 wird %2.</source>
-        <translation>В оберненому дробі чисельник і знаменник міняються місцями: з %1 виходить %2.</translation>
+        <translation>Чисельник і знаменник міняються місцями: з %1 виходить %2.</translation>
     </message>
     <message>
         <source>Zur Probe: %1 %2 %3 = 1</source>
@@ -479,7 +479,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1 und %2</source>
-        <translation>%1 і %2</translation>
+        <translation>%1 та %2</translation>
     </message>
     <message>
         <source>Gegeben: %1</source>
@@ -495,7 +495,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kürzen: je gleich viele Teile zu einem größeren zusammenfassen. Die Länge bleibt gleich.</source>
-        <translation>Скорочення: об’єднуємо порівну частин в одну більшу. Довжина не змінюється.</translation>
+        <translation>Скорочення: об’єднуємо порівну частин у більші. Довжина та сама.</translation>
     </message>
     <message>
         <source>1 Ganzes</source>
@@ -523,7 +523,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Lösung der letzten Aufgabe: %1</source>
-        <translation>Розв’язання попереднього завдання: %1</translation>
+        <translation>Розв’язання минулого завдання: %1</translation>
     </message>
     <message>
         <source>%1 passt nicht ganz hinein</source>
@@ -635,7 +635,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Je %1 Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
-        <translation>Одна частина внизу дорівнює %1 частинам угорі (товсті лінії): та сама довжина, та сама величина.</translation>
+        <translation>Частина внизу дорівнює %1 частинам угорі (товсті лінії): довжина та сама.</translation>
     </message>
     <message>
         <source>Unten ist jedes Ganze in %1 gleich große Teile geteilt.</source>
@@ -643,7 +643,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Wir teilen jeden Teil in %1 gleich große Teile: gleich lang, gleich viel.</source>
-        <translation>Ділимо кожну частину на рівні частинки, по %1 у кожній: та сама довжина, та сама величина.</translation>
+        <translation>Ділимо кожну частину на рівні частинки, по %1 у кожній: довжина та сама.</translation>
     </message>
     <message>
         <source>%1 = %2, also %3 = %4.</source>
@@ -683,7 +683,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Hauptnenner %1: Wir teilen jedes Ganze in %1 gleich große Teile.</source>
-        <translation>Найменший спільний знаменник %1: кожне ціле ділимо на рівні частини, по %1 у кожному.</translation>
+        <translation>Спільний знаменник %1: ділимо кожне ціле на рівні частини, їх %1.</translation>
     </message>
     <message>
         <source>%1 = %2 und %3 = %4.</source>
@@ -859,15 +859,15 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Je %1 kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
-        <translation>Одна велика частина дорівнює %1 малим; довгі риски показують великі частини.</translation>
+        <translation>Велика частина дорівнює %1 малим; довгі риски показують великі частини.</translation>
     </message>
     <message>
         <source>Je %1 kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
-        <translation>Одна велика частина дорівнює %1 малим; риски показують великі частини.</translation>
+        <translation>Велика частина дорівнює %1 малим; риски показують великі частини.</translation>
     </message>
     <message>
         <source>Je %1 kleine Teile sind ein großer Teil.</source>
-        <translation>Одна велика частина дорівнює %1 малим.</translation>
+        <translation>Велика частина дорівнює %1 малим.</translation>
     </message>
     <message>
         <source>Die Striche teilen jedes Ganze in %1 Teile.</source>
@@ -875,7 +875,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Wir teilen jeden Teil in %1 gleich große Teile: %2 je Ganzes, zu fein zum Zeichnen.</source>
-        <translation>Ділимо кожну частину на рівні частинки, по %1 у кожній: %2 на ціле, надто дрібно для малюнка.</translation>
+        <translation>Кожну частину ділимо ще на %1: %2 на ціле, задрібно для малюнка.</translation>
     </message>
     <message>
         <source>%1 + %2 = %3 Ganze, also %4.</source>
@@ -883,7 +883,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1 breit und %2 hoch (die Seite eines dick umrandeten Quadrats ist 1).</source>
-        <translation>Завширшки %1, заввишки %2 (сторона квадрата з товстою рамкою дорівнює 1).</translation>
+        <translation>Завширшки %1, заввишки %2 (сторона квадрата в товстій рамці — 1).</translation>
     </message>
     <message>
         <source>1 Feld</source>
@@ -899,11 +899,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1 Felder sind ein Ganzes</source>
-        <translation>в одному цілому клітинок: %1</translation>
+        <translation>одне ціле — клітинок: %1</translation>
     </message>
     <message>
         <source>Doppelt schraffiert (kariert): %1; %2: %3.</source>
-        <translation>Двічі заштриховано (у клітинку) — %1; %2. Отже, %3.</translation>
+        <translation>Двічі заштриховано — %1; %2. Це %3.</translation>
     </message>
     <message>
         <source>%1, also 1-mal %3: ein Sprung von %3.</source>
@@ -955,7 +955,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Unten sollen %1 gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
-        <translation>Внизу рівні частини (їх %1) разом мають бути такої ж довжини, як зафарбована смужка вгорі.</translation>
+        <translation>Рівні частини внизу (їх %1) разом мають дорівнювати зафарбованій смужці вгорі.</translation>
     </message>
     <message>
         <source>Wir multiplizieren Zähler und Nenner mit %1, das heißt: wir erweitern mit %1.</source>
@@ -1028,7 +1028,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kürzen / Erweitern von Brüchen</source>
-        <translation>Скорочення і зведення дробів</translation>
+        <translation>Основна властивість дробу</translation>
     </message>
     <message>
         <source>Addition / Subtraktion von Brüchen</source>
@@ -1154,14 +1154,14 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>und</source>
-        <translation>і</translation>
+        <translation>та</translation>
     </message>
 </context>
 <context>
     <name>Uebungen</name>
     <message>
         <source>%1 Prozent richtig</source>
-        <translation>Правильно: %1&#xa0;%</translation>
+        <translation>Вірно: %1&#xa0;%</translation>
     </message>
     <message>
         <source>%1, berechne folgende Bruchteile!</source>
@@ -1177,7 +1177,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1, erweitere die Brüche passend!</source>
-        <translation>%1, зведи дроби до нового знаменника!</translation>
+        <translation>%1, допиши пропущене число, щоб дроби були рівні!</translation>
     </message>
     <message>
         <source>Faktor: %1</source>
@@ -1185,11 +1185,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Gleichungen! Ergebnisse nicht kürzen.</source>
-        <translation>%1, обчисли! Відповіді можна не скорочувати.</translation>
+        <translation>%1, обчисли значення виразів! Відповіді можна не скорочувати.</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Gleichungen!</source>
-        <translation>%1, обчисли!</translation>
+        <translation>%1, обчисли значення виразів!</translation>
     </message>
     <message>
         <source>%1, bilde den Kehrbruch!</source>
@@ -1229,11 +1229,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Richtig!</source>
-        <translation>Правильно!</translation>
+        <translation>Вірно!</translation>
     </message>
     <message>
         <source>Falsch. Richtig wäre: %1.</source>
-        <translation>Неправильно. Правильна відповідь: %1.</translation>
+        <translation>Хибно. Відповідь: %1.</translation>
     </message>
     <message>
         <source>Wie viel sind</source>
@@ -1241,7 +1241,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Falsch, richtig ist:</source>
-        <translation>Правильна відповідь:</translation>
+        <translation>Хибно. Відповідь:</translation>
     </message>
     <message>
         <source>Rechenregel zu dieser Aufgabe	F1</source>
@@ -1249,15 +1249,15 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Lächelndes Gesicht: richtig</source>
-        <translation>Усміхнене обличчя: правильно</translation>
+        <translation>Усміхнене обличчя: вірно</translation>
     </message>
     <message>
         <source>Trauriges Gesicht: falsch</source>
-        <translation>Сумне обличчя: неправильно</translation>
+        <translation>Сумне обличчя: хибно</translation>
     </message>
     <message>
         <source>Falsch:</source>
-        <translation>Відповідь:</translation>
+        <translation>Хибно:</translation>
     </message>
     <message>
         <source>Bild zur Aufgabe	F2</source>
@@ -1272,19 +1272,19 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Richtig</source>
-        <translation>Правильно</translation>
+        <translation>Вірно</translation>
     </message>
     <message>
         <source>Falsch</source>
-        <translation>Неправильно</translation>
+        <translation>Хибно</translation>
     </message>
     <message>
         <source>Richtige Antworten</source>
-        <translation>Правильні відповіді</translation>
+        <translation>Вірні відповіді</translation>
     </message>
     <message>
         <source>Falsche Antworten</source>
-        <translation>Неправильні відповіді</translation>
+        <translation>Хибні відповіді</translation>
     </message>
     <message>
         <source>Prozentuale Auswertung</source>
@@ -1296,7 +1296,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Zurück zum Hauptmenü</source>
-        <translation>Назад до головного меню</translation>
+        <translation>До головного меню</translation>
     </message>
     <message>
         <source>Zähler der Aufgabe</source>
@@ -1472,7 +1472,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>und</source>
-        <translation>і</translation>
+        <translation>та</translation>
     </message>
     <message>
         <source>Punkt</source>
@@ -1484,7 +1484,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Nächste Aufgabe</source>
-        <translation>Наступне завдання</translation>
+        <translation>Нове завдання</translation>
     </message>
     <message>
         <source>Kürzen von Brüchen</source>
@@ -1492,7 +1492,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Erweitern von Brüchen</source>
-        <translation>Зведення до нового знаменника</translation>
+        <translation>Рівні дроби</translation>
     </message>
     <message>
         <source>Kehrbruch bilden</source>
@@ -1516,11 +1516,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kürzen richtig</source>
-        <translation>Скорочення дробів, правильно</translation>
+        <translation>Скорочення дробів, вірно</translation>
     </message>
     <message>
         <source>Kürzen falsch</source>
-        <translation>Скорочення дробів, неправильно</translation>
+        <translation>Скорочення дробів, хибно</translation>
     </message>
     <message>
         <source>Kürzen gesamt</source>
@@ -1532,27 +1532,27 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Erweitern richtig</source>
-        <translation>Зведення до нового знаменника, правильно</translation>
+        <translation>Рівні дроби, вірно</translation>
     </message>
     <message>
         <source>Erweitern falsch</source>
-        <translation>Зведення до нового знаменника, неправильно</translation>
+        <translation>Рівні дроби, хибно</translation>
     </message>
     <message>
         <source>Erweitern gesamt</source>
-        <translation>Зведення до нового знаменника, усього</translation>
+        <translation>Рівні дроби, усього</translation>
     </message>
     <message>
         <source>Erweitern</source>
-        <translation>Зведення до нового знаменника</translation>
+        <translation>Рівні дроби</translation>
     </message>
     <message>
         <source>Kehrbruch richtig</source>
-        <translation>Обернений дріб, правильно</translation>
+        <translation>Обернений дріб, вірно</translation>
     </message>
     <message>
         <source>Kehrbruch falsch</source>
-        <translation>Обернений дріб, неправильно</translation>
+        <translation>Обернений дріб, хибно</translation>
     </message>
     <message>
         <source>Kehrbruch gesamt</source>
@@ -1564,11 +1564,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Gleiche Nenner richtig</source>
-        <translation>Дії з дробами: однакові знаменники, правильно</translation>
+        <translation>Дії з дробами: однакові знаменники, вірно</translation>
     </message>
     <message>
         <source>Gleiche Nenner falsch</source>
-        <translation>Дії з дробами: однакові знаменники, неправильно</translation>
+        <translation>Дії з дробами: однакові знаменники, хибно</translation>
     </message>
     <message>
         <source>Gleiche Nenner gesamt</source>
@@ -1584,11 +1584,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Verschiedene Nenner richtig</source>
-        <translation>Дії з дробами: різні знаменники, правильно</translation>
+        <translation>Дії з дробами: різні знаменники, вірно</translation>
     </message>
     <message>
         <source>Verschiedene Nenner falsch</source>
-        <translation>Дії з дробами: різні знаменники, неправильно</translation>
+        <translation>Дії з дробами: різні знаменники, хибно</translation>
     </message>
     <message>
         <source>Verschiedene Nenner gesamt</source>
@@ -1604,11 +1604,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Bruchteilrechnung richtig</source>
-        <translation>Дріб від числа, правильно</translation>
+        <translation>Дріб від числа, вірно</translation>
     </message>
     <message>
         <source>Bruchteilrechnung falsch</source>
-        <translation>Дріб від числа, неправильно</translation>
+        <translation>Дріб від числа, хибно</translation>
     </message>
     <message>
         <source>Bruchteilrechnung gesamt</source>
@@ -1616,11 +1616,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Textaufgaben richtig</source>
-        <translation>Текстові задачі, правильно</translation>
+        <translation>Текстові задачі, вірно</translation>
     </message>
     <message>
         <source>Textaufgaben falsch</source>
-        <translation>Текстові задачі, неправильно</translation>
+        <translation>Текстові задачі, хибно</translation>
     </message>
     <message>
         <source>Textaufgaben gesamt</source>
@@ -1632,19 +1632,19 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Gesamtauswertung richtig</source>
-        <translation>Усього, правильно</translation>
+        <translation>Усі вправи, вірно</translation>
     </message>
     <message>
         <source>Gesamtauswertung falsch</source>
-        <translation>Усього, неправильно</translation>
+        <translation>Усі вправи, хибно</translation>
     </message>
     <message>
         <source>Gesamtauswertung gesamt</source>
-        <translation>Усього відповідей</translation>
+        <translation>Усі вправи, усього</translation>
     </message>
     <message>
         <source>GESAMTAUSWERTUNG</source>
-        <translation>Усього</translation>
+        <translation>Усі вправи</translation>
     </message>
     <message>
         <source>Gesamtauswertung</source>
@@ -1676,11 +1676,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kürzen / Erweitern von Brüchen</source>
-        <translation>Скорочення і зведення дробів</translation>
+        <translation>Основна властивість дробу</translation>
     </message>
     <message>
         <source>Kürzen und Erweitern von Brüchen</source>
-        <translation>Скорочення і зведення дробів</translation>
+        <translation>Основна властивість дробу</translation>
     </message>
     <message>
         <source>Zurück zu den Rechenregeln</source>
@@ -1784,7 +1784,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Brüche erweitern</source>
-        <translation>Зведення до нового знаменника</translation>
+        <translation>Рівні дроби</translation>
     </message>
     <message>
         <source>Bruchteil- rechnung</source>
