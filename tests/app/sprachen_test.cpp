@@ -1,11 +1,12 @@
-// The program in its languages: German as written, English complete. Every
-// dialog, fresh and after a right and a wrong answer, shows the whole of every
-// text, and the English one no German.
+// The program in its languages: German as written, every translation complete.
+// Every dialog, fresh and after a right and a wrong answer, shows the whole of
+// every text in each language, and a translated one no German.
 #include "dialogs/uebung_dialog.h"
 #include "document/document.h"
 #include "exercises/grundrechenarten.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
+#include "report/bericht.h"
 #include "screens/auswertung_dialog.h"
 #include "startup/language_choice.h"
 #include "translation/translation.h"
@@ -249,17 +250,20 @@ private slots:
             return lauf;
         };
         const Lauf deutsch = rechnen(QStringLiteral("de"));
-        const Lauf englisch = rechnen(QStringLiteral("en"));
         QVERIFY(deutsch.zahlen.size() > 100);
-        QCOMPARE(englisch.zahlen, deutsch.zahlen);
-        QCOMPARE(englisch.punkte, deutsch.punkte);
+        for (const QString& sprache : translation::AvailableLanguages()) {
+            const Lauf uebersetzt = rechnen(sprache);
+            QVERIFY2(uebersetzt.zahlen == deutsch.zahlen, qPrintable(sprache));
+            QVERIFY2(uebersetzt.punkte == deutsch.punkte, qPrintable(sprache));
+        }
         // three right and three wrong in each of the seven
         QCOMPARE(std::count(deutsch.punkte.begin(), deutsch.punkte.end(), 3.0), 14);
     }
 
     // The signs between the numbers, after right and after wrong answers:
-    // English writes × ÷ − →, never the typed * / - =>, and a screen reader
-    // says the sign shown; German shows the signs it always has.
+    // English writes × ÷ − →, Ukrainian · : − → (its decimal separator is the
+    // comma, so the dot is no decimal point), never the typed * / - =>, and a
+    // screen reader says the sign shown; German shows the signs it always has.
     void theSignsAreTheLanguages_data() {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<int>("dialog");
@@ -270,24 +274,26 @@ private slots:
             bool richtig;
             QStringList deutsch;
             QStringList englisch;
+            QStringList ukrainisch;
         };
         const QStringList grund{"*", "+", "-", "/", "="};
         const QStringList grundEnglisch{"+", "=", "×", "÷", "−"};
+        const QStringList grundUkrainisch{"+", ":", "=", "·", "−"};
         const Zeile zeilen[] = {
-            {"CKuerzen", true, {"="}, {"="}},
-            {"CKuerzen", false, {"="}, {"="}},
-            {"CErweitern", true, {"="}, {"="}},
-            {"CErweitern", false, {"="}, {"="}},
-            {"CKehrbruch", true, {"=>"}, {"→"}},
-            {"CKehrbruch", false, {"=", "=>"}, {"=", "→"}},
-            {"CGrund1", true, grund, grundEnglisch},
-            {"CGrund1", false, grund, grundEnglisch},
-            {"CGrund2", true, grund, grundEnglisch},
-            {"CGrund2", false, grund, grundEnglisch},
-            {"CBruchteil", true, {}, {}},
-            {"CBruchteil", false, {}, {}},
-            {"CTextaufgaben", true, {".", "="}, {".", "="}},
-            {"CTextaufgaben", false, {".", "="}, {".", "="}},
+            {"CKuerzen", true, {"="}, {"="}, {"="}},
+            {"CKuerzen", false, {"="}, {"="}, {"="}},
+            {"CErweitern", true, {"="}, {"="}, {"="}},
+            {"CErweitern", false, {"="}, {"="}, {"="}},
+            {"CKehrbruch", true, {"=>"}, {"→"}, {"→"}},
+            {"CKehrbruch", false, {"=", "=>"}, {"=", "→"}, {"=", "→"}},
+            {"CGrund1", true, grund, grundEnglisch, grundUkrainisch},
+            {"CGrund1", false, grund, grundEnglisch, grundUkrainisch},
+            {"CGrund2", true, grund, grundEnglisch, grundUkrainisch},
+            {"CGrund2", false, grund, grundEnglisch, grundUkrainisch},
+            {"CBruchteil", true, {}, {}, {}},
+            {"CBruchteil", false, {}, {}, {}},
+            {"CTextaufgaben", true, {".", "="}, {".", "="}, {".", "="}},
+            {"CTextaufgaben", false, {".", "="}, {".", "="}, {".", "="}},
         };
         for (const Zeile& z : zeilen) {
             const auto& alle = testsupport::AlleDialoge();
@@ -299,6 +305,8 @@ private slots:
             QTest::addRow("de %s %s", z.dialog, antwort) << "de" << index << z.richtig << z.deutsch;
             QTest::addRow("en %s %s", z.dialog, antwort)
                 << "en" << index << z.richtig << z.englisch;
+            QTest::addRow("uk %s %s", z.dialog, antwort)
+                << "uk" << index << z.richtig << z.ukrainisch;
         }
     }
     void theSignsAreTheLanguages() {
@@ -307,11 +315,19 @@ private slots:
         QFETCH(bool, richtig);
         QFETCH(QStringList, zeichen);
         QVERIFY(translation::UseLanguage(sprache));
-        const bool englisch = sprache == QLatin1String("en");
-        const QMap<QString, QString> gesprochen{{QStringLiteral("×"), QStringLiteral("times")},
-                                                {QStringLiteral("÷"), QStringLiteral("divided by")},
-                                                {QStringLiteral("−"), QStringLiteral("minus")},
-                                                {QStringLiteral("+"), QStringLiteral("plus")}};
+        const bool uebersetzt = sprache != QLatin1String("de");
+        const QMap<QString, QMap<QString, QString>> gesprochenIn{
+            {QStringLiteral("en"),
+             {{QStringLiteral("×"), QStringLiteral("times")},
+              {QStringLiteral("÷"), QStringLiteral("divided by")},
+              {QStringLiteral("−"), QStringLiteral("minus")},
+              {QStringLiteral("+"), QStringLiteral("plus")}}},
+            {QStringLiteral("uk"),
+             {{QStringLiteral("·"), QStringLiteral("помножити на")},
+              {QStringLiteral(":"), QStringLiteral("поділити на")},
+              {QStringLiteral("−"), QStringLiteral("мінус")},
+              {QStringLiteral("+"), QStringLiteral("плюс")}}}};
+        const QMap<QString, QString> gesprochen = gesprochenIn.value(sprache);
         Laufgenerator().Saeen(20261217);
         std::unique_ptr<platform::Dialog> d = testsupport::AlleDialoge()[dialog].bauen();
         auto* uebung = dynamic_cast<CUebung*>(d.get());
@@ -345,7 +361,7 @@ private slots:
                 }
             }
             for (const QString& text : Pruefen(*d).texte) {
-                if (englisch) {
+                if (uebersetzt) {
                     for (const char* getippt : {"*", "/", "=>", " - "}) {
                         QVERIFY2(!text.contains(QLatin1String(getippt)), qPrintable(text));
                     }
@@ -356,7 +372,7 @@ private slots:
             const QString zeichenfeld = uebung->findChild<QWidget*>(QString::number(rechenzeichen))
                                             ? uebung->Text(rechenzeichen)
                                             : QString();
-            if (englisch && gesprochen.contains(zeichenfeld)) {
+            if (gesprochen.contains(zeichenfeld)) {
                 const QString beschreibung = uebung->Control(zaehler)->accessibleDescription();
                 QVERIFY2(
                     beschreibung.contains(QStringLiteral(", %1, ").arg(gesprochen[zeichenfeld])),
@@ -394,6 +410,29 @@ private slots:
         for (const QString& text : texte) {
             QVERIFY2(Deutsch(text).isEmpty(), qPrintable(text));
         }
+    }
+
+    // The report's date as the compiled translation writes it: the day without
+    // its leading zero, the month as the date needs it (Ukrainian: in the
+    // genitive, "грудня", not "грудень").
+    void theReportsDateIsTheLanguages_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("dezember");
+        QTest::addColumn<QString>("maerz");
+        QTest::newRow("en") << "en"
+                            << "Created on 17 December 2026 at 14:05"
+                            << "Created on 7 March 2026 at 09:00";
+        QTest::newRow("uk") << "uk"
+                            << "Створено 17 грудня 2026 р. о 14:05"
+                            << "Створено 7 березня 2026 р. о 09:00";
+    }
+    void theReportsDateIsTheLanguages() {
+        QFETCH(QString, sprache);
+        QFETCH(QString, dezember);
+        QFETCH(QString, maerz);
+        QVERIFY(translation::UseLanguage(sprache));
+        QCOMPARE(QString::fromStdString(Erstellungszeile({2026, 12, 17, 14, 5})), dezember);
+        QCOMPARE(QString::fromStdString(Erstellungszeile({2026, 3, 7, 9, 0})), maerz);
     }
 
     // One name for each exercise wherever a screen names it: the main menu's
