@@ -148,42 +148,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>невідомий параметр «%1».</translation>
     </message>
     <message>
-        <source>Aufruf: quorimo [OPTIONEN]
-Bruchrechentrainer für Schülerinnen und Schüler.
-
-  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent
-                   (für einen Beamer etwa 150)
-  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)
-  -h, --help       diese Hilfe zeigen
-  -v, --version    die Version zeigen
-
-Ein Arbeitsblatt als PDF schreiben, ohne Fenster:
-  --worksheet ÜBUNG  die Übung: %1
-  --tasks N          so viele Aufgaben, 1 bis 30 (sonst 12)
-  --sheet NUMMER     die Nummer des Blatts, 1 bis 999999: dieselbe Nummer
-                     gibt dasselbe Blatt (sonst eine zufällige)
-  --no-key           ohne die Seite mit den Lösungen
-  --output DATEI     die PDF-Datei
-</source>
-        <translation>Використання: quorimo [ПАРАМЕТРИ]
-Тренажер зі звичайних дробів для учнів і учениць.
-
-  --zoom ВІДСОТКИ  показати всі вікна збільшеними, від 100 до 300 відсотків
-                   (для проєктора приблизно 150)
-  -display :N      запустити на X-дисплеї :N (параметр Qt)
-  -h, --help       показати цю довідку
-  -v, --version    показати версію
-
-Записати робочий аркуш у PDF, без вікна:
-  --worksheet ВПРАВА  вправа: %1
-  --tasks N           стільки завдань, від 1 до 30 (інакше 12)
-  --sheet НОМЕР       номер аркуша, від 1 до 999999: той самий номер
-                      дає той самий аркуш (інакше випадковий)
-  --no-key            без сторінки з відповідями
-  --output ФАЙЛ       файл PDF
-</translation>
-    </message>
-    <message>
         <source>--worksheet braucht eine dieser Übungen: %1; nicht „%2“.</source>
         <translation>--worksheet потребує однієї з цих вправ: %1; а не «%2».</translation>
     </message>
@@ -218,6 +182,48 @@ Ein Arbeitsblatt als PDF schreiben, ohne Fenster:
 </source>
         <translation>Робочий аркуш № %1 записано: %2
 </translation>
+    </message>
+    <message>
+        <source>Aufruf: quorimo [OPTIONEN]
+Bruchrechentrainer für Schülerinnen und Schüler.
+
+  --zoom PROZENT   alle Fenster vergrößert zeigen, auf 100 bis 300 Prozent
+                   (für einen Beamer etwa 150)
+  --language CODE  in dieser Sprache: %2 (sonst die des Desktops)
+  -display :N      auf dem X-Bildschirm :N starten (eine Option von Qt)
+  -h, --help       diese Hilfe zeigen
+  -v, --version    die Version zeigen
+
+Ein Arbeitsblatt als PDF schreiben, ohne Fenster:
+  --worksheet ÜBUNG  die Übung: %1
+  --tasks N          so viele Aufgaben, 1 bis 30 (sonst 12)
+  --sheet NUMMER     die Nummer des Blatts, 1 bis 999999: dieselbe Nummer
+                     gibt dasselbe Blatt (sonst eine zufällige)
+  --no-key           ohne die Seite mit den Lösungen
+  --output DATEI     die PDF-Datei
+</source>
+        <translation>Використання: quorimo [ПАРАМЕТРИ]
+Тренажер зі звичайних дробів для учнів і учениць.
+
+  --zoom ВІДСОТКИ  показати всі вікна збільшеними, від 100 до 300 відсотків
+                   (для проєктора приблизно 150)
+  --language КОД   цією мовою: %2 (інакше мовою робочого столу)
+  -display :N      запустити на X-дисплеї :N (параметр Qt)
+  -h, --help       показати цю довідку
+  -v, --version    показати версію
+
+Записати робочий аркуш у PDF, без вікна:
+  --worksheet ВПРАВА  вправа: %1
+  --tasks N           стільки завдань, від 1 до 30 (інакше 12)
+  --sheet НОМЕР       номер аркуша, від 1 до 999999: той самий номер
+                      дає той самий аркуш (інакше випадковий)
+  --no-key            без сторінки з відповідями
+  --output ФАЙЛ       файл PDF
+</translation>
+    </message>
+    <message>
+        <source>--language braucht eine dieser Sprachen: %1; nicht „%2“.</source>
+        <translation>--language потребує однієї з цих мов: %1; а не «%2».</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1047,14 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>Division von Brüchen</source>
         <translation>Ділення дробів</translation>
+    </message>
+</context>
+<context>
+    <name>Sprache</name>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>The name of this translation&apos;s language in itself and its own script, as a pupil looks for it in a list of languages: &quot;English&quot;, &quot;Українська&quot;.</extracomment>
+        <translation>Українська</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1891,10 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>Mit &amp;Lösungsseite</source>
         <translation>Зі сторінкою &amp;відповідей</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Мова</translation>
     </message>
 </context>
 <context>
