@@ -23,8 +23,9 @@
 // - data-comment="..." on a <text>: what its translator needs to know.
 // A <text> of digits alone is the same in every language; any other is
 // translated. A sign written otherwise (no letter, no digit: · becomes ×)
-// keeps the German one's middle height, on the formula's axis; a number
-// ("0,333…") keeps its baseline.
+// keeps the German one's middle height, on the formula's axis, and is drawn
+// smaller where the German layout leaves it less than a thin space beside its
+// neighbours; a number ("0,333…") keeps its baseline.
 //
 // What it cannot handle it refuses, naming the line, so that no picture loses
 // a word or has one drawn over another without a word.
@@ -457,10 +458,11 @@ struct Paragraph {
     qreal lineHeight = 0;
     qreal firstBaseline = 0;
     qreal lastBaseline = 0;
+    qsizetype germanLines = 0;
     QStringList lines; // as shown
     qreal shift = 0;   // by the paragraphs above
-    qreal growth() const { return (lines.size() - germanLines) * lineHeight; }
-    qsizetype germanLines = 0;
+
+    qreal Growth() const { return (lines.size() - germanLines) * lineHeight; }
 };
 
 bool IsParagraph(const Node& node) {
@@ -976,13 +978,13 @@ void Translate(Node& root, const Translation& translation) {
         if (translated != paragraph.source) {
             paragraph.lines = Wrapped(translated, paragraph);
         }
-        growth += paragraph.growth();
+        growth += paragraph.Growth();
     }
     const auto shiftAt = [&paragraphs](qreal top) {
         qreal shift = 0;
         for (const Paragraph& p : paragraphs) {
             if (p.lastBaseline < top) {
-                shift += p.growth();
+                shift += p.Growth();
             }
         }
         return shift;
