@@ -2041,7 +2041,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>*</source>
-        <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×). Never a dot where the dot reads as a decimal point.</extracomment>
+        <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×), also on the main menu&apos;s button of the four operations. Never a dot where the dot reads as a decimal point.</extracomment>
         <translation>×</translation>
     </message>
     <message>
