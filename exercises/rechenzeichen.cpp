@@ -15,7 +15,8 @@ std::string Gezeigt(Rechenzeichen zeichen) {
         return Uebersetzt("Zeichen", "-");
     case Rechenzeichen::mal:
         //: The multiplication sign between two fractions, as the pupils write it
-        //: (English: ×). Never a dot where the dot reads as a decimal point.
+        //: (English: ×), also on the main menu's button of the four operations.
+        //: Never a dot where the dot reads as a decimal point.
         return Uebersetzt("Zeichen", "*");
     case Rechenzeichen::geteilt:
         //: The division sign between two fractions, as the pupils write it (English: ÷).

@@ -985,6 +985,154 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
 </context>
 <context>
+    <name>Bildtexte</name>
+    <message>
+        <source>r</source>
+        <extracomment>The initial of the evaluation&apos;s column of right answers (German r: richtig; English r: right) (the picture 139.svg)</extracomment>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <extracomment>The initial of the evaluation&apos;s column of wrong answers (German f: falsch; English w: wrong) (the picture 139.svg)</extracomment>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <extracomment>The initial of the evaluation&apos;s column of all answers (German g: gesamt; English t: total) (the picture 139.svg)</extracomment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Der Bruchstrich bedeutet „geteilt durch“:</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>The fraction bar means ‘divided by’:</translation>
+    </message>
+    <message>
+        <source>Die Zahl über dem Bruchstrich heißt Zähler, die Zahl unter dem Bruchstrich heißt Nenner.</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>The number above the fraction bar is the numerator, the number below it is the denominator.</translation>
+    </message>
+    <message>
+        <source>Ist der Zähler null und der Nenner nicht, dann ist der ganze Bruch null:</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>If the numerator is zero and the denominator is not, then the whole fraction is zero:</translation>
+    </message>
+    <message>
+        <source>Der Nenner darf niemals null sein, denn durch null kann man nicht teilen!</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>The denominator must never be zero, because you cannot divide by zero!</translation>
+    </message>
+    <message>
+        <source>Grundlagen des Bruchrechnens:</source>
+        <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation>Fraction basics</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <extracomment>A sign or number in the formulas of the pictures 143.svg, 144.svg, 145.svg, 146.svg, 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <extracomment>A sign or number in the formulas of the pictures 143.svg, 144.svg, 146.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation>numerator</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation>denominator</translation>
+    </message>
+    <message>
+        <source>Kürzen: Gleiche Faktoren im Zähler und im Nenner darf man wegstreichen. Der Wert des Bruchs ändert sich dabei nicht:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>Simplifying: a factor that is in both the numerator and the denominator can be cancelled. The value of the fraction stays the same:</translation>
+    </message>
+    <message>
+        <source>Probe mit dem Taschenrechner:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>Check with a calculator:</translation>
+    </message>
+    <message>
+        <source>Man darf auch mehrere Faktoren auf einmal streichen:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>You can also cancel several factors at once:</translation>
+    </message>
+    <message>
+        <source>Erweitern ist das Gegenteil von Kürzen: Zähler und Nenner werden mit derselben Zahl multipliziert. Der Wert bleibt gleich:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>The reverse of simplifying: multiply the numerator and the denominator by the same number. This gives an equivalent fraction with the same value:</translation>
+    </message>
+    <message>
+        <source>Kürzen / Erweitern von Brüchen:</source>
+        <extracomment>A title or label of the picture 144.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation>Simplifying and equivalent fractions</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <extracomment>A sign or number in the formulas of the pictures 144.svg, 145.svg, 146.svg, 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>0,333…</source>
+        <extracomment>A sign or number in the formulas of the picture 144.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation>0.333…</translation>
+    </message>
+    <message>
+        <source>Man multipliziert Zähler mal Zähler und Nenner mal Nenner:</source>
+        <extracomment>A paragraph of the picture 145.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>Multiply numerator by numerator and denominator by denominator:</translation>
+    </message>
+    <message>
+        <source>Multiplikation von Brüchen</source>
+        <extracomment>A title or label of the picture 145.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation>Multiplying fractions</translation>
+    </message>
+    <message>
+        <source>Man teilt durch einen Bruch, indem man mit seinem Kehrwert malnimmt (Zähler und Nenner vertauscht):</source>
+        <extracomment>A paragraph of the picture 146.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>To divide by a fraction, multiply by its reciprocal (numerator and denominator swapped):</translation>
+    </message>
+    <message>
+        <source>Division von Brüchen</source>
+        <extracomment>A title or label of the picture 146.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation>Dividing fractions</translation>
+    </message>
+    <message>
+        <source>Zuerst bringt man beide Brüche auf denselben Nenner. Dazu multipliziert man Zähler und Nenner jedes Bruchs mit dem Nenner des anderen Bruchs:</source>
+        <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>First give both fractions the same denominator. To do this, multiply the numerator and the denominator of each fraction by the denominator of the other fraction:</translation>
+    </message>
+    <message>
+        <source>Dann addiert man die Zähler. Der gemeinsame Nenner bleibt stehen:</source>
+        <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>Then add the numerators. The common denominator stays the same. Any common denominator works; the lowest (here 12) keeps the numbers smallest:</translation>
+    </message>
+    <message>
+        <source>Die Subtraktion funktioniert genauso:</source>
+        <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation>Subtraction works in exactly the same way:</translation>
+    </message>
+    <message>
+        <source>Addition / Subtraktion von Brüchen</source>
+        <extracomment>A title or label of the picture 147.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation>Adding and subtracting fractions</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>A sign or number in the formulas of the picture 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <extracomment>A sign or number in the formulas of the picture 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation>−</translation>
+    </message>
+</context>
+<context>
     <name>Hauptmenue</name>
     <message>
         <source>Willkommen bei Quorimo!</source>
@@ -1911,7 +2059,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>*</source>
-        <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×). Never a dot where the dot reads as a decimal point.</extracomment>
+        <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×), also on the main menu&apos;s button of the four operations. Never a dot where the dot reads as a decimal point.</extracomment>
         <translation>×</translation>
     </message>
     <message>

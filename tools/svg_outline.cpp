@@ -8,10 +8,10 @@
 // font-weight, font-style and text-anchor, and nothing inside but characters.
 // Anything else is refused, so that no picture loses a letter without a word.
 #include "tools/offscreen.h"
+#include "tools/picture_font.h"
 
 #include <QFile>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -28,10 +28,6 @@
 #include <optional>
 
 namespace {
-
-// Letters are shaped at this many times their size and scaled back, so that
-// their places do not snap to whole pixels of the small size.
-constexpr qreal fineness = 16;
 
 // Coordinates in hundredths of a unit: fine enough for any screen, and the
 // relative steps below add up to exactly the points they were taken from.
@@ -170,12 +166,8 @@ void Outline(QXmlStreamReader& reader, QXmlStreamWriter& writer) {
         throw Failure{QStringLiteral("<text> holds more than characters")};
     }
 
-    QFont font(family);
-    font.setPixelSize(qRound(*size * fineness));
-    font.setBold(weight == u"bold");
-    font.setItalic(style == u"italic");
-    font.setHintingPreference(QFont::PreferNoHinting);
-    if (QFontInfo(font).family() != family) {
+    const QFont font = PictureFont(family, *size, weight == u"bold", style == u"italic");
+    if (!IsInstalled(font, family)) {
         throw Failure{QStringLiteral("the font \"%1\" is not installed (Debian: fonts-liberation)")
                           .arg(family)};
     }

@@ -11,6 +11,7 @@
 #include "startup/language_choice.h"
 #include "translation/translation.h"
 
+#include "../support/bildtexte.h"
 #include "../support/dialoge.h"
 #include "../support/modal.h"
 #include "../support/qt_test_main.h"
@@ -22,11 +23,9 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
@@ -538,35 +537,29 @@ private slots:
         QCOMPARE(hinweis.windowTitle(), QStringLiteral("Hinweise zur Bedienung"));
     }
 
-    // The rule pages are pictures with words: each language shows its own.
-    void rulePagesComeInTheLanguage_data() {
+    // The pictures with words (the rule pages, two main-menu buttons) come in
+    // each language, with no German word left in them.
+    void picturesWithWordsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("sprache");
         QTest::addColumn<int>("bild");
-        for (const int bild : {143, 144, 145, 146, 147}) {
-            QTest::addRow("%d", bild) << bild;
+        for (const QString& sprache : translation::AvailableLanguages()) {
+            for (const int bild : {QUORIMO_WORD_PICTURES}) {
+                QTest::addRow("%s %d", qPrintable(sprache), bild) << sprache << bild;
+            }
         }
     }
-    void rulePagesComeInTheLanguage() {
+    void picturesWithWordsSpeakTheLanguage() {
+        QFETCH(QString, sprache);
         QFETCH(int, bild);
-        const auto gezeichnet = [bild](const QString& datei) {
-            QSvgRenderer svg(QStringLiteral(QUORIMO_SOURCE_DIR "/resources/pictures/") + datei);
-            QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            svg.render(&painter);
-            return image;
-        };
-        const auto gezeigt = [bild] {
-            return platform::PicturePixmap(bild, 1.0).toImage().convertToFormat(
-                QImage::Format_ARGB32_Premultiplied);
-        };
-        const QImage deutsch = gezeigt();
-        QCOMPARE(deutsch, gezeichnet(QStringLiteral("%1.svg").arg(bild)));
-        QVERIFY(translation::UseLanguage(QStringLiteral("en")));
-        const QImage englisch = gezeigt();
-        QCOMPARE(englisch, gezeichnet(QStringLiteral("en/%1.svg").arg(bild)));
-        QCOMPARE(englisch.size(), deutsch.size());
-        QVERIFY(englisch != deutsch);
+        const testsupport::Words woerter =
+            testsupport::ReadWords(testsupport::WordsFile(bild, sprache));
+        QVERIFY(!woerter.texts.empty());
+        for (const testsupport::Text& text : woerter.texts) {
+            QVERIFY2(Deutsch(text.words).isEmpty(), qPrintable(text.words));
+        }
+        // and the program shows that one
+        QVERIFY(translation::UseLanguage(sprache));
+        QCOMPARE(QSizeF(platform::PictureSize(bild)), woerter.Size());
     }
 
     // What the start dialog says to an empty name, in English.

@@ -3,7 +3,9 @@
 # runs it, finds nothing to add or take away.
 #
 #   cmake -D LUPDATE=... -D SOURCE_DIR=... -D WORK_DIR=... -D "FOLDERS=a;b"
-#         -D "OPTIONS=..." -P check.cmake
+#         -D "FILES=..." -D "OPTIONS=..." -P check.cmake
+#
+# FILES: sources written by the build (the pictures' words), read as well.
 file(GLOB translations ${SOURCE_DIR}/languages/quorimo_*.ts)
 if(NOT translations)
     message(FATAL_ERROR "no translations in ${SOURCE_DIR}/translations")
@@ -23,7 +25,7 @@ foreach(ts IN LISTS translations)
 
     set(copy ${WORK_DIR}/${name})
     configure_file(${ts} ${copy} COPYONLY)
-    execute_process(COMMAND ${LUPDATE} ${OPTIONS} -I ${SOURCE_DIR} ${FOLDERS} -ts ${copy}
+    execute_process(COMMAND ${LUPDATE} ${OPTIONS} -I ${SOURCE_DIR} ${FOLDERS} ${FILES} -ts ${copy}
                     WORKING_DIRECTORY ${SOURCE_DIR}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT result EQUAL 0)

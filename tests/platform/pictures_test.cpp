@@ -3,6 +3,7 @@
 // drawn with: a letter out of place, lost or filled wrongly shows here.
 #include "../support/qt_test_main.h"
 #include "platform/pictures.h"
+#include "translation/translation.h"
 
 #include <QFile>
 #include <QImage>
@@ -47,21 +48,38 @@ class UmrissTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { testsupport::UseTestLanguage(); }
+
     void outlinesLookLikeTheirText_data() {
         QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("source");
         const QString pictures = QStringLiteral(QUORIMO_SOURCE_DIR "/resources/pictures/");
         for (const int number : {128, 134, 135, 136, 137, 138, 139, 148, 149, 150}) {
-            QTest::addRow("%d", number) << number << pictures + QString::number(number) + ".svg";
+            QTest::addRow("%d", number)
+                << number << "de" << pictures + QString::number(number) + ".svg";
         }
         // with the version filled in
-        QTest::newRow("154") << 154
+        QTest::newRow("154") << 154 << "de"
                              << QStringLiteral(QUORIMO_GENERATED_DIR "/pictures/source/154.svg");
+        // the buttons with words in each language, as the build wrote them
+        for (const QString& language : translation::AvailableLanguages()) {
+            for (const int number : {138, 139}) {
+                QTest::addRow("%s %d", qPrintable(language), number)
+                    << number << language
+                    << QStringLiteral(QUORIMO_GENERATED_DIR "/pictures/source/%1/%2.svg")
+                           .arg(language)
+                           .arg(number);
+            }
+        }
     }
     void outlinesLookLikeTheirText() {
         QFETCH(int, number);
+        QFETCH(QString, language);
         QFETCH(QString, source);
-        QFile compiled(QStringLiteral(":/pictures/%1.svg").arg(number));
+        QVERIFY(translation::UseLanguage(language));
+        const QString folder = language == u"de" ? QString() : language + u'/';
+        QFile compiled(QStringLiteral(":/pictures/%1%2.svg").arg(folder).arg(number));
         QVERIFY(compiled.open(QIODevice::ReadOnly));
         QVERIFY(!compiled.readAll().contains("<text"));
 

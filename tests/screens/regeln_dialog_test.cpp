@@ -5,6 +5,7 @@
 
 #include "hilfen.h"
 #include "platform/pictures.h"
+#include "translation/translation.h"
 
 #include "../support/first_paint.h"
 #include "../support/qt_test_main.h"
@@ -41,6 +42,7 @@ class RegelnTest : public QObject {
 
 private slots:
     void initTestCase() { testsupport::QuietOffscreenPlatform(); }
+    void cleanup() { testsupport::UseTestLanguage(); }
 
     void eachButtonShowsItsOwnPage_data() {
         QTest::addColumn<int>("knopf");
@@ -84,6 +86,39 @@ private slots:
                 }));
             QTest::keyClick(&regeln, Qt::Key_Escape);
         }));
+    }
+
+    // A translation longer than the German makes its page taller: every page,
+    // in every language, still stands whole above the button.
+    void everyPageStandsWholeAboveTheButton_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("seite");
+        for (const QString& sprache :
+             QStringList{QStringLiteral("de")} + translation::AvailableLanguages()) {
+            for (int seite = 1; seite <= 5; ++seite) {
+                QTest::addRow("%s page %d", qPrintable(sprache), seite) << sprache << seite;
+            }
+        }
+    }
+    void everyPageStandsWholeAboveTheButton() {
+        QFETCH(QString, sprache);
+        QFETCH(int, seite);
+        QVERIFY(translation::UseLanguage(sprache));
+        CRegeln_Detail detail;
+        detail.Seite = seite;
+        detail.show();
+        const int bild = detail.DrawnPicture(bildEcke);
+        const auto* seitenbild =
+            detail.findChild<platform::PictureView*>(QStringLiteral("picture%1").arg(bild));
+        QVERIFY(seitenbild);
+        const QRect page = seitenbild->geometry();
+        QCOMPARE(page.size(), platform::PictureSize(bild));
+        const QRect knopf = detail.Control(CRegeln_Detail::zurueck)->geometry();
+        QVERIFY2(
+            page.bottom() < knopf.top(),
+            qPrintable(
+                QStringLiteral("page to %1, button from %2").arg(page.bottom()).arg(knopf.top())));
+        QTest::keyClick(&detail, Qt::Key_Escape);
     }
 
     void leavingAPageReturnsToTheRulesMenu_data() {

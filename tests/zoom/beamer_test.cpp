@@ -6,12 +6,14 @@
 #include "dialogs/uebung_dialog.h"
 #include "platform/pictures.h"
 #include "platform/template.h"
+#include "translation/translation.h"
 
 #include "../support/dialoge.h"
 #include "../support/first_paint.h"
 #include "../support/qt_test_main.h"
 
 #include <QBackingStore>
+#include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -64,16 +66,21 @@ QImage Fensterbild(QWidget& window) {
     return bild;
 }
 
-// The picture's SVG, read anew, rendered over the window without the picture's
-// control, at `pixel` (template pixels) times the factor: as a picture rendered
-// at the factor looks there.
+// The picture's SVG in the language in use, read anew, rendered over the window
+// without the picture's control, at `pixel` (template pixels) times the
+// factor: as a picture rendered at the factor looks there.
 QImage SoGemalt(int nummer, QWidget& bildControl, QPoint pixel, QImage::Format format) {
     QWidget* window = bildControl.window();
     bildControl.hide();
     QImage erwartet = window->grab().toImage().convertToFormat(format);
     bildControl.show();
     erwartet.setDevicePixelRatio(1);
-    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(nummer));
+    QString datei =
+        QStringLiteral(":/pictures/%1/%2.svg").arg(translation::CurrentLanguage()).arg(nummer);
+    if (!QFile::exists(datei)) {
+        datei = QStringLiteral(":/pictures/%1.svg").arg(nummer);
+    }
+    QSvgRenderer svg(datei);
     QPainter painter(&erwartet);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(faktor, faktor);
@@ -115,6 +122,7 @@ private slots:
         testsupport::QuietOffscreenPlatform();
         QVERIFY2(Bildschirm("gross") && Bildschirm("beamer"), "tests/zoom/bildschirme.json");
     }
+    void cleanup() { testsupport::UseTestLanguage(); }
 
     // The toolkit scales, and programs started from here (a browser for a
     // link) do not inherit the factor.
@@ -174,14 +182,21 @@ private slots:
         BildAnSeinerStelle(*d, uebung->Gesichtsposition(), gemalt);
     }
 
+    // In every language: a translation may make a page taller.
     void theRulePagesStandAtTheirPositionTimesTheFactor_data() {
+        QTest::addColumn<QString>("sprache");
         QTest::addColumn<int>("seite");
-        for (int seite = 1; seite <= 5; ++seite) {
-            QTest::addRow("page %d", seite) << seite;
+        for (const QString& sprache :
+             QStringList{QStringLiteral("de")} + translation::AvailableLanguages()) {
+            for (int seite = 1; seite <= 5; ++seite) {
+                QTest::addRow("%s page %d", qPrintable(sprache), seite) << sprache << seite;
+            }
         }
     }
     void theRulePagesStandAtTheirPositionTimesTheFactor() {
+        QFETCH(QString, sprache);
         QFETCH(int, seite);
+        QVERIFY(translation::UseLanguage(sprache));
         quorimo::CRegeln_Detail detail;
         detail.Seite = seite;
         const testsupport::PaintCounter gemalt;
