@@ -2,6 +2,12 @@
 // sees is written in German and marked, so that lupdate finds it:
 //   Uebersetzt("Uebungen", "Richtig!")      translated where it is used
 //   UEBERSETZBAR("Uebungen", "…")           only marked, for tables; translated later
+//   UebersetztAnzahl("Bilder", "%n Felder", nullptr, n)
+//                                           a text with a count, in the form for n
+//   UebersetztGezaehlt(…)                   the same for a picture's line, which
+//                                           puts the count in as a piece of its own
+//   UEBERSETZBAR_ANZAHL("Bilder", "Viertel", "…")
+//                                           such a text only marked, for tables
 // The window layer hands in the translator (Qt's); without one, or for a text
 // it has no translation of, the German text stays.
 #pragma once
@@ -14,6 +20,9 @@
 
 // lupdate reads it as QT_TRANSLATE_NOOP (option -tr-function-alias).
 #define UEBERSETZBAR(kontext, text) text
+// lupdate reads it as QT_TRANSLATE_N_NOOP3: a text with forms for counts,
+// told apart by `unterscheidung` from the same text without.
+#define UEBERSETZBAR_ANZAHL(kontext, text, unterscheidung) text
 
 namespace quorimo {
 
@@ -21,7 +30,34 @@ namespace quorimo {
 // valid literals (lupdate reads them, as `translate`).
 std::string Uebersetzt(const char* kontext, const char* quelle);
 
-using Uebersetzer = std::function<std::string(const char* kontext, const char* quelle)>;
+// A text with a count in it: `quelle` holds %n where the count stands, and
+// is the German text for every count it is used for (where German's sentence
+// for 1 differs, that is a text of its own: "1 Feld" beside "%n Felder").
+// Returns the form the pupil's language has for `anzahl` (Ukrainian three,
+// English two; German the source), every %n replaced by the count as
+// GanzzahlText writes it, other markers left for Ausgefuellt. lupdate reads
+// the call as `translate(context, source, disambiguation, n)`: the third
+// argument is nullptr, or a literal that tells two alike texts apart, and the
+// count comes fourth. Never more arguments: lupdate does not finish on them.
+std::string UebersetztAnzahl(const char* kontext, const char* quelle, const char* unterscheidung,
+                             int anzahl);
+
+// A text with a count, its form chosen, %n still in it.
+struct Gezaehlt {
+    std::string form;
+    int anzahl = 0;
+};
+
+// As UebersetztAnzahl, for a filler that puts the count in itself (a
+// picture's line keeps it a piece of its own, as a value is).
+Gezaehlt UebersetztGezaehlt(const char* kontext, const char* quelle, const char* unterscheidung,
+                            int anzahl);
+
+// What a translator returns for `quelle` in `kontext`: its text, in the form
+// for `anzahl` where the text has forms for counts (-1: a text without a
+// count, as Uebersetzt asks); %n not filled in. Qt's QTranslator::translate.
+using Uebersetzer = std::function<std::string(const char* kontext, const char* quelle,
+                                              const char* unterscheidung, int anzahl)>;
 
 // Sets the translator for every later Uebersetzt; an empty one gives the German texts.
 void UebersetzerSetzen(Uebersetzer uebersetzer);
@@ -49,6 +85,28 @@ void FormatLesen(std::string_view format, std::size_t anzahl, Text text, Wert we
         text(format.substr(anfang));
     }
 }
+
+// Reads `form` once, left to right: `text(stueck)` for each stretch without
+// %n, `anzahl()` for each %n. The one reading of %n, for every filler.
+template <typename Text, typename Anzahl>
+void AnzahlLesen(std::string_view form, Text text, Anzahl anzahl) {
+    std::size_t anfang = 0;
+    for (std::size_t i = form.find("%n"); i != std::string_view::npos;
+         i = form.find("%n", anfang)) {
+        if (i > anfang) {
+            text(form.substr(anfang, i - anfang));
+        }
+        anzahl();
+        anfang = i + 2;
+    }
+    if (anfang < form.size()) {
+        text(form.substr(anfang));
+    }
+}
+
+// `form` with every %n replaced by `anzahl` as GanzzahlText writes it; other
+// markers stay. For the core and the Qt layers.
+std::string AnzahlEingesetzt(std::string_view form, int anzahl);
 
 // `format` with %1 … %9 replaced by the values, in one pass: a value is never
 // read as a format itself, so a name with "%2" in it stays as typed. A marker

@@ -26,6 +26,17 @@ locale_t CLocale() {
     return c;
 }
 
+// Rounded half up by hand: printf rounds halves to even on some platforms.
+// zahl - floor(zahl) is exact, so the comparison sees the true fraction.
+// No "-0": under downward rounding even -1 + 1 gives -0.
+double HalbAufwaertsGerundet(double zahl) {
+    double ganz = std::floor(zahl);
+    if (zahl - ganz >= 0.5) {
+        ganz += 1.0;
+    }
+    return ganz == 0 ? 0.0 : ganz;
+}
+
 } // namespace
 
 int AntwortAlsGanzzahl(std::string_view text) {
@@ -65,14 +76,7 @@ std::string GanzzahlText(int zahl) {
 
 std::string GerundetText(double zahl) {
     if (std::isfinite(zahl)) {
-        // Round half up by hand: printf rounds halves to even on some platforms.
-        // zahl - floor(zahl) is exact, so the comparison sees the true fraction.
-        double ganz = std::floor(zahl);
-        if (zahl - ganz >= 0.5) {
-            ganz += 1.0;
-        }
-        // no "-0": under downward rounding even -1 + 1 gives -0
-        zahl = ganz == 0 ? 0.0 : ganz;
+        zahl = HalbAufwaertsGerundet(zahl);
     }
     // An integral value prints exactly; "%.0f" has no decimal point to localise.
     char puffer[320];
@@ -85,7 +89,11 @@ double Prozent(double richtig, double gesamt) {
 }
 
 std::string ProzentText(double prozent) {
-    return Ausgefuellt(Uebersetzt("Uebungen", "%1 Prozent richtig"), {GerundetText(prozent)});
+    // Rounded as GerundetText rounds; a share of answers is 0 to 100, and
+    // what is no number counts as 0.
+    const double gerundet = std::isnan(prozent) ? 0.0 : HalbAufwaertsGerundet(prozent);
+    const int anzahl = static_cast<int>(std::clamp(gerundet, 0.0, 100.0));
+    return UebersetztAnzahl("Uebungen", "%n Prozent richtig", nullptr, anzahl);
 }
 
 } // namespace quorimo

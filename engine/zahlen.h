@@ -29,7 +29,8 @@ std::string GerundetText(double zahl);
 // Share of right answers in percent; 0 while nothing was judged.
 double Prozent(double richtig, double gesamt);
 
-// "%.0f Prozent richtig".
+// "78 Prozent richtig", the share rounded as GerundetText rounds it, in the
+// form for that count; a share below 0 or above 100 is shown as 0 or 100.
 std::string ProzentText(double prozent);
 
 } // namespace quorimo

@@ -33,6 +33,15 @@ Zeile Verbunden(Zeile a, const Zeile& b) {
     return a;
 }
 
+Zeile Angehaengt(Zeile zeile, const std::string& text) {
+    if (zeile.empty() || zeile.back().bruch) {
+        zeile.push_back(WortStueck(text));
+    } else {
+        zeile.back().text += text;
+    }
+    return zeile;
+}
+
 // "7/4", or "1 3/4" above one whole; a whole number alone.
 Zeile GemischtZeile(Bruch b) {
     b = Gekuerzt(b);
@@ -207,6 +216,62 @@ Zeile Einheiten(int nenner) {
     return Satz(Uebersetzt("Bilder", "Teile der Größe %1"), {{BruchStueck({1, nenner})}});
 }
 
+Zeile Einheiten(int nenner, int anzahl) {
+    // the names above in the forms a count needs ("1 Drittel", "5 Drittel"),
+    // told apart from them by this disambiguation
+    static constexpr const char* nachEinerZahl = "after a number";
+    static constexpr std::array<const char*, 21> namen{
+        "",
+        //: A part's name after a number (%1 %2 in the sentences): the form
+        //: for that number.
+        UEBERSETZBAR_ANZAHL("Bilder", "Ganze", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Halbe", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Drittel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Viertel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Fünftel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Sechstel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Siebtel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Achtel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Neuntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Zehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Elftel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Zwölftel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Dreizehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Vierzehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Fünfzehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Sechzehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Siebzehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Achtzehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Neunzehntel", "after a number"),
+        UEBERSETZBAR_ANZAHL("Bilder", "Zwanzigstel", "after a number"),
+    };
+    if (nenner >= 1 && nenner < static_cast<int>(namen.size())) {
+        return Satz(UebersetztGezaehlt("Bilder", namen[static_cast<std::size_t>(nenner)],
+                                       nachEinerZahl, anzahl));
+    }
+    return Satz(UebersetztGezaehlt("Bilder", "Teile der Größe %1", "after a number", anzahl),
+                {{BruchStueck({1, nenner})}});
+}
+
+Zeile SteineZeile(const Steine& steine, bool mitGruppengroesse) {
+    const int alle = steine.gruppen * steine.jeGruppe;
+    //: %n all the counters; %1 the groups, %2 the counters in each.
+    const Zeile gruppen =
+        mitGruppengroesse ? Satz(UebersetztGezaehlt("Bilder", "%n Plättchen in %1 Gruppen zu je %2",
+                                                    nullptr, alle),
+                                 {Zahl(steine.gruppen), Zahl(steine.jeGruppe)})
+                          //: %n all the counters; %1 the groups.
+                          : Satz(UebersetztGezaehlt("Bilder", "%n Plättchen in %1 gleichen Gruppen",
+                                                    nullptr, alle),
+                                 {Zahl(steine.gruppen)});
+    const Zeile markiert = steine.markiert == 1
+                               //: %1 is 1.
+                               ? Satz(Uebersetzt("Bilder", "%1 Gruppe ist markiert"), {Zahl(1)})
+                               : Satz(UebersetztGezaehlt("Bilder", "%n Gruppen sind markiert",
+                                                         nullptr, steine.markiert));
+    return Verbunden(Angehaengt(gruppen, "; "), markiert);
+}
+
 void TextEinfuegen(Bild& bild, Zeile zeile) {
     bild.elemente.push_back({Text{std::move(zeile), true, {}}});
 }
@@ -284,9 +349,11 @@ void HauptnennerSaetze(Bild& bild, Bruch erster, Bruch zweiter) {
     const int hauptnenner = std::lcm(erster.nenner, zweiter.nenner);
     const Bruch erster2 = InTeilen(erster, hauptnenner);
     const Bruch zweiter2 = InTeilen(zweiter, hauptnenner);
-    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Hauptnenner %1: Wir teilen jedes Ganze in "
-                                                  "%1 gleich große Teile."),
-                             {Zahl(hauptnenner)}));
+    TextEinfuegen(bild,
+                  Satz(UebersetztGezaehlt("Bilder",
+                                          "Hauptnenner %n: Wir teilen jedes Ganze in %n gleich "
+                                          "große Teile.",
+                                          nullptr, hauptnenner)));
     // only what changes: 3/4 stays 3/4 in quarters
     if (erster.nenner != hauptnenner && zweiter.nenner != hauptnenner) {
         TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 = %2 und %3 = %4."),

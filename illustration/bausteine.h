@@ -21,10 +21,15 @@ Zeile Zahl(int zahl);
 // A fraction with one half asked for.
 Zeile Gefragt(const std::string& oben, const std::string& unten);
 Zeile Verbunden(Zeile a, const Zeile& b);
+// `text` after the line, one word with its last one ("; " after "Gruppen").
+Zeile Angehaengt(Zeile zeile, const std::string& text);
 // "7/4", or "1 3/4" above one whole; a whole number alone.
 Zeile GemischtZeile(Bruch b);
 // The parts of a whole as a pupil counts them ("Siebtel").
 Zeile Einheiten(int nenner);
+// Their name after a count of `anzahl`, in the form for that count (the
+// "Siebtel" of "14 Siebtel").
+Zeile Einheiten(int nenner, int anzahl);
 // "a = b = c".
 Zeile Gleichung(const std::vector<Zeile>& teile);
 // "Aufgabe: …", the heading of a task.
@@ -71,6 +76,11 @@ Eingefuegt ReihenEinfuegen(Bild& bild, const std::vector<Reihe>& reihen, int str
 
 // Every how many wholes the number line labels, at `ganzes` pixels a whole.
 int StrahlSchritt(int ganzes);
+
+// The counters in words: "20 Plättchen in 4 gleichen Gruppen; 3 Gruppen sind
+// markiert", or with the size of a group ("… in 4 Gruppen zu je 5; …"), as a
+// solution says them.
+Zeile SteineZeile(const Steine& steine, bool mitGruppengroesse);
 
 void TextEinfuegen(Bild& bild, Zeile zeile);
 // A long sentence in two lines, broken at the space nearest its middle, read

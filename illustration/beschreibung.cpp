@@ -2,6 +2,7 @@
 
 #include "engine/uebersetzung.h"
 #include "engine/zahlen.h"
+#include "illustration/bausteine.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,8 +49,8 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich, bool loe
         for (const Abschnitt& a : s.abschnitte) {
             (a.farbe == Farbe::weggenommen ? weg : gefaerbt) += Teile(a, s.teile);
         }
-        const std::string alle = GanzzahlText(s.ganze * s.teile);
-        const std::string zahl = GanzzahlText(static_cast<int>(gefaerbt));
+        const int alle = s.ganze * s.teile;
+        const int zahl = static_cast<int>(gefaerbt);
         if (!loesung && !darunter && !s.ganzeNamen.empty()) {
             // a task's mixed number whole by whole: all its parts counted
             // together are the improper fraction, the pupil's step
@@ -60,44 +61,63 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich, bool loe
                 }
                 namen += (namen.empty() ? "" : ", ") + AlsText(name);
             }
-            text = s.teile == 1 ? Ausgefuellt(Uebersetzt("Bilder", "Gefärbt: %1"), {namen})
-                                : Ausgefuellt(Uebersetzt("Bilder", "Ganze zu je %1 Teilen, "
-                                                                   "gefärbt: %2"),
-                                              {GanzzahlText(s.teile), namen});
+            text =
+                s.teile == 1
+                    ? Ausgefuellt(Uebersetzt("Bilder", "Gefärbt: %1"), {namen})
+                    : Ausgefuellt(UebersetztAnzahl("Bilder", "Ganze zu je %n Teilen, gefärbt: %1",
+                                                   nullptr, s.teile),
+                                  {namen});
         } else if (s.teile == 1) {
             // wholes not cut: the wholes are the parts
-            text = gefaerbt == 1
-                       ? (darunter ? Uebersetzt("Bilder", "darunter 1 Ganzes gefärbt")
-                                   : Uebersetzt("Bilder", "1 Ganzes ist gefärbt"))
-                       : Ausgefuellt(darunter ? Uebersetzt("Bilder", "darunter %1 Ganze gefärbt")
-                                              : Uebersetzt("Bilder", "%1 Ganze sind gefärbt"),
-                                     {zahl});
-        } else if (s.ganze == 1) {
+            text = gefaerbt == 1 ? (darunter ? Uebersetzt("Bilder", "darunter 1 Ganzes gefärbt")
+                                             : Uebersetzt("Bilder", "1 Ganzes ist gefärbt"))
+                   : darunter
+                       ? UebersetztAnzahl("Bilder", "darunter %n Ganze gefärbt", nullptr, zahl)
+                       : UebersetztAnzahl("Bilder", "%n Ganze sind gefärbt", nullptr, zahl);
+        } else if (s.ganze == 1 && darunter) {
+            //: %n all the parts; %1 the shaded ones among them.
             text =
-                Ausgefuellt(darunter        ? Uebersetzt("Bilder", "darunter %1 von %2 Teilen")
-                            : gefaerbt == 1 ? Uebersetzt("Bilder", "%1 von %2 Teilen ist gefärbt")
-                                            : Uebersetzt("Bilder", "%1 von %2 Teilen sind gefärbt"),
-                            {zahl, alle});
-        } else if (!loesung) {
-            // how many wholes a task's value takes may be its answer (12/3)
+                Ausgefuellt(UebersetztAnzahl("Bilder", "darunter %1 von %n Teilen", nullptr, alle),
+                            {GanzzahlText(zahl)});
+        } else if (s.ganze == 1 && gefaerbt == 1) {
+            text = UebersetztAnzahl("Bilder", "1 von %n Teilen ist gefärbt", nullptr, alle);
+        } else if (s.ganze == 1) {
+            //: %n the shaded parts; %1 all the parts.
             text = Ausgefuellt(
-                darunter ? Uebersetzt("Bilder", "darunter Ganze zu je %2 Teilen, %3 gefärbt")
-                         : Uebersetzt("Bilder", "Ganze zu je %2 Teilen, %3 Teile sind gefärbt"),
-                {GanzzahlText(s.ganze), GanzzahlText(s.teile), zahl});
+                UebersetztAnzahl("Bilder", "%n von %1 Teilen sind gefärbt", nullptr, zahl),
+                {GanzzahlText(alle)});
         } else {
-            text = Ausgefuellt(
-                darunter ? Uebersetzt("Bilder", "darunter %1 Ganze zu je %2 Teilen, %3 gefärbt")
-                : gefaerbt == 1
-                    ? Uebersetzt("Bilder", "%1 Ganze zu je %2 Teilen, 1 Teil ist gefärbt")
-                    : Uebersetzt("Bilder", "%1 Ganze zu je %2 Teilen, %3 Teile sind gefärbt"),
-                {GanzzahlText(s.ganze), GanzzahlText(s.teile), zahl});
+            // how many wholes a task's value takes may be its answer (12/3)
+            std::string ganze;
+            if (!loesung) {
+                ganze = darunter
+                            ? UebersetztAnzahl("Bilder", "darunter Ganze zu je %n Teilen", nullptr,
+                                               s.teile)
+                            : UebersetztAnzahl("Bilder", "Ganze zu je %n Teilen", nullptr, s.teile);
+            } else if (darunter) {
+                //: %n the parts of each whole; %1 the wholes.
+                ganze = Ausgefuellt(UebersetztAnzahl("Bilder", "darunter %1 Ganze zu je %n Teilen",
+                                                     nullptr, s.teile),
+                                    {GanzzahlText(s.ganze)});
+            } else {
+                //: %n the parts of each whole; %1 the wholes.
+                ganze = Ausgefuellt(
+                    UebersetztAnzahl("Bilder", "%1 Ganze zu je %n Teilen", nullptr, s.teile),
+                    {GanzzahlText(s.ganze)});
+            }
+            // a task's strip has always had the plural sentence, for 1 part too
+            const std::string teile =
+                darunter ? UebersetztAnzahl("Bilder", "%n gefärbt", nullptr, zahl)
+                : loesung && gefaerbt == 1
+                    ? Uebersetzt("Bilder", "1 Teil ist gefärbt")
+                    : UebersetztAnzahl("Bilder", "%n Teile sind gefärbt", nullptr, zahl);
+            text = ganze + ", " + teile;
         }
         if (weg > 0) {
-            text += weg == 1
-                        ? Uebersetzt("Bilder", ", 1 Teil ist weggenommen (durchgestrichen)")
-                        : Ausgefuellt(
-                              Uebersetzt("Bilder", ", %1 Teile sind weggenommen (durchgestrichen)"),
-                              {GanzzahlText(static_cast<int>(weg))});
+            text += weg == 1 ? Uebersetzt("Bilder", ", 1 Teil ist weggenommen (durchgestrichen)")
+                             : UebersetztAnzahl("Bilder",
+                                                ", %n Teile sind weggenommen (durchgestrichen)",
+                                                nullptr, static_cast<int>(weg));
         }
     }
     if (!s.name.empty()) {
@@ -131,11 +151,11 @@ std::string StreckenText(const Strecke& s, bool loesung) {
                            {name, Stelle(s.von), Stelle(Ende(s))});
     }
     if (s.von.zaehler != 0 || s.anzahl > 1) {
-        return s.anzahl == 1
-                   ? Ausgefuellt(Uebersetzt("Bilder", "%1: ein Sprung von %2 bis %3"),
-                                 {name, Stelle(s.von), Stelle(Ende(s))})
-                   : Ausgefuellt(Uebersetzt("Bilder", "%1: %2 Sprünge, von %3 bis %4"),
-                                 {name, GanzzahlText(s.anzahl), Stelle(s.von), Stelle(Ende(s))});
+        return Ausgefuellt(
+            s.anzahl == 1
+                ? Uebersetzt("Bilder", "%1: ein Sprung von %2 bis %3")
+                : UebersetztAnzahl("Bilder", "%1: %n Sprünge, von %2 bis %3", nullptr, s.anzahl),
+            {name, Stelle(s.von), Stelle(Ende(s))});
     }
     return Ausgefuellt(Uebersetzt("Bilder", "%1 reicht von 0 bis %2"), {name, Stelle(Ende(s))});
 }
@@ -175,10 +195,11 @@ std::string Beschreibung(const Bild& bild) {
                 text = Ausgefuellt(Uebersetzt("Bilder", "%1 passt nicht ganz hinein"),
                                    {Gemischt(b->laenge)});
             } else {
-                text = b->anzahl == 1 ? Ausgefuellt(Uebersetzt("Bilder", "%1 passt einmal hinein"),
-                                                    {Gemischt(b->laenge)})
-                                      : Ausgefuellt(Uebersetzt("Bilder", "%1 passt %2-mal hinein"),
-                                                    {Gemischt(b->laenge), GanzzahlText(b->anzahl)});
+                text = Ausgefuellt(
+                    b->anzahl == 1
+                        ? Uebersetzt("Bilder", "%1 passt einmal hinein")
+                        : UebersetztAnzahl("Bilder", "%1 passt %n-mal hinein", nullptr, b->anzahl),
+                    {Gemischt(b->laenge)});
             }
             if (b->rest.zaehler > 0) {
                 text += Ausgefuellt(b->anzahl == 0 ? Uebersetzt("Bilder", ", nur %1 davon")
@@ -195,61 +216,46 @@ std::string Beschreibung(const Bild& bild) {
             }
         } else if (const auto* f = std::get_if<Flaeche>(&e.inhalt)) {
             const std::string spalten =
-                f->gefaerbteSpalten == 1
-                    ? Uebersetzt("Bilder", "1 Spalte ist schraffiert")
-                    : Ausgefuellt(Uebersetzt("Bilder", "%1 Spalten sind schraffiert"),
-                                  {GanzzahlText(f->gefaerbteSpalten)});
+                f->gefaerbteSpalten == 1 ? Uebersetzt("Bilder", "1 Spalte ist schraffiert")
+                                         : UebersetztAnzahl("Bilder", "%n Spalten sind schraffiert",
+                                                            nullptr, f->gefaerbteSpalten);
             const std::string zeilen =
                 f->gefaerbteZeilen == 1
                     ? Uebersetzt("Bilder", "1 Zeile andersherum schraffiert")
-                    : Ausgefuellt(Uebersetzt("Bilder", "%1 Zeilen andersherum schraffiert"),
-                                  {GanzzahlText(f->gefaerbteZeilen)});
+                    : UebersetztAnzahl("Bilder", "%n Zeilen andersherum schraffiert", nullptr,
+                                       f->gefaerbteZeilen);
+            //: %1 the columns, %n the rows of cells; %2 and %3 what is hatched.
             std::string text =
-                Ausgefuellt(Uebersetzt("Bilder", "Ein Rechteck aus %1 mal %2 Feldern; %3, %4"),
-                            {GanzzahlText(f->spalten * f->ganzeBreit),
-                             GanzzahlText(f->zeilen * f->ganzeHoch), spalten, zeilen});
+                Ausgefuellt(UebersetztAnzahl("Bilder", "Ein Rechteck aus %1 mal %n Feldern; %2, %3",
+                                             nullptr, f->zeilen * f->ganzeHoch),
+                            {GanzzahlText(f->spalten * f->ganzeBreit), spalten, zeilen});
             if (f->ueberlappung) {
                 const int doppelt = f->gefaerbteSpalten * f->gefaerbteZeilen;
-                text +=
-                    doppelt == 1
-                        ? Uebersetzt("Bilder", "; 1 Feld ist doppelt schraffiert")
-                        : Ausgefuellt(Uebersetzt("Bilder", "; %1 Felder sind doppelt schraffiert"),
-                                      {GanzzahlText(doppelt)});
+                text += doppelt == 1
+                            ? Uebersetzt("Bilder", "; 1 Feld ist doppelt schraffiert")
+                            : UebersetztAnzahl("Bilder", "; %n Felder sind doppelt schraffiert",
+                                               nullptr, doppelt);
             }
             saetze.push_back(text);
         } else if (const auto* st = std::get_if<Steine>(&e.inhalt)) {
             // the size of a group is the answer of the task
-            if (!bild.loesung) {
-                saetze.push_back(Ausgefuellt(
-                    st->markiert == 1
-                        ? Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist "
-                                               "markiert")
-                        : Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen "
-                                               "sind markiert"),
-                    {GanzzahlText(st->gruppen * st->jeGruppe), GanzzahlText(st->gruppen),
-                     GanzzahlText(st->markiert)}));
-                continue;
-            }
-            saetze.push_back(Ausgefuellt(
-                st->markiert == 1
-                    ? Uebersetzt("Bilder",
-                                 "%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppe ist markiert")
-                    : Uebersetzt("Bilder",
-                                 "%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppen sind markiert"),
-                {GanzzahlText(st->gruppen * st->jeGruppe), GanzzahlText(st->gruppen),
-                 GanzzahlText(st->jeGruppe), GanzzahlText(st->markiert)}));
+            saetze.push_back(AlsText(SteineZeile(*st, bild.loesung)));
         } else if (const auto* z = std::get_if<Zahlenstrahl>(&e.inhalt)) {
             // a task's line may end where its answer does
             std::string text = Ausgefuellt(
                 !bild.loesung
-                    ? (z->teile > 1 ? Uebersetzt("Bilder", "Ein Zahlenstrahl, jedes Ganze "
-                                                           "in %2 Teile geteilt")
+                    ? (z->teile > 1 ? UebersetztAnzahl("Bilder",
+                                                       "Ein Zahlenstrahl, jedes Ganze in %n Teile "
+                                                       "geteilt",
+                                                       nullptr, z->teile)
                                     : Uebersetzt("Bilder", "Ein Zahlenstrahl"))
                 : z->teile > 1
-                    ? Uebersetzt("Bilder",
-                                 "Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt")
+                    ? UebersetztAnzahl("Bilder",
+                                       "Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %n Teile "
+                                       "geteilt",
+                                       nullptr, z->teile)
                     : Uebersetzt("Bilder", "Ein Zahlenstrahl von 0 bis %1"),
-                {GanzzahlText(z->bis), GanzzahlText(z->teile)});
+                {GanzzahlText(z->bis)});
             for (const Strecke& s : z->strecken) {
                 text += "; " + StreckenText(s, bild.loesung);
             }

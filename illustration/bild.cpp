@@ -173,22 +173,55 @@ Stueck WortStueck(std::string text) {
     return {std::move(text), false, {}, {}};
 }
 
-Zeile Satz(const std::string& format, std::initializer_list<Zeile> teile) {
-    const std::vector<Zeile> liste(teile);
-    Zeile zeile;
-    std::string wort;
-    FormatLesen(
-        format, liste.size(), [&wort](std::string_view text) { wort += text; },
-        [&](std::size_t nummer) {
-            if (!wort.empty()) {
-                zeile.push_back(WortStueck(std::exchange(wort, {})));
-            }
-            zeile.insert(zeile.end(), liste[nummer].begin(), liste[nummer].end());
-        });
-    if (!wort.empty()) {
-        zeile.push_back(WortStueck(std::move(wort)));
+namespace {
+
+// Text runs on as one word; a value is its own pieces.
+class Setzer {
+public:
+    explicit Setzer(std::initializer_list<Zeile> teile) : liste_(teile) {}
+
+    // `format`'s text and its values %1 … %9.
+    void Lesen(std::string_view format) {
+        FormatLesen(
+            format, liste_.size(), [this](std::string_view text) { wort_ += text; },
+            [this](std::size_t nummer) { Einfuegen(liste_[nummer]); });
     }
-    return zeile;
+
+    void Einfuegen(const Zeile& wert) {
+        if (!wort_.empty()) {
+            zeile_.push_back(WortStueck(std::exchange(wort_, {})));
+        }
+        zeile_.insert(zeile_.end(), wert.begin(), wert.end());
+    }
+
+    Zeile Fertig() && {
+        if (!wort_.empty()) {
+            zeile_.push_back(WortStueck(std::move(wort_)));
+        }
+        return std::move(zeile_);
+    }
+
+private:
+    std::vector<Zeile> liste_;
+    Zeile zeile_;
+    std::string wort_;
+};
+
+} // namespace
+
+Zeile Satz(const std::string& format, std::initializer_list<Zeile> teile) {
+    Setzer setzer(teile);
+    setzer.Lesen(format);
+    return std::move(setzer).Fertig();
+}
+
+Zeile Satz(const Gezaehlt& text, std::initializer_list<Zeile> teile) {
+    Setzer setzer(teile);
+    const Zeile zahl{WortStueck(GanzzahlText(text.anzahl))};
+    AnzahlLesen(
+        text.form, [&setzer](std::string_view stueck) { setzer.Lesen(stueck); },
+        [&] { setzer.Einfuegen(zahl); });
+    return std::move(setzer).Fertig();
 }
 
 } // namespace quorimo::bild

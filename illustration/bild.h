@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/bruch.h"
+#include "engine/uebersetzung.h"
 
 #include <cstddef>
 #include <string>
@@ -249,5 +250,7 @@ Stueck WortStueck(std::string text);
 
 // `format` with %1 … %9 replaced by lines of pieces.
 Zeile Satz(const std::string& format, std::initializer_list<Zeile> teile);
+// A text with a count the same way, each %n the count as a piece of its own.
+Zeile Satz(const Gezaehlt& text, std::initializer_list<Zeile> teile = {});
 
 } // namespace quorimo::bild

@@ -31,15 +31,7 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
     const int reihen = (s.gruppen + hoechstensGruppen - 1) / hoechstensGruppen;
     s.gruppenJeReihe = (s.gruppen + reihen - 1) / reihen;
     // the counters' own sentence says it to a screen reader
-    bild.elemente.push_back({Text{
-        Satz(s.markiert == 1
-                 ? Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist "
-                                        "markiert.")
-                 : Uebersetzt("Bilder", "%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind "
-                                        "markiert."),
-             {Zahl(menge), Zahl(s.gruppen), Zahl(s.markiert)}),
-        false,
-        {}}});
+    bild.elemente.push_back({Text{Angehaengt(SteineZeile(s, false), "."), false, {}}});
     bild.elemente.push_back({s});
     if (stand == Stand::aufgabe) {
         // the picture asks; counting is the pupil's
@@ -53,13 +45,15 @@ Bild BildZu(const bruchteil::Aufgabe& aufgabe, Stand stand) {
         // one marked group: its count is the answer, said once
         const Zeile eine = aufgabe.vielfaches == 1
                                ? W(Uebersetzt("Bilder", "Eine Gruppe hat 1 Plättchen"))
-                               : Satz(Uebersetzt("Bilder", "Eine Gruppe hat %1 Plättchen"),
-                                      {Zahl(aufgabe.vielfaches)});
+                               : Satz(UebersetztGezaehlt("Bilder", "Eine Gruppe hat %n Plättchen",
+                                                         nullptr, aufgabe.vielfaches));
+        //: %1 the sentence before ("One group has 5 counters"); %n the marked
+        //: groups, %2 the counters in them.
         TextEinfuegen(bild, aufgabe.zaehler == 1
                                 ? Verbunden(eine, W("."))
-                                : Satz(Uebersetzt("Bilder", "%1, %2 Gruppen haben %3."),
-                                       {eine, Zahl(aufgabe.zaehler),
-                                        Zahl(aufgabe.vielfaches * aufgabe.zaehler)}));
+                                : Satz(UebersetztGezaehlt("Bilder", "%1, %n Gruppen haben %2.",
+                                                          nullptr, aufgabe.zaehler),
+                                       {eine, Zahl(aufgabe.vielfaches * aufgabe.zaehler)}));
     }
     return Fertig(std::move(bild), stand);
 }

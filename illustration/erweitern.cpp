@@ -23,17 +23,19 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand) {
             unten.buendel = buendel;
             ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}, unten}, erweitert.nenner,
                             buendel);
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Unten ist jedes Ganze in %1 gleich "
-                                                          "große Teile geteilt."),
-                                     {Zahl(erweitert.nenner)}));
+            TextEinfuegen(bild, Satz(UebersetztGezaehlt("Bilder",
+                                                        "Unten ist jedes Ganze in %n gleich große "
+                                                        "Teile geteilt.",
+                                                        nullptr, erweitert.nenner)));
         } else {
             // the same length, its parts not yet drawn
             ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner},
                                    {halb, gegeben, 0, Farbe::zweite, {}, true}});
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Unten sollen %1 gleich große Teile "
-                                                          "zusammen so lang sein wie der "
-                                                          "gefärbte Streifen oben."),
-                                     {Zahl(erweitert.zaehler)}));
+            TextEinfuegen(bild,
+                          Satz(UebersetztGezaehlt("Bilder",
+                                                  "Unten sollen %n gleich große Teile zusammen "
+                                                  "so lang sein wie der gefärbte Streifen oben.",
+                                                  nullptr, erweitert.zaehler)));
         }
         return Fertig(std::move(bild), stand);
     }
@@ -43,19 +45,25 @@ Bild BildZu(const erweitern::Aufgabe& aufgabe, Stand stand) {
     const Eingefuegt wo = ReihenEinfuegen(bild, {{B(gegeben), gegeben, gegeben.nenner}, unten},
                                           erweitert.nenner, buendel);
     if (wo.streifen || wo.strahlTeile == erweitert.nenner) {
-        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen jeden Teil in %1 gleich große "
-                                                      "Teile: gleich lang, gleich viel."),
-                                 {Zahl(aufgabe.faktor)}));
+        TextEinfuegen(bild,
+                      Satz(UebersetztGezaehlt("Bilder",
+                                              "Wir teilen jeden Teil in %n gleich große Teile: "
+                                              "gleich lang, gleich viel.",
+                                              nullptr, aufgabe.faktor)));
     } else {
         // the new parts are too fine to draw: say which lines are there
         if (wo.strahlTeile == gegeben.nenner) {
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Die Striche teilen jedes Ganze in %1 "
-                                                          "Teile."),
-                                     {Zahl(gegeben.nenner)}));
+            TextEinfuegen(bild, Satz(UebersetztGezaehlt(
+                                    "Bilder", "Die Striche teilen jedes Ganze in %n Teile.",
+                                    nullptr, gegeben.nenner)));
         }
-        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen jeden Teil in %1 gleich große "
-                                                      "Teile: %2 je Ganzes, zu fein zum Zeichnen."),
-                                 {Zahl(aufgabe.faktor), Zahl(erweitert.nenner)}));
+        //: %n the parts each part is cut into; %1 how many parts a whole then has.
+        TextEinfuegen(bild,
+                      Satz(UebersetztGezaehlt("Bilder",
+                                              "Wir teilen jeden Teil in %n gleich große Teile: "
+                                              "%1 je Ganzes, zu fein zum Zeichnen.",
+                                              nullptr, aufgabe.faktor),
+                           {Zahl(erweitert.nenner)}));
     }
     TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir multiplizieren Zähler und Nenner mit %1, "
                                                   "das heißt: wir erweitern mit %1."),

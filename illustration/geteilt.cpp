@@ -25,7 +25,7 @@ Boegen Abgetragen(Bruch dividend, Bruch divisor) {
         b.rest = {0, 1};
     }
     for (int k = 1; k <= b.anzahl; ++k) {
-        b.namen.push_back(Satz(Uebersetzt("Bilder", "%1-mal"), {Zahl(k)}));
+        b.namen.push_back(Satz(UebersetztGezaehlt("Bilder", "%n-mal", nullptr, k)));
     }
     if (b.rest.zaehler > 0) {
         b.namen.push_back(Satz(Uebersetzt("Bilder", "%1-mal"), {B(b.rest)}));
@@ -183,18 +183,27 @@ void GeteiltBild(Bild& bild, Bruch erster, Bruch zweiter, Bruch ergebnis, bool l
     // the rest as a share of the divisor, counted in the common parts
     const int restTeile = erster2.zaehler - boegen.anzahl * zweiter2.zaehler;
     if (boegen.anzahl == 0) {
-        TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 passt nicht ganz hinein, nur %2 "
-                                                      "davon (%3 von %4 Teilen)."),
-                                 {B(zweiter), B(boegen.rest), Zahl(erster2.zaehler),
-                                  Zahl(zweiter2.zaehler)}));
+        //: %n the parts of the divisor (%1), %3 how many of them the dividend has.
+        TextEinfuegen(bild, Satz(UebersetztGezaehlt("Bilder",
+                                                    "%1 passt nicht ganz hinein, nur %2 davon (%3 "
+                                                    "von %n Teilen).",
+                                                    nullptr, zweiter2.zaehler),
+                                 {B(zweiter), B(boegen.rest), Zahl(erster2.zaehler)}));
     } else if (restTeile > 0) {
-        TextEinfuegen(bild,
-                      Satz(Uebersetzt("Bilder", "Der Rest ist %1 von %2 (%3 von %4 "
-                                                "Teilen)."),
-                           {B(boegen.rest), B(zweiter), Zahl(restTeile), Zahl(zweiter2.zaehler)}));
+        //: %n the parts of the divisor (%2), %3 how many of them are left.
+        TextEinfuegen(
+            bild, Satz(UebersetztGezaehlt("Bilder", "Der Rest ist %1 von %2 (%3 von %n Teilen).",
+                                          nullptr, zweiter2.zaehler),
+                       {B(boegen.rest), B(zweiter), Zahl(restTeile)}));
     }
-    TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "%1 passt %3-mal in %2."),
-                             {B(zweiter), B(erster), GemischtZeile(ergebnis)}));
+    // a whole quotient is a count; a mixed number is not
+    const Bruch quotient = Gekuerzt(ergebnis);
+    TextEinfuegen(bild, quotient.nenner == 1
+                            ? Satz(UebersetztGezaehlt("Bilder", "%1 passt %n-mal in %2.", nullptr,
+                                                      quotient.zaehler),
+                                   {B(zweiter), B(erster)})
+                            : Satz(Uebersetzt("Bilder", "%1 passt %3-mal in %2."),
+                                   {B(zweiter), B(erster), GemischtZeile(ergebnis)}));
 }
 
 } // namespace quorimo::bild

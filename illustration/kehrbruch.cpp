@@ -66,7 +66,8 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
         }
         // a whole of one part is not cut: nothing to say
         if (aufgabe.ganzes > 0 && n > 1) {
-            TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Jedes Ganze hat %1 Teile."), {Zahl(n)}));
+            TextEinfuegen(
+                bild, Satz(UebersetztGezaehlt("Bilder", "Jedes Ganze hat %n Teile.", nullptr, n)));
         }
         if (aufgabe.ganzes > 0) {
             // the step, not its result
@@ -102,21 +103,32 @@ Bild BildZu(const kehrbruch::Aufgabe& aufgabe, Stand stand) {
                                inTeilen(unecht.zaehler)}));
     }
     if (aufgabe.ganzes > 0) {
-        const Zeile einheiten = Einheiten(n);
         if (n == 1) {
             // wholes counted in wholes: the sum is what is new
-            saetze.push_back(Satz(
-                Uebersetzt("Bilder", "%1 + %2 = %3 Ganze, also %4."),
-                {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler), Zahl(unecht.zaehler), B(unecht)}));
-        } else if (rest == 0) {
-            saetze.push_back(Satz(ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3.")
-                                             : Uebersetzt("Bilder", "%4 Ganze sind %1 %2: %3."),
-                                  {Zahl(ganze * n), einheiten, B(unecht), Zahl(ganze)}));
+            saetze.push_back(Satz(UebersetztGezaehlt("Bilder", "%1 + %2 = %n Ganze, also %3.",
+                                                     nullptr, unecht.zaehler),
+                                  {Zahl(aufgabe.ganzes), Zahl(aufgabe.zaehler), B(unecht)}));
         } else {
-            saetze.push_back(Satz(
-                ganze == 1 ? Uebersetzt("Bilder", "1 Ganzes ist %1 %2, dazu %3: zusammen %4.")
-                           : Uebersetzt("Bilder", "%5 Ganze sind %1 %2, dazu %3: zusammen %4."),
-                {Zahl(ganze * n), einheiten, B({rest, n}), B(unecht), Zahl(ganze)}));
+            // the wholes' parts: "2 Ganze sind 10 Fünftel"; German says 1 whole
+            // in a sentence of its own
+            const Zeile teile = Zahl(ganze * n);
+            const Zeile einheiten = Einheiten(n, ganze * n);
+            if (rest == 0) {
+                saetze.push_back(Satz(
+                    ganze == 1
+                        ? Gezaehlt{Uebersetzt("Bilder", "1 Ganzes ist %1 %2: %3."), 1}
+                        : UebersetztGezaehlt("Bilder", "%n Ganze sind %1 %2: %3.", nullptr, ganze),
+                    {teile, einheiten, B(unecht)}));
+            } else {
+                saetze.push_back(Satz(
+                    ganze == 1
+                        ? Gezaehlt{Uebersetzt("Bilder",
+                                              "1 Ganzes ist %1 %2, dazu %3: zusammen %4."),
+                                   1}
+                        : UebersetztGezaehlt("Bilder", "%n Ganze sind %1 %2, dazu %3: zusammen %4.",
+                                             nullptr, ganze),
+                    {teile, einheiten, B({rest, n}), B(unecht)}));
+            }
         }
     }
     saetze.push_back(Satz(Uebersetzt("Bilder", "Der Kehrbruch vertauscht Zähler und Nenner: "

@@ -34,21 +34,25 @@ Bild BildZu(const kuerzen::Aufgabe& aufgabe, Stand stand) {
         // the big part a whole, the small ones too fine to draw: they are named
         TextEinfuegen(
             bild,
-            wo.streifen ? Satz(Uebersetzt("Bilder", "Je %1 Teile oben (dicke Linien) sind ein Teil "
-                                                    "unten: gleich lang, gleich viel."),
-                               {Zahl(k)})
+            wo.streifen ? Satz(UebersetztGezaehlt("Bilder",
+                                                  "Je %n Teile oben (dicke Linien) sind ein Teil "
+                                                  "unten: gleich lang, gleich viel.",
+                                                  nullptr, k))
             : wo.strahlTeile == gegeben.nenner
-                ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
-                                            "langen Striche zeigen die großen Teile."),
-                       {Zahl(k)})
+                ? Satz(UebersetztGezaehlt("Bilder",
+                                          "Je %n kleine Teile sind ein großer Teil; die langen "
+                                          "Striche zeigen die großen Teile.",
+                                          nullptr, k))
             : wo.strahlTeile == g.nenner
-                ? Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil; die "
-                                            "Striche zeigen die großen Teile."),
-                       {Zahl(k)})
+                ? Satz(UebersetztGezaehlt("Bilder",
+                                          "Je %n kleine Teile sind ein großer Teil; die Striche "
+                                          "zeigen die großen Teile.",
+                                          nullptr, k))
             : g.nenner == 1
-                ? Satz(Uebersetzt("Bilder", "Je %1 %2 sind ein Ganzes."), {Zahl(k), Einheiten(k)})
-                : Satz(Uebersetzt("Bilder", "Je %1 kleine Teile sind ein großer Teil."),
-                       {Zahl(k)}));
+                ? Satz(Uebersetzt("Bilder", "Je %1 %2 sind ein Ganzes."),
+                       {Zahl(k), Einheiten(k, k)})
+                : Satz(UebersetztGezaehlt("Bilder", "Je %n kleine Teile sind ein großer Teil.",
+                                          nullptr, k)));
         TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Wir teilen Zähler und Nenner durch %1, "
                                                       "das heißt: wir kürzen mit %1."),
                                  {Zahl(k)}));

@@ -107,13 +107,14 @@ void FlaecheEinfuegen(Bild& bild, const Faktor& quer, const Faktor& hoch, Bruch 
                        {B(quer.wert), B(hoch.wert)}));
     bild.elemente.push_back({f});
     if (loesung) {
-        const Zeile felder = ergebnis.zaehler == 1 ? W(Uebersetzt("Bilder", "1 Feld"))
-                                                   : Satz(Uebersetzt("Bilder", "%1 Felder"),
-                                                          {Zahl(ergebnis.zaehler)});
-        const Zeile ganzes =
-            ergebnis.nenner == 1
-                ? W(Uebersetzt("Bilder", "1 Feld ist ein Ganzes"))
-                : Satz(Uebersetzt("Bilder", "%1 Felder sind ein Ganzes"), {Zahl(ergebnis.nenner)});
+        const Zeile felder =
+            ergebnis.zaehler == 1
+                ? W(Uebersetzt("Bilder", "1 Feld"))
+                : Satz(UebersetztGezaehlt("Bilder", "%n Felder", nullptr, ergebnis.zaehler));
+        const Zeile ganzes = ergebnis.nenner == 1
+                                 ? W(Uebersetzt("Bilder", "1 Feld ist ein Ganzes"))
+                                 : Satz(UebersetztGezaehlt("Bilder", "%n Felder sind ein Ganzes",
+                                                           nullptr, ergebnis.nenner));
         TextEinfuegen(bild, Satz(Uebersetzt("Bilder", "Doppelt schraffiert (kariert): %1; "
                                                       "%2: %3."),
                                  {felder, ganzes, B(ergebnis)}));
@@ -127,16 +128,21 @@ void SpruengeEinfuegen(Bild& bild, const Spruenge& s, bool loesung) {
     // number written as a fraction is said as the number it is: "5/1 = 5"
     if (!s.faktor.anzahl) {
         const Zeile malZeile = Gleichung({B(s.faktor.wert), Zahl(mal)});
-        TextEinfuegen(bild, Satz(mal == 1  ? (loesung ? Uebersetzt("Bilder", "%1, also 1-mal %3: "
-                                                                              "ein Sprung von %3.")
-                                                      : Uebersetzt("Bilder", "%1: Wie weit kommst "
-                                                                              "du mit einem Sprung "
-                                                                              "von %3?"))
-                                 : loesung ? Uebersetzt("Bilder", "%1, also %2-mal %3: %2 Sprünge "
-                                                                  "von je %3 hintereinander.")
-                                           : Uebersetzt("Bilder", "%1: Wie weit kommst du mit %2 "
-                                                                  "Sprüngen von je %3?"),
-                                 {malZeile, Zahl(mal), B(sprung)}));
+        TextEinfuegen(
+            bild,
+            mal == 1 ? Satz(loesung ? Uebersetzt("Bilder", "%1, also 1-mal %3: ein Sprung von %3.")
+                                    : Uebersetzt("Bilder", "%1: Wie weit kommst du mit einem "
+                                                           "Sprung von %3?"),
+                            {malZeile, Zahl(mal), B(sprung)})
+                     : Satz(loesung ? UebersetztGezaehlt("Bilder",
+                                                         "%1, also %n-mal %2: %n Sprünge von je %2 "
+                                                         "hintereinander.",
+                                                         nullptr, mal)
+                                    : UebersetztGezaehlt("Bilder",
+                                                         "%1: Wie weit kommst du mit %n Sprüngen "
+                                                         "von je %2?",
+                                                         nullptr, mal),
+                            {malZeile, B(sprung)}));
     }
     Zahlenstrahl z;
     // the task's line runs on past where the jumps end, so that its end is no answer
@@ -149,8 +155,11 @@ void SpruengeEinfuegen(Bild& bild, const Spruenge& s, bool loesung) {
     }
     z.strecken.push_back({B(sprung), sprung, s.sprung.farbe});
     if (loesung) {
-        z.strecken.push_back(
-            {Satz(Uebersetzt("Bilder", "%1-mal"), {Zahl(mal)}), sprung, Farbe::beide, {0, 1}, mal});
+        z.strecken.push_back({Satz(UebersetztGezaehlt("Bilder", "%n-mal", nullptr, mal)),
+                              sprung,
+                              Farbe::beide,
+                              {0, 1},
+                              mal});
     }
     bild.elemente.push_back({z});
     if (loesung) {

@@ -52,8 +52,8 @@ std::vector<Schritt> Schritte(const textaufgaben::Aufgabe& t) {
                                  {rechnung(Zahl(weg.x), zeichen(s.art1), Zahl(weg.y), Zahl(zahl))}),
                             bruch, B(bruch), gewaehlt});
         schritte.push_back(
-            {Satz(Uebersetzt("Bilder", "2. Wir nehmen %2-mal %1: %3."),
-                  {B(bruch), Zahl(zahl), rechnung(Zahl(zahl), zeichen(s.art2), B(bruch), B(p))}),
+            {Satz(UebersetztGezaehlt("Bilder", "2. Wir nehmen %n-mal %1: %2.", nullptr, zahl),
+                  {B(bruch), rechnung(Zahl(zahl), zeichen(s.art2), B(bruch), B(p))}),
              p, B(p)});
         return schritte;
     }

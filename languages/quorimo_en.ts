@@ -372,22 +372,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>a strip not yet cut into parts</translation>
     </message>
     <message>
-        <source>darunter %1 von %2 Teilen</source>
-        <translation>below it %1 of %2 parts</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Teilen sind gefärbt</source>
-        <translation>%1 of %2 parts are shaded</translation>
-    </message>
-    <message>
-        <source>darunter %1 Ganze zu je %2 Teilen, %3 gefärbt</source>
-        <translation>below it %1 wholes of %2 parts each, %3 shaded</translation>
-    </message>
-    <message>
-        <source>%1 Ganze zu je %2 Teilen, %3 Teile sind gefärbt</source>
-        <translation>%1 wholes of %2 parts each, %3 parts are shaded</translation>
-    </message>
-    <message>
         <source>, gleich lang</source>
         <translation>, the same length</translation>
     </message>
@@ -400,16 +384,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>%1 fits in once</translation>
     </message>
     <message>
-        <source>%1 passt %2-mal hinein</source>
-        <translation>%1 fits in %2 times</translation>
-    </message>
-    <message>
         <source>, dazu noch %1 davon</source>
         <translation>, plus %1 of it</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppen sind markiert</source>
-        <translation>%1 counters in %2 groups of %3; %4 groups are marked</translation>
     </message>
     <message>
         <source>Ein Zahlenstrahl von 0 bis %1</source>
@@ -444,10 +420,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Question: the reciprocal of %1</translation>
     </message>
     <message>
-        <source>Jedes Ganze hat %1 Teile.</source>
-        <translation>Each whole is cut into %1 equal parts.</translation>
-    </message>
-    <message>
         <source>%1 = %2, der Kehrbruch ist %3</source>
         <translation>%1 = %2, the reciprocal is %3</translation>
     </message>
@@ -472,18 +444,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist markiert.</source>
-        <translation>%1 counters in %2 equal groups; %3 group is marked.</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppe ist markiert</source>
-        <translation>%1 counters in %2 groups of %3; %4 group is marked</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind markiert.</source>
-        <translation>%1 counters in %2 equal groups; %3 groups are marked.</translation>
-    </message>
-    <message>
         <source>%1 und %2</source>
         <translation>%1 and %2</translation>
     </message>
@@ -494,10 +454,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Gegeben: %1; Lösung: %2</source>
         <translation>Given: %1; solution: %2</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Teilen ist gefärbt</source>
-        <translation>%1 of %2 parts is shaded</translation>
     </message>
     <message>
         <source>Kürzen: je gleich viele Teile zu einem größeren zusammenfassen. Die Länge bleibt gleich.</source>
@@ -512,20 +468,12 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>, 1 part is taken away (crossed out)</translation>
     </message>
     <message>
-        <source>, %1 Teile sind weggenommen (durchgestrichen)</source>
-        <translation>, %1 parts are taken away (crossed out)</translation>
-    </message>
-    <message>
         <source>%1: ein Sprung zurück von %2 bis %3</source>
         <translation>%1: a jump back from %2 to %3</translation>
     </message>
     <message>
         <source>%1: ein Sprung von %2 bis %3</source>
         <translation>%1: a jump from %2 to %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 Sprünge, von %3 bis %4</source>
-        <translation>%1: %2 jumps, from %3 to %4</translation>
     </message>
     <message>
         <source>Lösung der letzten Aufgabe: %1</source>
@@ -538,14 +486,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>, nur %1 davon</source>
         <translation>, only %1 of it</translation>
-    </message>
-    <message>
-        <source>; %1 Felder sind doppelt schraffiert</source>
-        <translation>; %1 cells are cross-hatched</translation>
-    </message>
-    <message>
-        <source>Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt</source>
-        <translation>A number line from 0 to %1, each whole cut into %2 parts</translation>
     </message>
     <message>
         <source>Ganze</source>
@@ -640,44 +580,12 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>With the denominator %1 × %2 = %3 we get the same: %4 = %5.</translation>
     </message>
     <message>
-        <source>Je %1 Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
-        <translation>Every %1 parts above (thick lines) make one part below: the same length, the same amount.</translation>
-    </message>
-    <message>
-        <source>Unten ist jedes Ganze in %1 gleich große Teile geteilt.</source>
-        <translation>Below, each whole is cut into %1 equal parts.</translation>
-    </message>
-    <message>
-        <source>Wir teilen jeden Teil in %1 gleich große Teile: gleich lang, gleich viel.</source>
-        <translation>We cut each part into %1 equal parts: the same length, the same amount.</translation>
-    </message>
-    <message>
         <source>%1 = %2, also %3 = %4.</source>
         <translation>%1 = %2, so %3 = %4.</translation>
     </message>
     <message>
-        <source>1 Ganzes ist %1 %2: %3.</source>
-        <translation>1 whole is %1 %2: %3.</translation>
-    </message>
-    <message>
-        <source>%4 Ganze sind %1 %2: %3.</source>
-        <translation>%4 wholes are %1 %2: %3.</translation>
-    </message>
-    <message>
-        <source>1 Ganzes ist %1 %2, dazu %3: zusammen %4.</source>
-        <translation>1 whole is %1 %2, plus %3: together %4.</translation>
-    </message>
-    <message>
-        <source>%5 Ganze sind %1 %2, dazu %3: zusammen %4.</source>
-        <translation>%5 wholes are %1 %2, plus %3: together %4.</translation>
-    </message>
-    <message>
         <source>%1 der Breite mal %2 der Höhe; das große Quadrat ist ein Ganzes.</source>
         <translation>%1 of the width times %2 of the height; the big square is one whole.</translation>
-    </message>
-    <message>
-        <source>%1: Wie weit kommst du mit %2 Sprüngen von je %3?</source>
-        <translation>%1: how far do %2 jumps of %3 each take you?</translation>
     </message>
     <message>
         <source>Die Sprünge enden bei %1.</source>
@@ -688,24 +596,12 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>We multiply numerator by numerator and denominator by denominator: %1 %2 %3 = %4.</translation>
     </message>
     <message>
-        <source>Hauptnenner %1: Wir teilen jedes Ganze in %1 gleich große Teile.</source>
-        <translation>Lowest common denominator %1: we cut each whole into %1 equal parts.</translation>
-    </message>
-    <message>
         <source>%1 = %2 und %3 = %4.</source>
         <translation>%1 = %2 and %3 = %4.</translation>
     </message>
     <message>
         <source>%1 = %2.</source>
         <translation>%1 = %2.</translation>
-    </message>
-    <message>
-        <source>%1 passt nicht ganz hinein, nur %2 davon (%3 von %4 Teilen).</source>
-        <translation>%1 does not go in even once: only %2 of it fits (%3 of its %4 parts).</translation>
-    </message>
-    <message>
-        <source>Der Rest ist %1 von %2 (%3 von %4 Teilen).</source>
-        <translation>The remainder is %1 of %2 (%3 of %4 parts).</translation>
     </message>
     <message>
         <source>%1 passt %3-mal in %2.</source>
@@ -792,26 +688,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>1 whole is shaded</translation>
     </message>
     <message>
-        <source>darunter %1 Ganze gefärbt</source>
-        <translation>below it %1 wholes shaded</translation>
-    </message>
-    <message>
-        <source>%1 Ganze sind gefärbt</source>
-        <translation>%1 wholes are shaded</translation>
-    </message>
-    <message>
-        <source>darunter Ganze zu je %2 Teilen, %3 gefärbt</source>
-        <translation>below it wholes of %2 parts each, %3 shaded</translation>
-    </message>
-    <message>
-        <source>Ganze zu je %2 Teilen, %3 Teile sind gefärbt</source>
-        <translation>wholes of %2 parts each, %3 parts are shaded</translation>
-    </message>
-    <message>
-        <source>%1 Ganze zu je %2 Teilen, 1 Teil ist gefärbt</source>
-        <translation>%1 wholes of %2 parts each, 1 part is shaded</translation>
-    </message>
-    <message>
         <source>%1: ein Sprung zurück von %2 aus</source>
         <translation>%1: a jump back from %2</translation>
     </message>
@@ -828,64 +704,16 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>1 column is hatched</translation>
     </message>
     <message>
-        <source>%1 Spalten sind schraffiert</source>
-        <translation>%1 columns are hatched</translation>
-    </message>
-    <message>
         <source>1 Zeile andersherum schraffiert</source>
         <translation>1 row hatched the other way</translation>
-    </message>
-    <message>
-        <source>%1 Zeilen andersherum schraffiert</source>
-        <translation>%1 rows hatched the other way</translation>
-    </message>
-    <message>
-        <source>Ein Rechteck aus %1 mal %2 Feldern; %3, %4</source>
-        <translation>A rectangle of %1 by %2 cells; %3, %4</translation>
     </message>
     <message>
         <source>; 1 Feld ist doppelt schraffiert</source>
         <translation>; 1 cell is cross-hatched</translation>
     </message>
     <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist markiert</source>
-        <translation>%1 counters in %2 equal groups; %3 group is marked</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind markiert</source>
-        <translation>%1 counters in %2 equal groups; %3 groups are marked</translation>
-    </message>
-    <message>
-        <source>Ein Zahlenstrahl, jedes Ganze in %2 Teile geteilt</source>
-        <translation>A number line, each whole cut into %2 parts</translation>
-    </message>
-    <message>
         <source>Ein Zahlenstrahl</source>
         <translation>A number line</translation>
-    </message>
-    <message>
-        <source>Je %1 kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
-        <translation>Every %1 small parts make one big part; the long marks show the big parts.</translation>
-    </message>
-    <message>
-        <source>Je %1 kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
-        <translation>Every %1 small parts make one big part; the marks show the big parts.</translation>
-    </message>
-    <message>
-        <source>Je %1 kleine Teile sind ein großer Teil.</source>
-        <translation>Every %1 small parts make one big part.</translation>
-    </message>
-    <message>
-        <source>Die Striche teilen jedes Ganze in %1 Teile.</source>
-        <translation>The marks cut each whole into %1 parts.</translation>
-    </message>
-    <message>
-        <source>Wir teilen jeden Teil in %1 gleich große Teile: %2 je Ganzes, zu fein zum Zeichnen.</source>
-        <translation>We cut each part into %1 equal parts: %2 to a whole, too fine to draw.</translation>
-    </message>
-    <message>
-        <source>%1 + %2 = %3 Ganze, also %4.</source>
-        <translation>%1 + %2 = %3 wholes, so %4.</translation>
     </message>
     <message>
         <source>%1 breit und %2 hoch (die Seite eines dick umrandeten Quadrats ist 1).</source>
@@ -896,16 +724,8 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>1 cell</translation>
     </message>
     <message>
-        <source>%1 Felder</source>
-        <translation>%1 cells</translation>
-    </message>
-    <message>
         <source>1 Feld ist ein Ganzes</source>
         <translation>1 cell is one whole</translation>
-    </message>
-    <message>
-        <source>%1 Felder sind ein Ganzes</source>
-        <translation>%1 cells are one whole</translation>
     </message>
     <message>
         <source>Doppelt schraffiert (kariert): %1; %2: %3.</source>
@@ -924,28 +744,12 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>One group has 1 counter</translation>
     </message>
     <message>
-        <source>Eine Gruppe hat %1 Plättchen</source>
-        <translation>One group has %1 counters</translation>
-    </message>
-    <message>
-        <source>%1, %2 Gruppen haben %3.</source>
-        <translation>%1, %2 groups have %3.</translation>
-    </message>
-    <message>
-        <source>2. Wir nehmen %2-mal %1: %3.</source>
-        <translation>2. We take %1, %2 times: %3.</translation>
-    </message>
-    <message>
         <source>Der Sprung endet bei %1.</source>
         <translation>The jump ends at %1.</translation>
     </message>
     <message>
         <source>Gefärbt: %1</source>
         <translation>Shaded: %1</translation>
-    </message>
-    <message>
-        <source>Ganze zu je %1 Teilen, gefärbt: %2</source>
-        <translation>wholes of %1 parts each, shaded: %2</translation>
     </message>
     <message>
         <source>Wie viele Plättchen sind in der markierten Gruppe?</source>
@@ -960,28 +764,553 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <translation>Careful: %1 is one whole or more.</translation>
     </message>
     <message>
-        <source>Unten sollen %1 gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
-        <translation>Below, %1 equal parts together should be as long as the shaded strip above.</translation>
-    </message>
-    <message>
         <source>Wir multiplizieren Zähler und Nenner mit %1, das heißt: wir erweitern mit %1.</source>
         <translation>We multiply the numerator and the denominator by %1 – in other words, × %1 top and bottom.</translation>
-    </message>
-    <message>
-        <source>Je %1 %2 sind ein Ganzes.</source>
-        <translation>%1 %2 make one whole.</translation>
     </message>
     <message>
         <source>Wir teilen Zähler und Nenner durch %1, das heißt: wir kürzen mit %1.</source>
         <translation>We divide the numerator and the denominator by %1 – in other words, ÷ %1 top and bottom.</translation>
     </message>
     <message>
-        <source>%1, also %2-mal %3: %2 Sprünge von je %3 hintereinander.</source>
-        <translation>%1, so %2 times %3: %2 jumps of %3, one after another.</translation>
-    </message>
-    <message>
         <source>Schreibe die gemischte Zahl zuerst als einen Bruch.</source>
         <translation>First write the mixed number as an improper fraction.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hauptnenner %n: Wir teilen jedes Ganze in %n gleich große Teile.</source>
+        <translation>
+            <numerusform>Lowest common denominator %n: we cut each whole into %n equal part.</numerusform>
+            <numerusform>Lowest common denominator %n: we cut each whole into %n equal parts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ganze zu je %n Teilen, gefärbt: %1</source>
+        <translation>
+            <numerusform>wholes of %n part each, shaded: %1</numerusform>
+            <numerusform>wholes of %n parts each, shaded: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter %n Ganze gefärbt</source>
+        <translation>
+            <numerusform>below it %n whole shaded</numerusform>
+            <numerusform>below it %n wholes shaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ganze sind gefärbt</source>
+        <translation>
+            <numerusform>%n whole is shaded</numerusform>
+            <numerusform>%n wholes are shaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter %1 von %n Teilen</source>
+        <extracomment>%n all the parts; %1 the shaded ones among them.</extracomment>
+        <translation>
+            <numerusform>below it %1 of %n part</numerusform>
+            <numerusform>below it %1 of %n parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>1 von %n Teilen ist gefärbt</source>
+        <translation>
+            <numerusform>1 of %n part is shaded</numerusform>
+            <numerusform>1 of %n parts is shaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n von %1 Teilen sind gefärbt</source>
+        <extracomment>%n the shaded parts; %1 all the parts.</extracomment>
+        <translation>
+            <numerusform>%n of %1 parts is shaded</numerusform>
+            <numerusform>%n of %1 parts are shaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter Ganze zu je %n Teilen</source>
+        <translation>
+            <numerusform>below it wholes of %n part each</numerusform>
+            <numerusform>below it wholes of %n parts each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ganze zu je %n Teilen</source>
+        <translation>
+            <numerusform>wholes of %n part each</numerusform>
+            <numerusform>wholes of %n parts each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter %1 Ganze zu je %n Teilen</source>
+        <extracomment>%n the parts of each whole; %1 the wholes.</extracomment>
+        <translation>
+            <numerusform>below it %1 wholes of %n part each</numerusform>
+            <numerusform>below it %1 wholes of %n parts each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Ganze zu je %n Teilen</source>
+        <extracomment>%n the parts of each whole; %1 the wholes.</extracomment>
+        <translation>
+            <numerusform>%1 wholes of %n part each</numerusform>
+            <numerusform>%1 wholes of %n parts each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gefärbt</source>
+        <translation>
+            <numerusform>%n shaded</numerusform>
+            <numerusform>%n shaded</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Teil ist gefärbt</source>
+        <translation>1 part is shaded</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Teile sind gefärbt</source>
+        <translation>
+            <numerusform>%n part is shaded</numerusform>
+            <numerusform>%n parts are shaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n Sprünge, von %2 bis %3</source>
+        <translation>
+            <numerusform>%1: %n jump, from %2 to %3</numerusform>
+            <numerusform>%1: %n jumps, from %2 to %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plättchen in %1 Gruppen zu je %2</source>
+        <extracomment>%n all the counters; %1 the groups, %2 the counters in each.</extracomment>
+        <translation>
+            <numerusform>%n counter in %1 groups of %2</numerusform>
+            <numerusform>%n counters in %1 groups of %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plättchen in %1 gleichen Gruppen</source>
+        <extracomment>%n all the counters; %1 the groups.</extracomment>
+        <translation>
+            <numerusform>%n counter in %1 equal groups</numerusform>
+            <numerusform>%n counters in %1 equal groups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Gruppen sind markiert</source>
+        <translation>
+            <numerusform>%n group is marked</numerusform>
+            <numerusform>%n groups are marked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 passt %n-mal hinein</source>
+        <translation>
+            <numerusform>%1 fits in %n time</numerusform>
+            <numerusform>%1 fits in %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Spalten sind schraffiert</source>
+        <translation>
+            <numerusform>%n column is hatched</numerusform>
+            <numerusform>%n columns are hatched</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeilen andersherum schraffiert</source>
+        <translation>
+            <numerusform>%n row hatched the other way</numerusform>
+            <numerusform>%n rows hatched the other way</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ein Rechteck aus %1 mal %n Feldern; %2, %3</source>
+        <extracomment>%1 the columns, %n the rows of cells; %2 and %3 what is hatched.</extracomment>
+        <translation>
+            <numerusform>A rectangle of %1 by %n cells; %2, %3</numerusform>
+            <numerusform>A rectangle of %1 by %n cells; %2, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n Felder sind doppelt schraffiert</source>
+        <translation>
+            <numerusform>; %n cell is cross-hatched</numerusform>
+            <numerusform>; %n cells are cross-hatched</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ein Zahlenstrahl, jedes Ganze in %n Teile geteilt</source>
+        <translation>
+            <numerusform>A number line, each whole cut into %n part</numerusform>
+            <numerusform>A number line, each whole cut into %n parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %n Teile geteilt</source>
+        <translation>
+            <numerusform>A number line from 0 to %1, each whole cut into %n part</numerusform>
+            <numerusform>A number line from 0 to %1, each whole cut into %n parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eine Gruppe hat %n Plättchen</source>
+        <translation>
+            <numerusform>One group has %n counter</numerusform>
+            <numerusform>One group has %n counters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n Gruppen haben %2.</source>
+        <extracomment>%1 the sentence before (&quot;One group has 5 counters&quot;); %n the marked groups, %2 the counters in them.</extracomment>
+        <translation>
+            <numerusform>%1, %n group has %2.</numerusform>
+            <numerusform>%1, %n groups have %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unten ist jedes Ganze in %n gleich große Teile geteilt.</source>
+        <translation>
+            <numerusform>Below, each whole is cut into %n equal part.</numerusform>
+            <numerusform>Below, each whole is cut into %n equal parts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unten sollen %n gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
+        <translation>
+            <numerusform>Below, %n equal part should be as long as the shaded strip above.</numerusform>
+            <numerusform>Below, %n equal parts together should be as long as the shaded strip above.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wir teilen jeden Teil in %n gleich große Teile: gleich lang, gleich viel.</source>
+        <translation>
+            <numerusform>We cut each part into %n equal part: the same length, the same amount.</numerusform>
+            <numerusform>We cut each part into %n equal parts: the same length, the same amount.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Striche teilen jedes Ganze in %n Teile.</source>
+        <translation>
+            <numerusform>The marks cut each whole into %n part.</numerusform>
+            <numerusform>The marks cut each whole into %n parts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wir teilen jeden Teil in %n gleich große Teile: %1 je Ganzes, zu fein zum Zeichnen.</source>
+        <extracomment>%n the parts each part is cut into; %1 how many parts a whole then has.</extracomment>
+        <translation>
+            <numerusform>We cut each part into %n equal part: %1 to a whole, too fine to draw.</numerusform>
+            <numerusform>We cut each part into %n equal parts: %1 to a whole, too fine to draw.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-mal</source>
+        <translation>
+            <numerusform>%n×</numerusform>
+            <numerusform>%n×</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 passt nicht ganz hinein, nur %2 davon (%3 von %n Teilen).</source>
+        <extracomment>%n the parts of the divisor (%1), %3 how many of them the dividend has.</extracomment>
+        <translation>
+            <numerusform>%1 does not go in even once: only %2 of it fits (%3 of its %n part).</numerusform>
+            <numerusform>%1 does not go in even once: only %2 of it fits (%3 of its %n parts).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Rest ist %1 von %2 (%3 von %n Teilen).</source>
+        <extracomment>%n the parts of the divisor (%2), %3 how many of them are left.</extracomment>
+        <translation>
+            <numerusform>The remainder is %1 of %2 (%3 of %n part).</numerusform>
+            <numerusform>The remainder is %1 of %2 (%3 of %n parts).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 passt %n-mal in %2.</source>
+        <translation>
+            <numerusform>%1 goes %n time into %2.</numerusform>
+            <numerusform>%1 goes %n times into %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Jedes Ganze hat %n Teile.</source>
+        <translation>
+            <numerusform>Each whole is cut into %n equal part.</numerusform>
+            <numerusform>Each whole is cut into %n equal parts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 + %2 = %n Ganze, also %3.</source>
+        <translation>
+            <numerusform>%1 + %2 = %n whole, so %3.</numerusform>
+            <numerusform>%1 + %2 = %n wholes, so %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
+        <translation>
+            <numerusform>Every %n part above (thick lines) makes one part below: the same length, the same amount.</numerusform>
+            <numerusform>Every %n parts above (thick lines) make one part below: the same length, the same amount.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
+        <translation>
+            <numerusform>Every %n small part makes one big part; the long marks show the big parts.</numerusform>
+            <numerusform>Every %n small parts make one big part; the long marks show the big parts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
+        <translation>
+            <numerusform>Every %n small part makes one big part; the marks show the big parts.</numerusform>
+            <numerusform>Every %n small parts make one big part; the marks show the big parts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n kleine Teile sind ein großer Teil.</source>
+        <translation>
+            <numerusform>Every %n small part makes one big part.</numerusform>
+            <numerusform>Every %n small parts make one big part.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Felder</source>
+        <translation>
+            <numerusform>%n cell</numerusform>
+            <numerusform>%n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Felder sind ein Ganzes</source>
+        <translation>
+            <numerusform>%n cell is one whole</numerusform>
+            <numerusform>%n cells are one whole</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, also %n-mal %2: %n Sprünge von je %2 hintereinander.</source>
+        <translation>
+            <numerusform>%1, so %n time %2: %n jump of %2.</numerusform>
+            <numerusform>%1, so %n times %2: %n jumps of %2, one after another.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: Wie weit kommst du mit %n Sprüngen von je %2?</source>
+        <translation>
+            <numerusform>%1: how far does %n jump of %2 take you?</numerusform>
+            <numerusform>%1: how far do %n jumps of %2 each take you?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2. Wir nehmen %n-mal %1: %2.</source>
+        <translation>
+            <numerusform>2. We take %1, %n time: %2.</numerusform>
+            <numerusform>2. We take %1, %n times: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ganze</source>
+        <comment>after a number</comment>
+        <extracomment>A part&apos;s name after a number (%1 %2 in the sentences): the form for that number.</extracomment>
+        <translation>
+            <numerusform>whole</numerusform>
+            <numerusform>wholes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Halbe</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>half</numerusform>
+            <numerusform>halves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drittel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>third</numerusform>
+            <numerusform>thirds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Viertel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>quarter</numerusform>
+            <numerusform>quarters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fünftel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>fifth</numerusform>
+            <numerusform>fifths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sechstel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>sixth</numerusform>
+            <numerusform>sixths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Siebtel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>seventh</numerusform>
+            <numerusform>sevenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>eighth</numerusform>
+            <numerusform>eighths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Neuntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>ninth</numerusform>
+            <numerusform>ninths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>tenth</numerusform>
+            <numerusform>tenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Elftel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>eleventh</numerusform>
+            <numerusform>elevenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwölftel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>twelfth</numerusform>
+            <numerusform>twelfths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dreizehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>thirteenth</numerusform>
+            <numerusform>thirteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vierzehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>fourteenth</numerusform>
+            <numerusform>fourteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fünfzehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>fifteenth</numerusform>
+            <numerusform>fifteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sechzehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>sixteenth</numerusform>
+            <numerusform>sixteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Siebzehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>seventeenth</numerusform>
+            <numerusform>seventeenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtzehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>eighteenth</numerusform>
+            <numerusform>eighteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Neunzehntel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>nineteenth</numerusform>
+            <numerusform>nineteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwanzigstel</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>twentieth</numerusform>
+            <numerusform>twentieths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teile der Größe %1</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>part of size %1</numerusform>
+            <numerusform>parts of size %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Gruppe ist markiert</source>
+        <extracomment>%1 is 1.</extracomment>
+        <translation>%1 group is marked</translation>
+    </message>
+    <message>
+        <source>1 Ganzes ist %1 %2: %3.</source>
+        <translation>1 whole is %1 %2: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ganze sind %1 %2: %3.</source>
+        <translation>
+            <numerusform>%n whole is %1 %2: %3.</numerusform>
+            <numerusform>%n wholes are %1 %2: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Ganzes ist %1 %2, dazu %3: zusammen %4.</source>
+        <translation>1 whole is %1 %2, plus %3: together %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ganze sind %1 %2, dazu %3: zusammen %4.</source>
+        <translation>
+            <numerusform>%n whole is %1 %2, plus %3: together %4.</numerusform>
+            <numerusform>%n wholes are %1 %2, plus %3: together %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je %1 %2 sind ein Ganzes.</source>
+        <translation>%1 %2 make one whole.</translation>
     </message>
 </context>
 <context>
@@ -1322,10 +1651,6 @@ This folder cannot be written to, or it does not exist. Please choose another fo
 <context>
     <name>Uebungen</name>
     <message>
-        <source>%1 Prozent richtig</source>
-        <translation>%1% right</translation>
-    </message>
-    <message>
         <source>%1, berechne folgende Bruchteile!</source>
         <translation>%1, work out these fractions of amounts!</translation>
     </message>
@@ -1424,6 +1749,13 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Bild zur Aufgabe	F2</source>
         <translation>Picture for this question	F2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prozent richtig</source>
+        <translation>
+            <numerusform>%n% right</numerusform>
+            <numerusform>%n% right</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -985,6 +985,154 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
 </context>
 <context>
+    <name>Bildtexte</name>
+    <message>
+        <source>r</source>
+        <extracomment>The initial of the evaluation&apos;s column of right answers (German r: richtig; English r: right) (the picture 139.svg)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f</source>
+        <extracomment>The initial of the evaluation&apos;s column of wrong answers (German f: falsch; English w: wrong) (the picture 139.svg)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g</source>
+        <extracomment>The initial of the evaluation&apos;s column of all answers (German g: gesamt; English t: total) (the picture 139.svg)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bruchstrich bedeutet „geteilt durch“:</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zahl über dem Bruchstrich heißt Zähler, die Zahl unter dem Bruchstrich heißt Nenner.</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ist der Zähler null und der Nenner nicht, dann ist der ganze Bruch null:</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Nenner darf niemals null sein, denn durch null kann man nicht teilen!</source>
+        <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundlagen des Bruchrechnens:</source>
+        <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=</source>
+        <extracomment>A sign or number in the formulas of the pictures 143.svg, 144.svg, 145.svg, 146.svg, 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation type="unfinished">=</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <extracomment>A sign or number in the formulas of the pictures 143.svg, 144.svg, 146.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation type="unfinished">:</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation type="unfinished">Чисельник</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation type="unfinished">Знаменник</translation>
+    </message>
+    <message>
+        <source>Kürzen: Gleiche Faktoren im Zähler und im Nenner darf man wegstreichen. Der Wert des Bruchs ändert sich dabei nicht:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe mit dem Taschenrechner:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Man darf auch mehrere Faktoren auf einmal streichen:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweitern ist das Gegenteil von Kürzen: Zähler und Nenner werden mit derselben Zahl multipliziert. Der Wert bleibt gleich:</source>
+        <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kürzen / Erweitern von Brüchen:</source>
+        <extracomment>A title or label of the picture 144.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>·</source>
+        <extracomment>A sign or number in the formulas of the pictures 144.svg, 145.svg, 146.svg, 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation type="unfinished">·</translation>
+    </message>
+    <message>
+        <source>0,333…</source>
+        <extracomment>A sign or number in the formulas of the picture 144.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Man multipliziert Zähler mal Zähler und Nenner mal Nenner:</source>
+        <extracomment>A paragraph of the picture 145.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplikation von Brüchen</source>
+        <extracomment>A title or label of the picture 145.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation type="unfinished">Множення дробів</translation>
+    </message>
+    <message>
+        <source>Man teilt durch einen Bruch, indem man mit seinem Kehrwert malnimmt (Zähler und Nenner vertauscht):</source>
+        <extracomment>A paragraph of the picture 146.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division von Brüchen</source>
+        <extracomment>A title or label of the picture 146.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation type="unfinished">Ділення дробів</translation>
+    </message>
+    <message>
+        <source>Zuerst bringt man beide Brüche auf denselben Nenner. Dazu multipliziert man Zähler und Nenner jedes Bruchs mit dem Nenner des anderen Bruchs:</source>
+        <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dann addiert man die Zähler. Der gemeinsame Nenner bleibt stehen:</source>
+        <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Subtraktion funktioniert genauso:</source>
+        <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addition / Subtraktion von Brüchen</source>
+        <extracomment>A title or label of the picture 147.svg, on one line: keep it about as long as the German.</extracomment>
+        <translation type="unfinished">Додавання і віднімання дробів</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>A sign or number in the formulas of the picture 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation type="unfinished">+</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <extracomment>A sign or number in the formulas of the picture 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
+        <translation type="unfinished">−</translation>
+    </message>
+</context>
+<context>
     <name>Hauptmenue</name>
     <message>
         <source>Willkommen bei Quorimo!</source>
@@ -1911,7 +2059,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>*</source>
-        <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×). Never a dot where the dot reads as a decimal point.</extracomment>
+        <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×), also on the main menu&apos;s button of the four operations. Never a dot where the dot reads as a decimal point.</extracomment>
         <translation>·</translation>
     </message>
     <message>

@@ -55,6 +55,26 @@ protected:
     }
 };
 
+// `source`'s text in the language in use, in its form for `count` where the
+// translation has forms for counts (-1: a text without a count); the source
+// where the translation has none. %n stays.
+QString Looked(const char* context, std::string_view source, const char* disambiguation,
+               int count) {
+    if (source.empty()) {
+        return {};
+    }
+    if (const QTranslator* translator = Current().translator.get()) {
+        // A template's text is a view; the look-up wants it terminated.
+        const std::string terminated(source);
+        if (QString text =
+                translator->translate(context, terminated.c_str(), disambiguation, count);
+            !text.isNull()) {
+            return text;
+        }
+    }
+    return QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size()));
+}
+
 // Watches for the first context menu while Qt's texts are not loaded.
 void LoadToolkitTextsBeforeFirstMenu() {
     static QPointer<ToolkitTextsBeforeFirstMenu> watching;
@@ -103,9 +123,10 @@ bool UseLanguage(const QString& language) {
         }
     }
     // German too: the core's texts take the same way as the layer's.
-    quorimo::UebersetzerSetzen([](const char* context, const char* source) {
-        return Translated(context, source).toStdString();
-    });
+    quorimo::UebersetzerSetzen(
+        [](const char* context, const char* source, const char* disambiguation, int count) {
+            return Looked(context, source, disambiguation, count).toStdString();
+        });
     InstallTranslation();
     return found;
 }
@@ -144,17 +165,12 @@ void InstallTranslation() {
 }
 
 QString Translated(const char* context, std::string_view source) {
-    if (source.empty()) {
-        return {};
-    }
-    if (const QTranslator* translator = Current().translator.get()) {
-        // A template's text is a view; the look-up wants it terminated.
-        const std::string terminated(source);
-        if (QString text = translator->translate(context, terminated.c_str()); !text.isNull()) {
-            return text;
-        }
-    }
-    return QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size()));
+    return Looked(context, source, nullptr, -1);
+}
+
+QString Translated(const char* context, const char* source, const char* disambiguation, int count) {
+    return QString::fromStdString(quorimo::AnzahlEingesetzt(
+        Looked(context, source, disambiguation, count).toStdString(), count));
 }
 
 } // namespace translation

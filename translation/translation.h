@@ -2,10 +2,10 @@
 // translated here, with the context it is marked in (QT_TRANSLATE_NOOP in the
 // Qt layers, UEBERSETZBAR in the plain C++): templates, dialogs, the report,
 // the command line, and the core's texts through Uebersetzt, which this sets
-// up to come here. One look-up: the compiled-in translation of the language in
-// use (":/i18n/quorimo_<code>.qm", from translations/). Qt's own texts (a
-// field's context menu, the desktop's file and print dialogs) are the only
-// ones the application looks up itself.
+// up to come here, texts with a count among them. One look-up: the
+// compiled-in translation of the language in use (":/i18n/quorimo_<code>.qm",
+// from translations/). Qt's own texts (a field's context menu, the desktop's
+// file and print dialogs) are the only ones the application looks up itself.
 //
 // Which language is chosen at start is startup/language_choice.h's business.
 // Nothing but the texts depends on it.
@@ -26,6 +26,13 @@ inline constexpr char templates[] = "Vorlagen";
 // `source` (UTF-8, as marked in `context`) in the language in use; the German
 // text where the translation has none. Works with or without an application.
 QString Translated(const char* context, std::string_view source);
+
+// A text with a count, as quorimo::UebersetztAnzahl (engine/uebersetzung.h):
+// `source` holds %n, the German text for every count it is used for; the
+// form the language in use has for `count`, every %n replaced by the count.
+// lupdate reads the third argument as the disambiguation (nullptr where
+// none) and the fourth as the count.
+QString Translated(const char* context, const char* source, const char* disambiguation, int count);
 
 inline constexpr char16_t sourceLanguage[] = u"de";
 

@@ -3,7 +3,11 @@
 // every text in each language, and a translated one no German.
 #include "dialogs/uebung_dialog.h"
 #include "document/document.h"
+#include "engine/uebersetzung.h"
 #include "exercises/grundrechenarten.h"
+#include "exercises/kehrbruch.h"
+#include "illustration/beschreibung.h"
+#include "illustration/bild_zu.h"
 #include "platform/pictures.h"
 #include "platform/text_fit.h"
 #include "report/bericht.h"
@@ -525,6 +529,78 @@ private slots:
             }
         }
         QVERIFY2(abweichungen.isEmpty(), qPrintable(abweichungen.join(QLatin1Char('\n'))));
+    }
+
+    // A text with a count comes in the form the language has for that count,
+    // the count filled in: in the layers above (Translated) and in the core
+    // (UebersetztAnzahl) alike. German has its one text for every count.
+    void countedTextsTakeTheLanguagesForm_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QByteArray>("kontext");
+        QTest::addColumn<QByteArray>("quelle");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* sprache;
+            const char* kontext;
+            const char* quelle;
+            int anzahl;
+            const char* text;
+        } faelle[] = {
+            {"en", "Bilder", "%n Gruppen sind markiert", 0, "0 groups are marked"},
+            {"en", "Bilder", "%n Gruppen sind markiert", 1, "1 group is marked"},
+            {"en", "Bilder", "%n Gruppen sind markiert", 2, "2 groups are marked"},
+            {"en", "Bilder", "%n Gruppen sind markiert", 5, "5 groups are marked"},
+            {"en", "Bilder", "%n Gruppen sind markiert", 21, "21 groups are marked"},
+            {"en", "Bilder", "Eine Gruppe hat %n Plättchen", 1, "One group has 1 counter"},
+            {"en", "Bilder", "Eine Gruppe hat %n Plättchen", 21, "One group has 21 counters"},
+            {"en", "Bilder", "Hauptnenner %n: Wir teilen jedes Ganze in %n gleich große Teile.", 21,
+             "Lowest common denominator 21: we cut each whole into 21 equal parts."},
+            {"en", "Uebungen", "%n Prozent richtig", 0, "0% right"},
+            {"en", "Uebungen", "%n Prozent richtig", 1, "1% right"},
+            {"en", "Uebungen", "%n Prozent richtig", 21, "21% right"},
+            {"de", "Bilder", "%n Gruppen sind markiert", 0, "0 Gruppen sind markiert"},
+            {"de", "Bilder", "%n Gruppen sind markiert", 2, "2 Gruppen sind markiert"},
+            {"de", "Bilder", "%n Gruppen sind markiert", 5, "5 Gruppen sind markiert"},
+            {"de", "Bilder", "%n Gruppen sind markiert", 21, "21 Gruppen sind markiert"},
+            {"de", "Uebungen", "%n Prozent richtig", 1, "1 Prozent richtig"},
+        };
+        for (const auto& f : faelle) {
+            QTest::addRow("%s %s %d", f.sprache, f.quelle, f.anzahl)
+                << QString::fromLatin1(f.sprache) << QByteArray(f.kontext) << QByteArray(f.quelle)
+                << f.anzahl << QString::fromUtf8(f.text);
+        }
+    }
+    void countedTextsTakeTheLanguagesForm() {
+        QFETCH(QString, sprache);
+        QFETCH(QByteArray, kontext);
+        QFETCH(QByteArray, quelle);
+        QFETCH(int, anzahl);
+        QFETCH(QString, text);
+        QVERIFY(translation::UseLanguage(sprache));
+        QCOMPARE(translation::Translated(kontext.constData(), quelle.constData(), nullptr, anzahl),
+                 text);
+        QCOMPARE(QString::fromStdString(
+                     UebersetztAnzahl(kontext.constData(), quelle.constData(), nullptr, anzahl)),
+                 text);
+    }
+
+    // A part's name after a number is looked up with its own disambiguation:
+    // in English the picture counts in quarters, not in German.
+    void aPartsNameTakesTheFormForItsNumber() {
+        const auto beschrieben = [](const char* sprache) {
+            translation::UseLanguage(QString::fromLatin1(sprache));
+            return QString::fromStdString(bild::Beschreibung(
+                bild::BildZu(kehrbruch::Aufgabe{3, 4, 2}, bild::Stand::loesung)));
+        };
+        const QString englisch = beschrieben("en");
+        QVERIFY2(
+            englisch.contains(QStringLiteral("2 wholes are 8 quarters, plus 3/4: together 11/4.")),
+            qPrintable(englisch));
+        const QString deutsch = beschrieben("de");
+        QVERIFY2(
+            deutsch.contains(QStringLiteral("2 Ganze sind 8 Viertel, dazu 3/4: zusammen 11/4.")),
+            qPrintable(deutsch));
     }
 
     // The German texts are the program's own: with the translation machinery

@@ -118,5 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Anteil{2, 3, "67 Prozent richtig"}, Anteil{1, 200, "1 Prozent richtig"}),
     [](const testing::TestParamInfo<Anteil>& info) { return "Fall" + std::to_string(info.index); });
 
+// A share is 0 to 100; what lies outside, or is no number, is shown at the
+// nearest end, not as a count no form fits.
+TEST(ProzentText, ShareOutsideItsRange) {
+    EXPECT_EQ(ProzentText(150.0), "100 Prozent richtig");
+    EXPECT_EQ(ProzentText(-0.4), "0 Prozent richtig");
+    EXPECT_EQ(ProzentText(-7.0), "0 Prozent richtig");
+    EXPECT_EQ(ProzentText(std::nan("")), "0 Prozent richtig");
+    EXPECT_EQ(ProzentText(HUGE_VAL), "100 Prozent richtig");
+    EXPECT_EQ(ProzentText(99.5), "100 Prozent richtig");
+}
+
 } // namespace
 } // namespace quorimo

@@ -2,6 +2,7 @@
 #include "illustration/bild.h"
 #include "illustration/geteilt.h"
 
+#include "engine/uebersetzung.h"
 #include "exercises/bruchteil.h"
 #include "exercises/erweitern.h"
 #include "exercises/grund1.h"
@@ -19,6 +20,7 @@
 #include <initializer_list>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1344,6 +1346,102 @@ TEST(Bild, TheLastTasksSolutionSaysSo) {
 
 // Every sentence with a number that can be 1 says it in the singular, and
 // none says a thing twice ("10 Ganze sind 10 Ganze").
+// In a line of a picture the count is a piece of its own, as a value is, so
+// that the words around it stay one piece each; a value is never read as it.
+TEST(Bild, ACountIsAPieceOfItsOwn) {
+    const auto stuecke = [](const Zeile& zeile) {
+        std::vector<std::string> texte;
+        for (const Stueck& s : zeile) {
+            texte.push_back(s.bruch ? "[" + s.oben + "/" + s.unten + "]" : s.text);
+        }
+        return texte;
+    };
+    using Texte = std::vector<std::string>;
+    EXPECT_EQ(stuecke(Satz(Gezaehlt{"Je %n Teile oben", 4})), (Texte{"Je ", "4", " Teile oben"}));
+    EXPECT_EQ(stuecke(Satz(Gezaehlt{"Hauptnenner %n: in %n Teile, %1.", 12}, {Satz("%1", {})})),
+              (Texte{"Hauptnenner ", "12", ": in ", "12", " Teile, ", "%1", "."}));
+    EXPECT_EQ(
+        stuecke(Satz(Gezaehlt{"%1 passt %n-mal in %2.", 3}, {Satz("%1", {}), Satz("%n %1", {})})),
+        (Texte{"%1", " passt ", "3", "-mal in ", "%n %1", "."}));
+    EXPECT_EQ(stuecke(Satz(Gezaehlt{"%n", 0})), (Texte{"0"}));
+}
+
+// Each sentence with a count asks for the form of its own count: the shaded
+// parts for "are shaded", all parts for "of … parts", the marked groups for
+// "are marked".
+TEST(Bild, EachCountedSentenceAsksForItsCount) {
+    using Gefragt = std::set<std::pair<std::string, int>>;
+    Gefragt gefragt;
+    UebersetzerSetzen(
+        [&gefragt](const char*, const char* quelle, const char*, int anzahl) -> std::string {
+            if (anzahl >= 0) {
+                gefragt.insert({quelle, anzahl});
+            }
+            return quelle;
+        });
+    struct Fall {
+        const char* name;
+        std::function<Bild()> bild;
+        Gefragt erwartet;
+    };
+    const Fall faelle[] = {
+        {"6/8 simplified",
+         [] {
+             return BildZu(kuerzen::Aufgabe{6, 8}, Stand::loesung);
+         },
+         {{"%n von %1 Teilen sind gefärbt", 6},
+          {"darunter %1 von %n Teilen", 4},
+          {"Je %n Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.", 2}}},
+        {"1/7 of 63",
+         [] {
+             return BildZu(bruchteil::Aufgabe{1, 7, 9, 63}, Stand::loesung);
+         },
+         {{"%n Plättchen in %1 gleichen Gruppen", 63},
+          {"%n Plättchen in %1 Gruppen zu je %2", 63},
+          {"Eine Gruppe hat %n Plättchen", 9}}},
+        {"3/4 of 20, task",
+         [] {
+             return BildZu(bruchteil::Aufgabe{3, 4, 5, 20}, Stand::aufgabe);
+         },
+         {{"%n Plättchen in %1 gleichen Gruppen", 20}, {"%n Gruppen sind markiert", 3}}},
+        {"3/5 * 2/5",
+         [] { return BildZu(Grund(3, 5, grundrechenarten::mal, 2, 5), false, Stand::loesung); },
+         {{"%n Spalten sind schraffiert", 3},
+          {"%n Zeilen andersherum schraffiert", 2},
+          {"Ein Rechteck aus %1 mal %n Feldern; %2, %3", 5},
+          {"; %n Felder sind doppelt schraffiert", 6},
+          {"%n Felder", 6},
+          {"%n Felder sind ein Ganzes", 25}}},
+        {"7/9 : 4/9",
+         [] { return BildZu(Grund(7, 9, grundrechenarten::geteilt, 4, 9), false, Stand::loesung); },
+         {{"%n von %1 Teilen sind gefärbt", 7},
+          {"darunter %1 von %n Teilen", 9},
+          {"Der Rest ist %1 von %2 (%3 von %n Teilen).", 4},
+          {"%n-mal", 1}}},
+        {"2 3/4 as a fraction: the wholes' parts, and 4/11 under it",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{3, 4, 2}, Stand::loesung);
+         },
+         {{"%1 Ganze zu je %n Teilen", 4},
+          {"%n Teile sind gefärbt", 11},
+          {"%n Ganze sind %1 %2, dazu %3: zusammen %4.", 2},
+          {"Viertel", 8},
+          {"%n von %1 Teilen sind gefärbt", 4}}},
+        {"2 3/4, task",
+         [] {
+             return BildZu(kehrbruch::Aufgabe{3, 4, 2}, Stand::aufgabe);
+         },
+         {{"Ganze zu je %n Teilen, gefärbt: %1", 4}, {"Jedes Ganze hat %n Teile.", 4}}},
+    };
+    for (const Fall& f : faelle) {
+        gefragt.clear();
+        const Bild bild = f.bild();
+        Beschreibung(bild);
+        EXPECT_EQ(gefragt, f.erwartet) << f.name;
+    }
+    UebersetzerSetzen({});
+}
+
 TEST(Bild, OneIsSaidInTheSingular) {
     using grundrechenarten::mal;
     struct Fall {

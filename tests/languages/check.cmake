@@ -1,6 +1,8 @@
 # Every translation in languages/ is complete and current: no unfinished,
-# obsolete or vanished entry, and lupdate, run over the sources as the build
-# runs it, finds nothing to add or take away.
+# obsolete or vanished entry, no empty form of a text with a count (lupdate
+# adds the forms a language has, empty, to an entry marked finished), and
+# lupdate, run over the sources as the build runs it, finds nothing to add or
+# take away.
 #
 #   cmake -D LUPDATE=... -D SOURCE_DIR=... -D WORK_DIR=... -D "FOLDERS=a;b"
 #         -D "FILES=..." -D "OPTIONS=..." -P check.cmake
@@ -22,6 +24,13 @@ foreach(ts IN LISTS translations)
             list(APPEND failures "${name}: ${count} ${kind} entries (open it in Qt Linguist)")
         endif()
     endforeach()
+    string(REGEX MATCHALL "<numerusform( variants=\"[a-z]+\")?(/>|></numerusform>)" empty
+           "${content}")
+    list(LENGTH empty count)
+    if(count GREATER 0)
+        list(APPEND failures "${name}: ${count} empty plural forms (Qt Linguist shows each form \
+of an entry with %n for the language)")
+    endif()
 
     set(copy ${WORK_DIR}/${name})
     configure_file(${ts} ${copy} COPYONLY)

@@ -103,19 +103,20 @@ TEST(Erstellungszeile, GermanDateAndTime) {
 class InAndererSprache : public testing::Test {
 protected:
     void SetUp() override {
-        UebersetzerSetzen([](const char* kontext, const char* quelle) -> std::string {
-            static const std::map<std::pair<std::string, std::string>, std::string> tabelle{
-                {{"Bericht", berichtstexte::titel}, "%1 – Quorimo results"},
-                {{"Bericht", berichtstexte::erstelltAm}, "Created on %1 at %2"},
-                {{"Bericht", berichtstexte::datum}, "%5 %4 %3"},
-                {{"Bericht", "März"}, "March"},
-                {{"Bericht", "Dezember"}, "December"},
-                {{"Bericht", berichtstexte::prozent}, "%1%"},
-                {{"Vorlagen", "Kürzen"}, "Simplifying"},
-            };
-            const auto gefunden = tabelle.find({kontext, quelle});
-            return gefunden == tabelle.end() ? quelle : gefunden->second;
-        });
+        UebersetzerSetzen(
+            [](const char* kontext, const char* quelle, const char*, int) -> std::string {
+                static const std::map<std::pair<std::string, std::string>, std::string> tabelle{
+                    {{"Bericht", berichtstexte::titel}, "%1 – Quorimo results"},
+                    {{"Bericht", berichtstexte::erstelltAm}, "Created on %1 at %2"},
+                    {{"Bericht", berichtstexte::datum}, "%5 %4 %3"},
+                    {{"Bericht", "März"}, "March"},
+                    {{"Bericht", "Dezember"}, "December"},
+                    {{"Bericht", berichtstexte::prozent}, "%1%"},
+                    {{"Vorlagen", "Kürzen"}, "Simplifying"},
+                };
+                const auto gefunden = tabelle.find({kontext, quelle});
+                return gefunden == tabelle.end() ? quelle : gefunden->second;
+            });
     }
     void TearDown() override { UebersetzerSetzen({}); }
 };

@@ -116,7 +116,7 @@ TEST(Vorlesen, FieldTexts) {
 
 // In a language that writes its own signs the sign is shown and said in it.
 TEST(Vorlesen, SignsOfTheLanguage) {
-    UebersetzerSetzen([](const char* kontext, const char* quelle) -> std::string {
+    UebersetzerSetzen([](const char* kontext, const char* quelle, const char*, int) -> std::string {
         const std::string k = kontext;
         const std::string q = quelle;
         if (k == "Zeichen") {
