@@ -372,22 +372,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>смужка, ще не поділена на частини</translation>
     </message>
     <message>
-        <source>darunter %1 von %2 Teilen</source>
-        <translation>під нею %1 з %2 частин</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Teilen sind gefärbt</source>
-        <translation>зафарбовано %1 з %2 частин</translation>
-    </message>
-    <message>
-        <source>darunter %1 Ganze zu je %2 Teilen, %3 gefärbt</source>
-        <translation>під нею цілих: %1, кожне з %2 частин, зафарбовано %3</translation>
-    </message>
-    <message>
-        <source>%1 Ganze zu je %2 Teilen, %3 Teile sind gefärbt</source>
-        <translation>цілих: %1, кожне з %2 частин, зафарбовано частин: %3</translation>
-    </message>
-    <message>
         <source>, gleich lang</source>
         <translation>, такої самої довжини</translation>
     </message>
@@ -400,16 +384,8 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>%1 вміщується один раз</translation>
     </message>
     <message>
-        <source>%1 passt %2-mal hinein</source>
-        <translation>%1 вміщується стільки разів: %2</translation>
-    </message>
-    <message>
         <source>, dazu noch %1 davon</source>
         <translation>, і ще %1 такого відрізка</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppen sind markiert</source>
-        <translation>усього фішок: %1, у %2 групах по %3; позначено груп: %4</translation>
     </message>
     <message>
         <source>Ein Zahlenstrahl von 0 bis %1</source>
@@ -444,10 +420,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>Завдання: дріб, обернений до %1</translation>
     </message>
     <message>
-        <source>Jedes Ganze hat %1 Teile.</source>
-        <translation>Частин у кожному цілому: %1.</translation>
-    </message>
-    <message>
         <source>%1 = %2, der Kehrbruch ist %3</source>
         <translation>%1 = %2, обернений дріб — %3</translation>
     </message>
@@ -472,18 +444,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>%1 від %2</translation>
     </message>
     <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist markiert.</source>
-        <translation>Усього фішок: %1, у %2 рівних групах; позначено %3 групу.</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 Gruppen zu je %3; %4 Gruppe ist markiert</source>
-        <translation>усього фішок: %1, у %2 групах по %3; позначено %4 групу</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind markiert.</source>
-        <translation>Усього фішок: %1, у %2 рівних групах; позначено груп: %3.</translation>
-    </message>
-    <message>
         <source>%1 und %2</source>
         <translation>%1 та %2</translation>
     </message>
@@ -494,10 +454,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>Gegeben: %1; Lösung: %2</source>
         <translation>Дано: %1; відповідь: %2</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Teilen ist gefärbt</source>
-        <translation>зафарбовано %1 з %2 частин</translation>
     </message>
     <message>
         <source>Kürzen: je gleich viele Teile zu einem größeren zusammenfassen. Die Länge bleibt gleich.</source>
@@ -512,20 +468,12 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>, 1 частину забрано (закреслено)</translation>
     </message>
     <message>
-        <source>, %1 Teile sind weggenommen (durchgestrichen)</source>
-        <translation>, забрано (закреслено) частин: %1</translation>
-    </message>
-    <message>
         <source>%1: ein Sprung zurück von %2 bis %3</source>
         <translation>%1: стрибок назад від %2 до %3</translation>
     </message>
     <message>
         <source>%1: ein Sprung von %2 bis %3</source>
         <translation>%1: стрибок від %2 до %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 Sprünge, von %3 bis %4</source>
-        <translation>%1: від %3 до %4, стрибків: %2</translation>
     </message>
     <message>
         <source>Lösung der letzten Aufgabe: %1</source>
@@ -538,14 +486,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>, nur %1 davon</source>
         <translation>, лише %1 такого відрізка</translation>
-    </message>
-    <message>
-        <source>; %1 Felder sind doppelt schraffiert</source>
-        <translation>; двічі заштриховано клітинок: %1</translation>
-    </message>
-    <message>
-        <source>Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %2 Teile geteilt</source>
-        <translation>Координатний промінь від 0 до %1, частин у кожному цілому: %2</translation>
     </message>
     <message>
         <source>Ganze</source>
@@ -640,18 +580,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>Зі знаменником %1 · %2 = %3 те саме: %4 = %5.</translation>
     </message>
     <message>
-        <source>Je %1 Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
-        <translation>Частина внизу дорівнює %1 частинам угорі (товсті лінії): довжина та сама.</translation>
-    </message>
-    <message>
-        <source>Unten ist jedes Ganze in %1 gleich große Teile geteilt.</source>
-        <translation>Внизу кожне ціле складається з %1 рівних частин.</translation>
-    </message>
-    <message>
-        <source>Wir teilen jeden Teil in %1 gleich große Teile: gleich lang, gleich viel.</source>
-        <translation>Ділимо кожну частину на рівні частинки, по %1 у кожній: довжина та сама.</translation>
-    </message>
-    <message>
         <source>%1 = %2, also %3 = %4.</source>
         <translation>%1 = %2, отже %3 = %4.</translation>
     </message>
@@ -660,24 +588,12 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>1 ціле — це %1 %2: %3.</translation>
     </message>
     <message>
-        <source>%4 Ganze sind %1 %2: %3.</source>
-        <translation>%4 цілих — це %1 %2: %3.</translation>
-    </message>
-    <message>
         <source>1 Ganzes ist %1 %2, dazu %3: zusammen %4.</source>
         <translation>1 ціле — це %1 %2, і ще %3: разом %4.</translation>
     </message>
     <message>
-        <source>%5 Ganze sind %1 %2, dazu %3: zusammen %4.</source>
-        <translation>%5 цілих — це %1 %2, і ще %3: разом %4.</translation>
-    </message>
-    <message>
         <source>%1 der Breite mal %2 der Höhe; das große Quadrat ist ein Ganzes.</source>
         <translation>%1 ширини на %2 висоти; великий квадрат — одне ціле.</translation>
-    </message>
-    <message>
-        <source>%1: Wie weit kommst du mit %2 Sprüngen von je %3?</source>
-        <translation>%1: куди приведуть стрибки по %3, якщо їх %2?</translation>
     </message>
     <message>
         <source>Die Sprünge enden bei %1.</source>
@@ -688,24 +604,12 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>Множимо чисельник на чисельник, а знаменник на знаменник: %1 %2 %3 = %4.</translation>
     </message>
     <message>
-        <source>Hauptnenner %1: Wir teilen jedes Ganze in %1 gleich große Teile.</source>
-        <translation>Спільний знаменник %1: ділимо кожне ціле на рівні частини, їх %1.</translation>
-    </message>
-    <message>
         <source>%1 = %2 und %3 = %4.</source>
         <translation>%1 = %2 і %3 = %4.</translation>
     </message>
     <message>
         <source>%1 = %2.</source>
         <translation>%1 = %2.</translation>
-    </message>
-    <message>
-        <source>%1 passt nicht ganz hinein, nur %2 davon (%3 von %4 Teilen).</source>
-        <translation>%1 не вміщується повністю, лише %2 такого відрізка (%3 з %4 частин).</translation>
-    </message>
-    <message>
-        <source>Der Rest ist %1 von %2 (%3 von %4 Teilen).</source>
-        <translation>Залишок — це %1 від %2 (%3 з %4 частин).</translation>
     </message>
     <message>
         <source>%1 passt %3-mal in %2.</source>
@@ -792,26 +696,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>зафарбовано 1 ціле</translation>
     </message>
     <message>
-        <source>darunter %1 Ganze gefärbt</source>
-        <translation>під нею зафарбовано цілих: %1</translation>
-    </message>
-    <message>
-        <source>%1 Ganze sind gefärbt</source>
-        <translation>зафарбовано цілих: %1</translation>
-    </message>
-    <message>
-        <source>darunter Ganze zu je %2 Teilen, %3 gefärbt</source>
-        <translation>під нею цілі, кожне з %2 частин, зафарбовано %3</translation>
-    </message>
-    <message>
-        <source>Ganze zu je %2 Teilen, %3 Teile sind gefärbt</source>
-        <translation>цілі, кожне з %2 частин, зафарбовано частин: %3</translation>
-    </message>
-    <message>
-        <source>%1 Ganze zu je %2 Teilen, 1 Teil ist gefärbt</source>
-        <translation>цілих: %1, кожне з %2 частин, зафарбовано 1 частину</translation>
-    </message>
-    <message>
         <source>%1: ein Sprung zurück von %2 aus</source>
         <translation>%1: стрибок назад від %2</translation>
     </message>
@@ -828,64 +712,16 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>заштриховано 1 стовпчик</translation>
     </message>
     <message>
-        <source>%1 Spalten sind schraffiert</source>
-        <translation>заштриховано стовпчиків: %1</translation>
-    </message>
-    <message>
         <source>1 Zeile andersherum schraffiert</source>
         <translation>1 рядок заштриховано в інший бік</translation>
-    </message>
-    <message>
-        <source>%1 Zeilen andersherum schraffiert</source>
-        <translation>в інший бік заштриховано рядків: %1</translation>
-    </message>
-    <message>
-        <source>Ein Rechteck aus %1 mal %2 Feldern; %3, %4</source>
-        <translation>Прямокутник із клітинок, %1 на %2; %3, %4</translation>
     </message>
     <message>
         <source>; 1 Feld ist doppelt schraffiert</source>
         <translation>; 1 клітинку заштриховано двічі</translation>
     </message>
     <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppe ist markiert</source>
-        <translation>усього фішок: %1, у %2 рівних групах; позначено %3 групу</translation>
-    </message>
-    <message>
-        <source>%1 Plättchen in %2 gleichen Gruppen; %3 Gruppen sind markiert</source>
-        <translation>усього фішок: %1, у %2 рівних групах; позначено груп: %3</translation>
-    </message>
-    <message>
-        <source>Ein Zahlenstrahl, jedes Ganze in %2 Teile geteilt</source>
-        <translation>Координатний промінь, частин у кожному цілому: %2</translation>
-    </message>
-    <message>
         <source>Ein Zahlenstrahl</source>
         <translation>Координатний промінь</translation>
-    </message>
-    <message>
-        <source>Je %1 kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
-        <translation>Велика частина дорівнює %1 малим; довгі риски показують великі частини.</translation>
-    </message>
-    <message>
-        <source>Je %1 kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
-        <translation>Велика частина дорівнює %1 малим; риски показують великі частини.</translation>
-    </message>
-    <message>
-        <source>Je %1 kleine Teile sind ein großer Teil.</source>
-        <translation>Велика частина дорівнює %1 малим.</translation>
-    </message>
-    <message>
-        <source>Die Striche teilen jedes Ganze in %1 Teile.</source>
-        <translation>Риски ділять кожне ціле на рівні частини, по %1 у кожному.</translation>
-    </message>
-    <message>
-        <source>Wir teilen jeden Teil in %1 gleich große Teile: %2 je Ganzes, zu fein zum Zeichnen.</source>
-        <translation>Кожну частину ділимо ще на %1: %2 на ціле, задрібно для малюнка.</translation>
-    </message>
-    <message>
-        <source>%1 + %2 = %3 Ganze, also %4.</source>
-        <translation>%1 + %2 = %3 (цілих), отже %4.</translation>
     </message>
     <message>
         <source>%1 breit und %2 hoch (die Seite eines dick umrandeten Quadrats ist 1).</source>
@@ -896,16 +732,8 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>1 клітинка</translation>
     </message>
     <message>
-        <source>%1 Felder</source>
-        <translation>клітинок: %1</translation>
-    </message>
-    <message>
         <source>1 Feld ist ein Ganzes</source>
         <translation>одне ціле — 1 клітинка</translation>
-    </message>
-    <message>
-        <source>%1 Felder sind ein Ganzes</source>
-        <translation>одне ціле — клітинок: %1</translation>
     </message>
     <message>
         <source>Doppelt schraffiert (kariert): %1; %2: %3.</source>
@@ -924,28 +752,12 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>В одній групі 1 фішка</translation>
     </message>
     <message>
-        <source>Eine Gruppe hat %1 Plättchen</source>
-        <translation>В одній групі фішок: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2 Gruppen haben %3.</source>
-        <translation>%1, у %2 групах — %3.</translation>
-    </message>
-    <message>
-        <source>2. Wir nehmen %2-mal %1: %3.</source>
-        <translation>2. Множимо %1 на %2: %3.</translation>
-    </message>
-    <message>
         <source>Der Sprung endet bei %1.</source>
         <translation>Стрибок закінчується в точці %1.</translation>
     </message>
     <message>
         <source>Gefärbt: %1</source>
         <translation>Зафарбовано: %1</translation>
-    </message>
-    <message>
-        <source>Ganze zu je %1 Teilen, gefärbt: %2</source>
-        <translation>цілі, кожне з %1 частин, зафарбовано: %2</translation>
     </message>
     <message>
         <source>Wie viele Plättchen sind in der markierten Gruppe?</source>
@@ -960,10 +772,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>%1 — це ціле або більше.</translation>
     </message>
     <message>
-        <source>Unten sollen %1 gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
-        <translation>Рівні частини внизу (їх %1) разом мають дорівнювати зафарбованій смужці вгорі.</translation>
-    </message>
-    <message>
         <source>Wir multiplizieren Zähler und Nenner mit %1, das heißt: wir erweitern mit %1.</source>
         <translation>Множимо чисельник і знаменник на %1, тобто %1 — додатковий множник.</translation>
     </message>
@@ -976,12 +784,602 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <translation>Ділимо чисельник і знаменник на %1, тобто скорочуємо дріб на %1.</translation>
     </message>
     <message>
-        <source>%1, also %2-mal %3: %2 Sprünge von je %3 hintereinander.</source>
-        <translation>%1, тобто %3 · %2: стрибки по %3 один за одним, їх %2.</translation>
-    </message>
-    <message>
         <source>Schreibe die gemischte Zahl zuerst als einen Bruch.</source>
         <translation>Спочатку запиши мішане число у вигляді неправильного дробу.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ganze</source>
+        <comment>after a number</comment>
+        <extracomment>A part&apos;s name after a number (%1 %2 in the sentences): the form for that number.</extracomment>
+        <translation type="unfinished">
+            <numerusform>цілих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Halbe</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>других</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drittel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>третіх</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Viertel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>четвертих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fünftel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>п’ятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sechstel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>шостих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Siebtel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>сьомих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>восьмих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Neuntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>дев’ятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>десятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Elftel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>одинадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwölftel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>дванадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dreizehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>тринадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vierzehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>чотирнадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fünfzehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>п’ятнадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sechzehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>шістнадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Siebzehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>сімнадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtzehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>вісімнадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Neunzehntel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>дев’ятнадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwanzigstel</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>двадцятих</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teile der Größe %1</source>
+        <comment>after a number</comment>
+        <translation type="unfinished">
+            <numerusform>частин по %1</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plättchen in %1 Gruppen zu je %2</source>
+        <extracomment>%n all the counters; %1 the groups, %2 the counters in each.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plättchen in %1 gleichen Gruppen</source>
+        <extracomment>%n all the counters; %1 the groups.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Gruppe ist markiert</source>
+        <extracomment>%1 is 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Gruppen sind markiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hauptnenner %n: Wir teilen jedes Ganze in %n gleich große Teile.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ganze zu je %n Teilen, gefärbt: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter %n Ganze gefärbt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ganze sind gefärbt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter %1 von %n Teilen</source>
+        <extracomment>%n all the parts; %1 the shaded ones among them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>1 von %n Teilen ist gefärbt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n von %1 Teilen sind gefärbt</source>
+        <extracomment>%n the shaded parts; %1 all the parts.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter Ganze zu je %n Teilen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ganze zu je %n Teilen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>darunter %1 Ganze zu je %n Teilen</source>
+        <extracomment>%n the parts of each whole; %1 the wholes.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Ganze zu je %n Teilen</source>
+        <extracomment>%n the parts of each whole; %1 the wholes.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gefärbt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Teil ist gefärbt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Teile sind gefärbt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n Sprünge, von %2 bis %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 passt %n-mal hinein</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Spalten sind schraffiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeilen andersherum schraffiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ein Rechteck aus %1 mal %n Feldern; %2, %3</source>
+        <extracomment>%1 the columns, %n the rows of cells; %2 and %3 what is hatched.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n Felder sind doppelt schraffiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ein Zahlenstrahl, jedes Ganze in %n Teile geteilt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %n Teile geteilt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eine Gruppe hat %n Plättchen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n Gruppen haben %2.</source>
+        <extracomment>%1 the sentence before (&quot;One group has 5 counters&quot;); %n the marked groups, %2 the counters in them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unten ist jedes Ganze in %n gleich große Teile geteilt.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unten sollen %n gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wir teilen jeden Teil in %n gleich große Teile: gleich lang, gleich viel.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Striche teilen jedes Ganze in %n Teile.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wir teilen jeden Teil in %n gleich große Teile: %1 je Ganzes, zu fein zum Zeichnen.</source>
+        <extracomment>%n the parts each part is cut into; %1 how many parts a whole then has.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-mal</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 passt nicht ganz hinein, nur %2 davon (%3 von %n Teilen).</source>
+        <extracomment>%n the parts of the divisor (%1), %3 how many of them the dividend has.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Der Rest ist %1 von %2 (%3 von %n Teilen).</source>
+        <extracomment>%n the parts of the divisor (%2), %3 how many of them are left.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 passt %n-mal in %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Jedes Ganze hat %n Teile.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 + %2 = %n Ganze, also %3.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ganze sind %1 %2: %3.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ganze sind %1 %2, dazu %3: zusammen %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je %n kleine Teile sind ein großer Teil.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Felder</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Felder sind ein Ganzes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, also %n-mal %2: %n Sprünge von je %2 hintereinander.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: Wie weit kommst du mit %n Sprüngen von je %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2. Wir nehmen %n-mal %1: %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1322,10 +1720,6 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
 <context>
     <name>Uebungen</name>
     <message>
-        <source>%1 Prozent richtig</source>
-        <translation>Вірно: %1&#xa0;%</translation>
-    </message>
-    <message>
         <source>%1, berechne folgende Bruchteile!</source>
         <translation>%1, знайди дріб від числа!</translation>
     </message>
@@ -1424,6 +1818,14 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>Bild zur Aufgabe	F2</source>
         <translation>Малюнок до завдання	F2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prozent richtig</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
