@@ -105,10 +105,9 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich, bool loe
                     UebersetztAnzahl("Bilder", "%1 Ganze zu je %n Teilen", nullptr, s.teile),
                     {GanzzahlText(s.ganze)});
             }
-            // a task's strip has always had the plural sentence, for 1 part too
             const std::string teile =
                 darunter ? UebersetztAnzahl("Bilder", "%n gefärbt", nullptr, zahl)
-                : loesung && gefaerbt == 1
+                : gefaerbt == 1
                     ? Uebersetzt("Bilder", "1 Teil ist gefärbt")
                     : UebersetztAnzahl("Bilder", "%n Teile sind gefärbt", nullptr, zahl);
             text = ganze + ", " + teile;

@@ -1059,22 +1059,22 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message numerus="yes">
         <source>Je %n kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
         <translation>
-            <numerusform>Every %n small part makes one big part; the long marks show the big parts.</numerusform>
-            <numerusform>Every %n small parts make one big part; the long marks show the big parts.</numerusform>
+            <numerusform>Each %n small part makes one big part; the long marks show the big parts.</numerusform>
+            <numerusform>Each group of %n small parts makes one big part; the long marks show the big parts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Je %n kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
         <translation>
-            <numerusform>Every %n small part makes one big part; the marks show the big parts.</numerusform>
-            <numerusform>Every %n small parts make one big part; the marks show the big parts.</numerusform>
+            <numerusform>Each %n small part makes one big part; the marks show the big parts.</numerusform>
+            <numerusform>Each group of %n small parts makes one big part; the marks show the big parts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Je %n kleine Teile sind ein großer Teil.</source>
         <translation>
-            <numerusform>Every %n small part makes one big part.</numerusform>
-            <numerusform>Every %n small parts make one big part.</numerusform>
+            <numerusform>Each %n small part makes one big part.</numerusform>
+            <numerusform>Each group of %n small parts makes one big part.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2314,7 +2314,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     </message>
     <message>
         <source>Bild zur neuen Aufgabe</source>
-        <translation>New question&apos;s picture</translation>
+        <translation>Picture of the new question</translation>
     </message>
     <message>
         <source>Hinweis 5</source>
