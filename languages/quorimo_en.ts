@@ -1413,7 +1413,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Man multipliziert Zähler mal Zähler und Nenner mal Nenner:</source>
         <extracomment>A paragraph of the picture 145.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation>Multiply numerator by numerator and denominator by denominator:</translation>
+        <translation>Multiply the numerators, then the denominators:</translation>
     </message>
     <message>
         <source>Multiplikation von Brüchen</source>
@@ -1438,7 +1438,7 @@ This folder cannot be written to, or it does not exist. Please choose another fo
     <message>
         <source>Dann addiert man die Zähler. Der gemeinsame Nenner bleibt stehen:</source>
         <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation>Then add the numerators. The common denominator stays the same. Any common denominator works; the lowest (here 12) keeps the numbers smallest:</translation>
+        <translation>Then add the numerators. The common denominator stays the same. Any common denominator works, but the lowest common denominator (here 12) keeps the numbers as small as possible. With 24 we get:</translation>
     </message>
     <message>
         <source>Die Subtraktion funktioniert genauso:</source>
