@@ -90,16 +90,7 @@ private slots:
 
     // A translation longer than the German makes its page taller: every page,
     // in every language, still stands whole above the button.
-    void everyPageStandsWholeAboveTheButton_data() {
-        QTest::addColumn<QString>("sprache");
-        QTest::addColumn<int>("seite");
-        for (const QString& sprache :
-             QStringList{QStringLiteral("de")} + translation::AvailableLanguages()) {
-            for (int seite = 1; seite <= 5; ++seite) {
-                QTest::addRow("%s page %d", qPrintable(sprache), seite) << sprache << seite;
-            }
-        }
-    }
+    void everyPageStandsWholeAboveTheButton_data() { testsupport::EachLanguageAndRulePage(); }
     void everyPageStandsWholeAboveTheButton() {
         QFETCH(QString, sprache);
         QFETCH(int, seite);

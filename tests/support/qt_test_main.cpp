@@ -76,6 +76,16 @@ void UseTestLanguage() {
     }
 }
 
+void EachLanguageAndRulePage() {
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<int>("seite");
+    for (const translation::Language& sprache : translation::ChoosableLanguages()) {
+        for (int seite = 1; seite <= 5; ++seite) {
+            QTest::addRow("%s page %d", qPrintable(sprache.code), seite) << sprache.code << seite;
+        }
+    }
+}
+
 void QuietOffscreenPlatform() {
     standardHandler = qInstallMessageHandler(FilterMessages);
 }

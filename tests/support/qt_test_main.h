@@ -48,6 +48,10 @@ namespace testsupport {
 // language call it when they are done.
 void UseTestLanguage();
 
+// The rows of a test that goes through every rule page in every language:
+// the columns "sprache" (its code) and "seite" (1 to 5).
+void EachLanguageAndRulePage();
+
 } // namespace testsupport
 
 // Registers a QObject test class under its own name.

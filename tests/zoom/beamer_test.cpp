@@ -184,14 +184,7 @@ private slots:
 
     // In every language: a translation may make a page taller.
     void theRulePagesStandAtTheirPositionTimesTheFactor_data() {
-        QTest::addColumn<QString>("sprache");
-        QTest::addColumn<int>("seite");
-        for (const QString& sprache :
-             QStringList{QStringLiteral("de")} + translation::AvailableLanguages()) {
-            for (int seite = 1; seite <= 5; ++seite) {
-                QTest::addRow("%s page %d", qPrintable(sprache), seite) << sprache << seite;
-            }
-        }
+        testsupport::EachLanguageAndRulePage();
     }
     void theRulePagesStandAtTheirPositionTimesTheFactor() {
         QFETCH(QString, sprache);
