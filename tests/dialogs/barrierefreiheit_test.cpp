@@ -86,6 +86,7 @@ constexpr auto Text = QAccessible::StaticText;
 constexpr auto Gruppe = QAccessible::Grouping;
 constexpr auto Bild = QAccessible::Graphic;
 constexpr auto Rahmen = QAccessible::Border;
+constexpr auto Liste = QAccessible::ComboBox;
 
 // One control: its number, or for a control without one its template text.
 struct Erwartet {
@@ -141,6 +142,9 @@ const Tabelle startNamen{
     {1032, {}, Knopf, "Programmstart!"},
     {1024, {}, Feld, "Aufforderung"},
     {ohne, produktUndVersion, Bild, produktUndVersion},
+    // a list is called by the entry it shows, on this desktop: the
+    // language's own name, which a pupil who reads no German recognises
+    {1033, {}, Liste, "Deutsch"},
 };
 
 // What every exercise has, unless its own rows say otherwise.
@@ -475,7 +479,7 @@ const std::vector<Fall>& Faelle() {
         {"Start",
          [] { return Zeigen(std::make_unique<CStart>()); },
          {&startNamen},
-         {1028, 1032, 1028}},
+         {1028, 1032, 1033, 1028}},
         {"Kuerzen",
          [] { return Zeigen(std::make_unique<CKuerzen>()); },
          {&kuerzenNamen, &uebungNamen},

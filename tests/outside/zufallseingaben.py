@@ -53,6 +53,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 MARKER = "QUORIMO_ZUFALL_SITZUNG"
 
@@ -72,10 +73,42 @@ AUSWERTUNG = "Gesamtauswertung"
 # Qt's own dialogs, opened from the evaluation.
 FREMDE = {"Ergebnisse als PDF speichern", "Ergebnisse drucken"}
 MAX_FENSTER = 3
+FENSTERTITEL = set(UEBUNGEN) | {AUSWERTUNG} | FREMDE
 
 TASTEN = [str(z) for z in range(10)] + list("abcdefghijklmnopqrstuvwxyz")
 HANDELNDE = {"Return", "KP_Enter", "space", "Escape"}
 PRUEFENDE = {"Return", "KP_Enter", "space"}
+
+
+
+def deutsche_namen():
+    """The German texts of each translated one, from every translation file: a
+    pupil may choose another language in the start dialog, and the checks here
+    know the windows and fields by their German names."""
+    namen = {}
+    sprachen = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "languages")
+    for datei in sorted(os.listdir(sprachen)):
+        if not (datei.startswith("quorimo_") and datei.endswith(".ts")):
+            continue
+        for nachricht in ET.parse(os.path.join(sprachen, datei)).getroot().iter("message"):
+            quelle = nachricht.findtext("source")
+            uebersetzung = nachricht.findtext("translation")
+            if quelle and uebersetzung and nachricht.get("numerus") != "yes":
+                namen.setdefault(uebersetzung, set()).add(quelle)
+    return namen
+
+
+DEUTSCH = deutsche_namen()
+
+
+def auf_deutsch(name, bekannte):
+    """`name` as the German one of `bekannte` it translates, or as it stands."""
+    if name in bekannte:
+        return name
+    for quelle in sorted(DEUTSCH.get(name, ())):
+        if quelle in bekannte:
+            return quelle
+    return name
 
 
 class Fehler(Exception):
@@ -260,7 +293,8 @@ class Programm:
                 if not zustand.contains(Atspi.StateType.SHOWING):
                     continue
                 e = acc.get_extents(Atspi.CoordType.SCREEN)
-                liste.append(Fenster(acc, acc.get_name(), zustand.contains(Atspi.StateType.ACTIVE),
+                titel = auf_deutsch(acc.get_name(), FENSTERTITEL)
+                liste.append(Fenster(acc, titel, zustand.contains(Atspi.StateType.ACTIVE),
                                      (e.x, e.y, e.width, e.height)))
         except GLib.Error as fehler:
             if not self.laeuft():
@@ -294,6 +328,7 @@ class Programm:
             return "anderes"
         if fenster.pfad not in self.art_cache:
             namen = {(r, n) for r, n, _, _ in self.steuerelemente(fenster)}
+            namen = {(r, auf_deutsch(n, {"Anwendung beenden", "Name"})) for r, n in namen}
             if ("push button", "Anwendung beenden") in namen:
                 art = "hauptmenue"
             elif ("text", "Name") in namen:
@@ -310,8 +345,8 @@ class Programm:
         for versuch in range(2):
             felder = self.feld_cache.get(fenster.pfad)
             if felder is None or versuch:
-                felder = {acc.get_name(): acc for acc in nachfahren(fenster.acc)
-                          if acc.get_role() == Atspi.Role.TEXT}
+                felder = {auf_deutsch(acc.get_name(), set(namen)): acc
+                          for acc in nachfahren(fenster.acc) if acc.get_role() == Atspi.Role.TEXT}
                 self.feld_cache[fenster.pfad] = felder
             fehlend = set(namen) - set(felder)
             if not fehlend:
