@@ -113,10 +113,13 @@ std::string StreifenText(const Streifen& s, bool darunter, bool gleich, bool loe
             text = ganze + ", " + teile;
         }
         if (weg > 0) {
-            text += weg == 1 ? Uebersetzt("Bilder", ", 1 Teil ist weggenommen (durchgestrichen)")
-                             : UebersetztAnzahl("Bilder",
-                                                ", %n Teile sind weggenommen (durchgestrichen)",
-                                                nullptr, static_cast<int>(weg));
+            // the count as a variable: lupdate loses a text whose call has a cast in it
+            const int weggenommen = static_cast<int>(weg);
+            text +=
+                weggenommen == 1
+                    ? Uebersetzt("Bilder", ", 1 Teil ist weggenommen (durchgestrichen)")
+                    : UebersetztAnzahl("Bilder", ", %n Teile sind weggenommen (durchgestrichen)",
+                                       nullptr, weggenommen);
         }
     }
     if (!s.name.empty()) {

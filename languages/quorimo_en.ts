@@ -1312,6 +1312,13 @@ This folder cannot be written to, or it does not exist. Please choose another fo
         <source>Je %1 %2 sind ein Ganzes.</source>
         <translation>%1 %2 make one whole.</translation>
     </message>
+    <message numerus="yes">
+        <source>, %n Teile sind weggenommen (durchgestrichen)</source>
+        <translation>
+            <numerusform>, %n part is taken away (crossed out)</numerusform>
+            <numerusform>, %n parts are taken away (crossed out)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Bildtexte</name>

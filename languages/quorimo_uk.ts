@@ -405,7 +405,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>·</source>
-        <translation>·</translation>
+        <translation>•</translation>
     </message>
     <message>
         <source>:</source>
@@ -457,7 +457,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kürzen: je gleich viele Teile zu einem größeren zusammenfassen. Die Länge bleibt gleich.</source>
-        <translation>Скорочення: об’єднуємо порівну частин у більші. Довжина та сама.</translation>
+        <translation>Скорочуємо: об’єднуємо кілька рівних частин в одну більшу. Довжина не змінюється.</translation>
     </message>
     <message>
         <source>1 Ganzes</source>
@@ -477,7 +477,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Lösung der letzten Aufgabe: %1</source>
-        <translation>Розв’язання минулого завдання: %1</translation>
+        <translation>Розв’язання попереднього завдання: %1</translation>
     </message>
     <message>
         <source>%1 passt nicht ganz hinein</source>
@@ -489,95 +489,95 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Ganze</source>
-        <translation>цілих</translation>
+        <translation>цілі</translation>
     </message>
     <message>
         <source>Halbe</source>
-        <translation>других</translation>
+        <translation>половини</translation>
     </message>
     <message>
         <source>Drittel</source>
-        <translation>третіх</translation>
+        <translation>треті</translation>
     </message>
     <message>
         <source>Viertel</source>
-        <translation>четвертих</translation>
+        <translation>четверті</translation>
     </message>
     <message>
         <source>Fünftel</source>
-        <translation>п’ятих</translation>
+        <translation>п’яті</translation>
     </message>
     <message>
         <source>Sechstel</source>
-        <translation>шостих</translation>
+        <translation>шості</translation>
     </message>
     <message>
         <source>Siebtel</source>
-        <translation>сьомих</translation>
+        <translation>сьомі</translation>
     </message>
     <message>
         <source>Achtel</source>
-        <translation>восьмих</translation>
+        <translation>восьмі</translation>
     </message>
     <message>
         <source>Neuntel</source>
-        <translation>дев’ятих</translation>
+        <translation>дев’яті</translation>
     </message>
     <message>
         <source>Zehntel</source>
-        <translation>десятих</translation>
+        <translation>десяті</translation>
     </message>
     <message>
         <source>Elftel</source>
-        <translation>одинадцятих</translation>
+        <translation>одинадцяті</translation>
     </message>
     <message>
         <source>Zwölftel</source>
-        <translation>дванадцятих</translation>
+        <translation>дванадцяті</translation>
     </message>
     <message>
         <source>Dreizehntel</source>
-        <translation>тринадцятих</translation>
+        <translation>тринадцяті</translation>
     </message>
     <message>
         <source>Vierzehntel</source>
-        <translation>чотирнадцятих</translation>
+        <translation>чотирнадцяті</translation>
     </message>
     <message>
         <source>Fünfzehntel</source>
-        <translation>п’ятнадцятих</translation>
+        <translation>п’ятнадцяті</translation>
     </message>
     <message>
         <source>Sechzehntel</source>
-        <translation>шістнадцятих</translation>
+        <translation>шістнадцяті</translation>
     </message>
     <message>
         <source>Siebzehntel</source>
-        <translation>сімнадцятих</translation>
+        <translation>сімнадцяті</translation>
     </message>
     <message>
         <source>Achtzehntel</source>
-        <translation>вісімнадцятих</translation>
+        <translation>вісімнадцяті</translation>
     </message>
     <message>
         <source>Neunzehntel</source>
-        <translation>дев’ятнадцятих</translation>
+        <translation>дев’ятнадцяті</translation>
     </message>
     <message>
         <source>Zwanzigstel</source>
-        <translation>двадцятих</translation>
+        <translation>двадцяті</translation>
     </message>
     <message>
         <source>Teile der Größe %1</source>
-        <translation>частин по %1</translation>
+        <translation>частини по %1</translation>
     </message>
     <message>
         <source>%1-mal</source>
-        <translation>%1×</translation>
+        <translation>%1 разу</translation>
     </message>
     <message>
         <source>Mit dem Nenner %1 · %2 = %3 ist es dasselbe: %4 = %5.</source>
-        <translation>Зі знаменником %1 · %2 = %3 те саме: %4 = %5.</translation>
+        <translation>Зі знаменником %1 • %2 = %3 виходить те саме: %4 = %5.</translation>
     </message>
     <message>
         <source>%1 = %2, also %3 = %4.</source>
@@ -613,7 +613,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1 passt %3-mal in %2.</source>
-        <translation>%1 вміщується в %2 стільки разів: %3.</translation>
+        <translation>%1 вміщується %3 разу в %2.</translation>
     </message>
     <message>
         <source>Gleiche Nenner: Nimm die Teile unten von den Teilen oben weg.</source>
@@ -629,11 +629,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Wir zählen %1: %2 − %3 = %4, also %5 = %6.</source>
-        <translation>Лічимо частки: %2 − %3 = %4 (%1), отже %5 = %6.</translation>
+        <translation>Лічимо %1: %2 − %3 = %4, отже %5 = %6.</translation>
     </message>
     <message>
         <source>Wir zählen %1: %2 + %3 = %4, also %5 = %6.</source>
-        <translation>Лічимо частки: %2 + %3 = %4 (%1), отже %5 = %6.</translation>
+        <translation>Лічимо %1: %2 + %3 = %4, отже %5 = %6.</translation>
     </message>
     <message>
         <source>1. Wir addieren die Nenner: %1.</source>
@@ -745,7 +745,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1: Wie weit kommst du mit einem Sprung von %3?</source>
-        <translation>%1: куди приведе один стрибок на %3?</translation>
+        <translation>%1: куди доведе один стрибок на %3?</translation>
     </message>
     <message>
         <source>Eine Gruppe hat 1 Plättchen</source>
@@ -769,7 +769,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1 ist ein Ganzes oder mehr.</source>
-        <translation>%1 — це ціле або більше.</translation>
+        <translation>%1 — це одне ціле або більше.</translation>
     </message>
     <message>
         <source>Wir multiplizieren Zähler und Nenner mit %1, das heißt: wir erweitern mit %1.</source>
@@ -791,594 +791,602 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <source>Ganze</source>
         <comment>after a number</comment>
         <extracomment>A part&apos;s name after a number (%1 %2 in the sentences): the form for that number.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>ціле</numerusform>
             <numerusform>цілих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>цілих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Halbe</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>друга</numerusform>
             <numerusform>других</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>других</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Drittel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>третя</numerusform>
             <numerusform>третіх</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>третіх</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Viertel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>четверта</numerusform>
             <numerusform>четвертих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>четвертих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fünftel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>п’ята</numerusform>
             <numerusform>п’ятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>п’ятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sechstel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>шоста</numerusform>
             <numerusform>шостих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>шостих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Siebtel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>сьома</numerusform>
             <numerusform>сьомих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>сьомих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Achtel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>восьма</numerusform>
             <numerusform>восьмих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>восьмих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Neuntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>дев’ята</numerusform>
             <numerusform>дев’ятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>дев’ятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Zehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>десята</numerusform>
             <numerusform>десятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>десятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Elftel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>одинадцята</numerusform>
             <numerusform>одинадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>одинадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Zwölftel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>дванадцята</numerusform>
             <numerusform>дванадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>дванадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Dreizehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>тринадцята</numerusform>
             <numerusform>тринадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>тринадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vierzehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>чотирнадцята</numerusform>
             <numerusform>чотирнадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>чотирнадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fünfzehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>п’ятнадцята</numerusform>
             <numerusform>п’ятнадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>п’ятнадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sechzehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>шістнадцята</numerusform>
             <numerusform>шістнадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>шістнадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Siebzehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>сімнадцята</numerusform>
             <numerusform>сімнадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>сімнадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Achtzehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>вісімнадцята</numerusform>
             <numerusform>вісімнадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>вісімнадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Neunzehntel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>дев’ятнадцята</numerusform>
             <numerusform>дев’ятнадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>дев’ятнадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Zwanzigstel</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>двадцята</numerusform>
             <numerusform>двадцятих</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>двадцятих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Teile der Größe %1</source>
         <comment>after a number</comment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>частина по %1</numerusform>
+            <numerusform>частини по %1</numerusform>
             <numerusform>частин по %1</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Plättchen in %1 Gruppen zu je %2</source>
         <extracomment>%n all the counters; %1 the groups, %2 the counters in each.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n фішка в %1 групах по %2</numerusform>
+            <numerusform>%n фішки в %1 групах по %2</numerusform>
+            <numerusform>%n фішок у %1 групах по %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Plättchen in %1 gleichen Gruppen</source>
         <extracomment>%n all the counters; %1 the groups.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n фішка в %1 рівних групах</numerusform>
+            <numerusform>%n фішки в %1 рівних групах</numerusform>
+            <numerusform>%n фішок у %1 рівних групах</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Gruppe ist markiert</source>
         <extracomment>%1 is 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>позначено %1 групу</translation>
     </message>
     <message numerus="yes">
         <source>%n Gruppen sind markiert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>позначено %n групу</numerusform>
+            <numerusform>позначено %n групи</numerusform>
+            <numerusform>позначено %n груп</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hauptnenner %n: Wir teilen jedes Ganze in %n gleich große Teile.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найменший спільний знаменник %n: ділимо кожне ціле на %n рівну частину.</numerusform>
+            <numerusform>Найменший спільний знаменник %n: ділимо кожне ціле на %n рівні частини.</numerusform>
+            <numerusform>Найменший спільний знаменник %n: ділимо кожне ціле на %n рівних частин.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ganze zu je %n Teilen, gefärbt: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>цілі, поділені на %n частину, зафарбовано: %1</numerusform>
+            <numerusform>цілі, поділені на %n частини, зафарбовано: %1</numerusform>
+            <numerusform>цілі, поділені на %n частин, зафарбовано: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>darunter %n Ganze gefärbt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>під нею зафарбовано %n ціле</numerusform>
+            <numerusform>під нею зафарбовано %n цілих</numerusform>
+            <numerusform>під нею зафарбовано %n цілих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Ganze sind gefärbt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>зафарбовано %n ціле</numerusform>
+            <numerusform>зафарбовано %n цілих</numerusform>
+            <numerusform>зафарбовано %n цілих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>darunter %1 von %n Teilen</source>
         <extracomment>%n all the parts; %1 the shaded ones among them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>під нею зафарбовано %1 з %n частини</numerusform>
+            <numerusform>під нею зафарбовано %1 з %n частин</numerusform>
+            <numerusform>під нею зафарбовано %1 з %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>1 von %n Teilen ist gefärbt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>зафарбовано 1 з %n частини</numerusform>
+            <numerusform>зафарбовано 1 з %n частин</numerusform>
+            <numerusform>зафарбовано 1 з %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n von %1 Teilen sind gefärbt</source>
         <extracomment>%n the shaded parts; %1 all the parts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>зафарбовано %n частину з %1</numerusform>
+            <numerusform>зафарбовано %n частини з %1</numerusform>
+            <numerusform>зафарбовано %n частин з %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>darunter Ganze zu je %n Teilen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>під нею цілі, поділені на %n частину</numerusform>
+            <numerusform>під нею цілі, поділені на %n частини</numerusform>
+            <numerusform>під нею цілі, поділені на %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ganze zu je %n Teilen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>цілі, поділені на %n частину</numerusform>
+            <numerusform>цілі, поділені на %n частини</numerusform>
+            <numerusform>цілі, поділені на %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>darunter %1 Ganze zu je %n Teilen</source>
         <extracomment>%n the parts of each whole; %1 the wholes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>під нею %1 цілих, кожне поділено на %n частину</numerusform>
+            <numerusform>під нею %1 цілих, кожне поділено на %n частини</numerusform>
+            <numerusform>під нею %1 цілих, кожне поділено на %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Ganze zu je %n Teilen</source>
         <extracomment>%n the parts of each whole; %1 the wholes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 цілих, кожне поділено на %n частину</numerusform>
+            <numerusform>%1 цілих, кожне поділено на %n частини</numerusform>
+            <numerusform>%1 цілих, кожне поділено на %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n gefärbt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>зафарбовано %n частину</numerusform>
+            <numerusform>зафарбовано %n частини</numerusform>
+            <numerusform>зафарбовано %n частин</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Teil ist gefärbt</source>
-        <translation type="unfinished"></translation>
+        <translation>зафарбовано 1 частину</translation>
     </message>
     <message numerus="yes">
         <source>%n Teile sind gefärbt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>зафарбовано %n частину</numerusform>
+            <numerusform>зафарбовано %n частини</numerusform>
+            <numerusform>зафарбовано %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n Sprünge, von %2 bis %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n стрибок, від %2 до %3</numerusform>
+            <numerusform>%1: %n стрибки, від %2 до %3</numerusform>
+            <numerusform>%1: %n стрибків, від %2 до %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 passt %n-mal hinein</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 вміщується %n раз</numerusform>
+            <numerusform>%1 вміщується %n рази</numerusform>
+            <numerusform>%1 вміщується %n разів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Spalten sind schraffiert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>заштриховано %n стовпчик</numerusform>
+            <numerusform>заштриховано %n стовпчики</numerusform>
+            <numerusform>заштриховано %n стовпчиків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Zeilen andersherum schraffiert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n рядок заштриховано в інший бік</numerusform>
+            <numerusform>%n рядки заштриховано в інший бік</numerusform>
+            <numerusform>%n рядків заштриховано в інший бік</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ein Rechteck aus %1 mal %n Feldern; %2, %3</source>
         <extracomment>%1 the columns, %n the rows of cells; %2 and %3 what is hatched.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Прямокутник %1 на %n клітинку; %2, %3</numerusform>
+            <numerusform>Прямокутник %1 на %n клітинки; %2, %3</numerusform>
+            <numerusform>Прямокутник %1 на %n клітинок; %2, %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n Felder sind doppelt schraffiert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n клітинку заштриховано двічі</numerusform>
+            <numerusform>; %n клітинки заштриховано двічі</numerusform>
+            <numerusform>; %n клітинок заштриховано двічі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ein Zahlenstrahl, jedes Ganze in %n Teile geteilt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Координатний промінь, кожне ціле поділено на %n частину</numerusform>
+            <numerusform>Координатний промінь, кожне ціле поділено на %n частини</numerusform>
+            <numerusform>Координатний промінь, кожне ціле поділено на %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ein Zahlenstrahl von 0 bis %1, jedes Ganze in %n Teile geteilt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Координатний промінь від 0 до %1, кожне ціле поділено на %n частину</numerusform>
+            <numerusform>Координатний промінь від 0 до %1, кожне ціле поділено на %n частини</numerusform>
+            <numerusform>Координатний промінь від 0 до %1, кожне ціле поділено на %n частин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Eine Gruppe hat %n Plättchen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В одній групі %n фішка</numerusform>
+            <numerusform>В одній групі %n фішки</numerusform>
+            <numerusform>В одній групі %n фішок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n Gruppen haben %2.</source>
         <extracomment>%1 the sentence before (&quot;One group has 5 counters&quot;); %n the marked groups, %2 the counters in them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, а в %n групі — %2.</numerusform>
+            <numerusform>%1, а в %n групах — %2.</numerusform>
+            <numerusform>%1, а в %n групах — %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Unten ist jedes Ganze in %n gleich große Teile geteilt.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Унизу кожне ціле поділено на %n рівну частину.</numerusform>
+            <numerusform>Унизу кожне ціле поділено на %n рівні частини.</numerusform>
+            <numerusform>Унизу кожне ціле поділено на %n рівних частин.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Unten sollen %n gleich große Teile zusammen so lang sein wie der gefärbte Streifen oben.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Унизу %n рівна частина разом має дорівнювати зафарбованій смужці вгорі.</numerusform>
+            <numerusform>Унизу %n рівні частини разом мають дорівнювати зафарбованій смужці вгорі.</numerusform>
+            <numerusform>Унизу %n рівних частин разом мають дорівнювати зафарбованій смужці вгорі.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wir teilen jeden Teil in %n gleich große Teile: gleich lang, gleich viel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ділимо кожну частину ще на %n рівну частинку: довжина та сама.</numerusform>
+            <numerusform>Ділимо кожну частину ще на %n рівні частинки: довжина та сама.</numerusform>
+            <numerusform>Ділимо кожну частину ще на %n рівних частинок: довжина та сама.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Die Striche teilen jedes Ganze in %n Teile.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Риски ділять кожне ціле на %n частину.</numerusform>
+            <numerusform>Риски ділять кожне ціле на %n частини.</numerusform>
+            <numerusform>Риски ділять кожне ціле на %n частин.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wir teilen jeden Teil in %n gleich große Teile: %1 je Ganzes, zu fein zum Zeichnen.</source>
         <extracomment>%n the parts each part is cut into; %1 how many parts a whole then has.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ділимо кожну частину ще на %n частинку, ціле — на %1: задрібно малювати.</numerusform>
+            <numerusform>Ділимо кожну частину ще на %n частинки, ціле — на %1: задрібно малювати.</numerusform>
+            <numerusform>Ділимо кожну частину ще на %n частинок, ціле — на %1: задрібно малювати.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-mal</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n рази</numerusform>
+            <numerusform>%n разів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 passt nicht ganz hinein, nur %2 davon (%3 von %n Teilen).</source>
         <extracomment>%n the parts of the divisor (%1), %3 how many of them the dividend has.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 не вміщується повністю, лише %2 такого відрізка (%3 з %n частини).</numerusform>
+            <numerusform>%1 не вміщується повністю, лише %2 такого відрізка (%3 з %n частин).</numerusform>
+            <numerusform>%1 не вміщується повністю, лише %2 такого відрізка (%3 з %n частин).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Der Rest ist %1 von %2 (%3 von %n Teilen).</source>
         <extracomment>%n the parts of the divisor (%2), %3 how many of them are left.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Залишок — це %1 від %2 (%3 з %n частини).</numerusform>
+            <numerusform>Залишок — це %1 від %2 (%3 з %n частин).</numerusform>
+            <numerusform>Залишок — це %1 від %2 (%3 з %n частин).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 passt %n-mal in %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 вміщується %n раз у %2.</numerusform>
+            <numerusform>%1 вміщується %n рази в %2.</numerusform>
+            <numerusform>%1 вміщується %n разів у %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Jedes Ganze hat %n Teile.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Кожне ціле поділено на %n частину.</numerusform>
+            <numerusform>Кожне ціле поділено на %n частини.</numerusform>
+            <numerusform>Кожне ціле поділено на %n частин.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 + %2 = %n Ganze, also %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 + %2 = %n ціле, отже %3.</numerusform>
+            <numerusform>%1 + %2 = %n цілих, отже %3.</numerusform>
+            <numerusform>%1 + %2 = %n цілих, отже %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Ganze sind %1 %2: %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ціле — це %1 %2: %3.</numerusform>
+            <numerusform>%n цілих — це %1 %2: %3.</numerusform>
+            <numerusform>%n цілих — це %1 %2: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Ganze sind %1 %2, dazu %3: zusammen %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ціле — це %1 %2, і ще %3: разом %4.</numerusform>
+            <numerusform>%n цілих — це %1 %2, і ще %3: разом %4.</numerusform>
+            <numerusform>%n цілих — це %1 %2, і ще %3: разом %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Je %n Teile oben (dicke Linien) sind ein Teil unten: gleich lang, gleich viel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Частина внизу дорівнює %n частині вгорі (товсті лінії): довжина та сама.</numerusform>
+            <numerusform>Частина внизу дорівнює %n частинам угорі (товсті лінії): довжина та сама.</numerusform>
+            <numerusform>Частина внизу дорівнює %n частинам угорі (товсті лінії): довжина та сама.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Je %n kleine Teile sind ein großer Teil; die langen Striche zeigen die großen Teile.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Велика частина дорівнює %n малій; довгі риски показують великі частини.</numerusform>
+            <numerusform>Велика частина дорівнює %n малим; довгі риски показують великі частини.</numerusform>
+            <numerusform>Велика частина дорівнює %n малим; довгі риски показують великі частини.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Je %n kleine Teile sind ein großer Teil; die Striche zeigen die großen Teile.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Велика частина дорівнює %n малій; риски показують великі частини.</numerusform>
+            <numerusform>Велика частина дорівнює %n малим; риски показують великі частини.</numerusform>
+            <numerusform>Велика частина дорівнює %n малим; риски показують великі частини.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Je %n kleine Teile sind ein großer Teil.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Велика частина дорівнює %n малій.</numerusform>
+            <numerusform>Велика частина дорівнює %n малим.</numerusform>
+            <numerusform>Велика частина дорівнює %n малим.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Felder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n клітинка</numerusform>
+            <numerusform>%n клітинки</numerusform>
+            <numerusform>%n клітинок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Felder sind ein Ganzes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>одне ціле — %n клітинка</numerusform>
+            <numerusform>одне ціле — %n клітинки</numerusform>
+            <numerusform>одне ціле — %n клітинок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, also %n-mal %2: %n Sprünge von je %2 hintereinander.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, тобто %n раз по %2: %n стрибок по %2 один за одним.</numerusform>
+            <numerusform>%1, тобто %n рази по %2: %n стрибки по %2 один за одним.</numerusform>
+            <numerusform>%1, тобто %n разів по %2: %n стрибків по %2 один за одним.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: Wie weit kommst du mit %n Sprüngen von je %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: куди доведе %n стрибок по %2?</numerusform>
+            <numerusform>%1: куди доведуть %n стрибки по %2?</numerusform>
+            <numerusform>%1: куди доведуть %n стрибків по %2?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2. Wir nehmen %n-mal %1: %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>2. Множимо %n на %1: %2.</numerusform>
+            <numerusform>2. Множимо %n на %1: %2.</numerusform>
+            <numerusform>2. Множимо %n на %1: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n Teile sind weggenommen (durchgestrichen)</source>
+        <translation>
+            <numerusform>, %n частину забрано (закреслено)</numerusform>
+            <numerusform>, %n частини забрано (закреслено)</numerusform>
+            <numerusform>, %n частин забрано (закреслено)</numerusform>
         </translation>
     </message>
 </context>
@@ -1387,147 +1395,147 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>r</source>
         <extracomment>The initial of the evaluation&apos;s column of right answers (German r: richtig; English r: right) (the picture 139.svg)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в</translation>
     </message>
     <message>
         <source>f</source>
         <extracomment>The initial of the evaluation&apos;s column of wrong answers (German f: falsch; English w: wrong) (the picture 139.svg)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>х</translation>
     </message>
     <message>
         <source>g</source>
         <extracomment>The initial of the evaluation&apos;s column of all answers (German g: gesamt; English t: total) (the picture 139.svg)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у</translation>
     </message>
     <message>
         <source>Der Bruchstrich bedeutet „geteilt durch“:</source>
         <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дробова риска (Bruchstrich) означає «поділити на»:</translation>
     </message>
     <message>
         <source>Die Zahl über dem Bruchstrich heißt Zähler, die Zahl unter dem Bruchstrich heißt Nenner.</source>
         <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Число над дробовою рискою називають чисельником, а число під нею — знаменником.</translation>
     </message>
     <message>
         <source>Ist der Zähler null und der Nenner nicht, dann ist der ganze Bruch null:</source>
         <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Якщо чисельник дорівнює нулю, а знаменник — ні, то й увесь дріб (Bruch) дорівнює нулю:</translation>
     </message>
     <message>
         <source>Der Nenner darf niemals null sein, denn durch null kann man nicht teilen!</source>
         <extracomment>A paragraph of the picture 143.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Знаменник ніколи не може дорівнювати нулю, бо на нуль ділити не можна!</translation>
     </message>
     <message>
         <source>Grundlagen des Bruchrechnens:</source>
         <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Основи: звичайні дроби</translation>
     </message>
     <message>
         <source>=</source>
         <extracomment>A sign or number in the formulas of the pictures 143.svg, 144.svg, 145.svg, 146.svg, 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
-        <translation type="unfinished">=</translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>A sign or number in the formulas of the pictures 143.svg, 144.svg, 146.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
-        <translation type="unfinished">:</translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Zähler</source>
         <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
-        <translation type="unfinished">Чисельник</translation>
+        <translation>чисельник (Zähler)</translation>
     </message>
     <message>
         <source>Nenner</source>
         <extracomment>A title or label of the picture 143.svg, on one line: keep it about as long as the German.</extracomment>
-        <translation type="unfinished">Знаменник</translation>
+        <translation>знаменник (Nenner)</translation>
     </message>
     <message>
         <source>Kürzen: Gleiche Faktoren im Zähler und im Nenner darf man wegstreichen. Der Wert des Bruchs ändert sich dabei nicht:</source>
         <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скоротити (kürzen) дріб: однакові множники (Faktoren) у чисельнику і знаменнику можна закреслити. Значення дробу не змінюється:</translation>
     </message>
     <message>
         <source>Probe mit dem Taschenrechner:</source>
         <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка на калькуляторі:</translation>
     </message>
     <message>
         <source>Man darf auch mehrere Faktoren auf einmal streichen:</source>
         <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Можна закреслити й кілька множників одразу:</translation>
     </message>
     <message>
         <source>Erweitern ist das Gegenteil von Kürzen: Zähler und Nenner werden mit derselben Zahl multipliziert. Der Wert bleibt gleich:</source>
         <extracomment>A paragraph of the picture 144.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звести дріб до нового знаменника (erweitern) — навпаки: чисельник і знаменник множимо на те саме число. Значення дробу не змінюється:</translation>
     </message>
     <message>
         <source>Kürzen / Erweitern von Brüchen:</source>
         <extracomment>A title or label of the picture 144.svg, on one line: keep it about as long as the German.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Основна властивість дробу</translation>
     </message>
     <message>
         <source>·</source>
         <extracomment>A sign or number in the formulas of the pictures 144.svg, 145.svg, 146.svg, 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
-        <translation type="unfinished">·</translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>0,333…</source>
         <extracomment>A sign or number in the formulas of the picture 144.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>0,333…</translation>
     </message>
     <message>
         <source>Man multipliziert Zähler mal Zähler und Nenner mal Nenner:</source>
         <extracomment>A paragraph of the picture 145.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чисельник множимо на чисельник, а знаменник — на знаменник:</translation>
     </message>
     <message>
         <source>Multiplikation von Brüchen</source>
         <extracomment>A title or label of the picture 145.svg, on one line: keep it about as long as the German.</extracomment>
-        <translation type="unfinished">Множення дробів</translation>
+        <translation>Множення дробів</translation>
     </message>
     <message>
         <source>Man teilt durch einen Bruch, indem man mit seinem Kehrwert malnimmt (Zähler und Nenner vertauscht):</source>
         <extracomment>A paragraph of the picture 146.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Щоб поділити на дріб, множимо на обернений до нього дріб (Kehrbruch), у якому чисельник і знаменник помінялися місцями:</translation>
     </message>
     <message>
         <source>Division von Brüchen</source>
         <extracomment>A title or label of the picture 146.svg, on one line: keep it about as long as the German.</extracomment>
-        <translation type="unfinished">Ділення дробів</translation>
+        <translation>Ділення дробів</translation>
     </message>
     <message>
         <source>Zuerst bringt man beide Brüche auf denselben Nenner. Dazu multipliziert man Zähler und Nenner jedes Bruchs mit dem Nenner des anderen Bruchs:</source>
         <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку зводимо обидва дроби до спільного знаменника (gleichnamig machen). Для цього чисельник і знаменник кожного дробу множимо на знаменник іншого дробу:</translation>
     </message>
     <message>
         <source>Dann addiert man die Zähler. Der gemeinsame Nenner bleibt stehen:</source>
         <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Потім додаємо чисельники, а спільний знаменник залишаємо. Підійде будь-який спільний знаменник, але найменший (Hauptnenner), тут 12, дає менші числа:</translation>
     </message>
     <message>
         <source>Die Subtraktion funktioniert genauso:</source>
         <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Віднімання виконуємо так само:</translation>
     </message>
     <message>
         <source>Addition / Subtraktion von Brüchen</source>
         <extracomment>A title or label of the picture 147.svg, on one line: keep it about as long as the German.</extracomment>
-        <translation type="unfinished">Додавання і віднімання дробів</translation>
+        <translation>Додавання і віднімання дробів</translation>
     </message>
     <message>
         <source>+</source>
         <extracomment>A sign or number in the formulas of the picture 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>−</source>
         <extracomment>A sign or number in the formulas of the picture 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
-        <translation type="unfinished">−</translation>
+        <translation>−</translation>
     </message>
 </context>
 <context>
@@ -1565,7 +1573,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>- Ergibt sich als Ergebnis eine ganze Zahl, so ist die Eingabe der 1 im Nenner nicht notwendig (außer beim Kehrbruch)</source>
-        <translation>- Якщо відповідь — ціле число, 1 у знаменнику вводити не треба, крім вправи «Обернений дріб»</translation>
+        <translation>- Якщо відповідь — ціле число, 1 у знаменнику вводити не треба, крім вправи «Обернені дроби»</translation>
     </message>
     <message>
         <source>- In einer Übung zeigt F1 die Rechenregel zur Aufgabe, F2 das Bild zur Aufgabe; im Hauptmenü druckt Strg+P ein Arbeitsblatt</source>
@@ -1654,11 +1662,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Addiere zum ersten Bruch %1 und addiere dann das Ergebnis zum zweiten Bruch.</source>
-        <translation>Додай до першого дробу %1, а потім додай результат до другого дробу.</translation>
+        <translation>Додай %1 до першого дробу, а потім додай результат до другого дробу.</translation>
     </message>
     <message>
         <source>Addiere zum zweiten Bruch %1 und addiere dann das Ergebnis zum ersten Bruch.</source>
-        <translation>Додай до другого дробу %1, а потім додай результат до першого дробу.</translation>
+        <translation>Додай %1 до другого дробу, а потім додай результат до першого дробу.</translation>
     </message>
     <message>
         <source>Multipliziere den ersten Bruch mit %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch.</source>
@@ -1670,11 +1678,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Addiere zum ersten Bruch %1 und multipliziere dann das Ergebnis mit dem zweiten Bruch.</source>
-        <translation>Додай до першого дробу %1, а потім помнож результат на другий дріб.</translation>
+        <translation>Додай %1 до першого дробу, а потім помнож результат на другий дріб.</translation>
     </message>
     <message>
         <source>Addiere zum zweiten Bruch %1 und multipliziere dann das Ergebnis mit dem ersten Bruch.</source>
-        <translation>Додай до другого дробу %1, а потім помнож результат на перший дріб.</translation>
+        <translation>Додай %1 до другого дробу, а потім помнож результат на перший дріб.</translation>
     </message>
     <message>
         <source>Addiere die beiden Nenner und multipliziere das Ergebnis mit dem ersten Bruch.</source>
@@ -1757,7 +1765,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Faktor(en):</source>
-        <translation>Скорочуємо на:</translation>
+        <translation>Множник(и):</translation>
     </message>
     <message>
         <source>%1, berechne das Ergebnis der Aufgaben!</source>
@@ -1789,7 +1797,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Falsch. Richtig wäre: %1.</source>
-        <translation>Хибно. Відповідь: %1.</translation>
+        <translation>Невірно. Правильна відповідь: %1.</translation>
     </message>
     <message>
         <source>Wie viel sind</source>
@@ -1797,7 +1805,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Falsch, richtig ist:</source>
-        <translation>Хибно. Відповідь:</translation>
+        <translation>Невірно. Відповідь:</translation>
     </message>
     <message>
         <source>Rechenregel zu dieser Aufgabe	F1</source>
@@ -1809,11 +1817,11 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Trauriges Gesicht: falsch</source>
-        <translation>Сумне обличчя: хибно</translation>
+        <translation>Сумне обличчя: невірно</translation>
     </message>
     <message>
         <source>Falsch:</source>
-        <translation>Хибно:</translation>
+        <translation>Невірно</translation>
     </message>
     <message>
         <source>Bild zur Aufgabe	F2</source>
@@ -1821,10 +1829,10 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message numerus="yes">
         <source>%n Prozent richtig</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вірно: %n&#xa0;%</numerusform>
+            <numerusform>Вірно: %n&#xa0;%</numerusform>
+            <numerusform>Вірно: %n&#xa0;%</numerusform>
         </translation>
     </message>
 </context>
@@ -2048,7 +2056,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Nächste Aufgabe</source>
-        <translation>Нове завдання</translation>
+        <translation>Далі →</translation>
     </message>
     <message>
         <source>Kürzen von Brüchen</source>
@@ -2060,7 +2068,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kehrbruch bilden</source>
-        <translation>Обернений дріб</translation>
+        <translation>Обернені дроби</translation>
     </message>
     <message>
         <source>Grundrechenarten bei Brüchen mit gleichem Nenner</source>
@@ -2112,19 +2120,19 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kehrbruch richtig</source>
-        <translation>Обернений дріб, вірно</translation>
+        <translation>Обернені дроби, вірно</translation>
     </message>
     <message>
         <source>Kehrbruch falsch</source>
-        <translation>Обернений дріб, хибно</translation>
+        <translation>Обернені дроби, хибно</translation>
     </message>
     <message>
         <source>Kehrbruch gesamt</source>
-        <translation>Обернений дріб, усього</translation>
+        <translation>Обернені дроби, усього</translation>
     </message>
     <message>
         <source>Kehrbruch</source>
-        <translation>Обернений дріб</translation>
+        <translation>Обернені дроби</translation>
     </message>
     <message>
         <source>Gleiche Nenner richtig</source>
@@ -2288,7 +2296,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Rechenregeln für das Bruchrechnen</source>
-        <translation>Правила дій з дробами</translation>
+        <translation>Правила дій з&#xa0;дробами</translation>
     </message>
     <message>
         <source>Rechenregeln</source>
@@ -2384,7 +2392,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Bild zur neuen Aufgabe</source>
-        <translation>Малюнок до нового завдання</translation>
+        <translation>Нове завдання</translation>
     </message>
     <message>
         <source>Hinweis 5</source>
@@ -2462,7 +2470,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>*</source>
         <extracomment>The multiplication sign between two fractions, as the pupils write it (English: ×), also on the main menu&apos;s button of the four operations. Never a dot where the dot reads as a decimal point.</extracomment>
-        <translation>·</translation>
+        <translation>•</translation>
     </message>
     <message>
         <source>/</source>

@@ -264,7 +264,7 @@ private slots:
     }
 
     // The signs between the numbers, after right and after wrong answers:
-    // English writes × ÷ − →, Ukrainian · : − → (its decimal separator is the
+    // English writes × ÷ − →, Ukrainian • : − → (its decimal separator is the
     // comma, so the dot is no decimal point), never the typed * / - =>, and a
     // screen reader says the sign shown; German shows the signs it always has.
     void theSignsAreTheLanguages_data() {
@@ -281,7 +281,7 @@ private slots:
         };
         const QStringList grund{"*", "+", "-", "/", "="};
         const QStringList grundEnglisch{"+", "=", "×", "÷", "−"};
-        const QStringList grundUkrainisch{"+", ":", "=", "·", "−"};
+        const QStringList grundUkrainisch{"+", ":", "=", "•", "−"};
         const Zeile zeilen[] = {
             {"CKuerzen", true, {"="}, {"="}, {"="}},
             {"CKuerzen", false, {"="}, {"="}, {"="}},
@@ -326,7 +326,7 @@ private slots:
               {QStringLiteral("−"), QStringLiteral("minus")},
               {QStringLiteral("+"), QStringLiteral("plus")}}},
             {QStringLiteral("uk"),
-             {{QStringLiteral("·"), QStringLiteral("помножити на")},
+             {{QStringLiteral("•"), QStringLiteral("помножити на")},
               {QStringLiteral(":"), QStringLiteral("поділити на")},
               {QStringLiteral("−"), QStringLiteral("мінус")},
               {QStringLiteral("+"), QStringLiteral("плюс")}}}};
@@ -559,6 +559,15 @@ private slots:
             {"en", "Uebungen", "%n Prozent richtig", 0, "0% right"},
             {"en", "Uebungen", "%n Prozent richtig", 1, "1% right"},
             {"en", "Uebungen", "%n Prozent richtig", 21, "21% right"},
+            {"en", "Bilder", ", %n Teile sind weggenommen (durchgestrichen)", 2,
+             ", 2 parts are taken away (crossed out)"},
+            // the file's Ukrainian forms in Qt's order: one (1, 21), few (2–4, 22), many (5–20)
+            {"uk", "Bilder", "%n Gruppen sind markiert", 1, "позначено 1 групу"},
+            {"uk", "Bilder", "%n Gruppen sind markiert", 2, "позначено 2 групи"},
+            {"uk", "Bilder", "%n Gruppen sind markiert", 5, "позначено 5 груп"},
+            {"uk", "Bilder", "%n Gruppen sind markiert", 11, "позначено 11 груп"},
+            {"uk", "Bilder", "%n Gruppen sind markiert", 21, "позначено 21 групу"},
+            {"uk", "Bilder", "%n Gruppen sind markiert", 22, "позначено 22 групи"},
             {"de", "Bilder", "%n Gruppen sind markiert", 0, "0 Gruppen sind markiert"},
             {"de", "Bilder", "%n Gruppen sind markiert", 2, "2 Gruppen sind markiert"},
             {"de", "Bilder", "%n Gruppen sind markiert", 5, "5 Gruppen sind markiert"},
@@ -586,7 +595,8 @@ private slots:
     }
 
     // A part's name after a number is looked up with its own disambiguation:
-    // in English the picture counts in quarters, not in German.
+    // in English the picture counts in quarters, not in German; in Ukrainian in
+    // the form its number takes.
     void aPartsNameTakesTheFormForItsNumber() {
         const auto beschrieben = [](const char* sprache) {
             translation::UseLanguage(QString::fromLatin1(sprache));
@@ -597,6 +607,10 @@ private slots:
         QVERIFY2(
             englisch.contains(QStringLiteral("2 wholes are 8 quarters, plus 3/4: together 11/4.")),
             qPrintable(englisch));
+        const QString ukrainisch = beschrieben("uk");
+        QVERIFY2(
+            ukrainisch.contains(QStringLiteral("2 цілих — це 8 четвертих, і ще 3/4: разом 11/4.")),
+            qPrintable(ukrainisch));
         const QString deutsch = beschrieben("de");
         QVERIFY2(
             deutsch.contains(QStringLiteral("2 Ganze sind 8 Viertel, dazu 3/4: zusammen 11/4.")),
@@ -630,8 +644,11 @@ private slots:
         const testsupport::Words woerter =
             testsupport::ReadWords(testsupport::WordsFile(bild, sprache));
         QVERIFY(!woerter.texts.empty());
+        // A German term in brackets beside its translation ("чисельник
+        // (Zähler)") is there for pupils about to join German lessons.
+        static const QRegularExpression glosse(QStringLiteral("\\(\\p{L}+\\)"));
         for (const testsupport::Text& text : woerter.texts) {
-            QVERIFY2(Deutsch(text.words).isEmpty(), qPrintable(text.words));
+            QVERIFY2(Deutsch(QString(text.words).remove(glosse)).isEmpty(), qPrintable(text.words));
         }
         // and the program shows that one
         QVERIFY(translation::UseLanguage(sprache));
