@@ -99,7 +99,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>Kürze die Brüche so weit wie möglich! Ist das Ergebnis eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
-        <translation>Скороти дроби якомога більше. Якщо вийшло ціле число, запиши його зі знаменником&#xa0;1.</translation>
+        <translation>Скороти дроби до кінця. Якщо вийшло ціле число, запиши його зі знаменником&#xa0;1.</translation>
     </message>
     <message>
         <source>Berechne! Du darfst das Ergebnis kürzen. Ist es eine ganze Zahl, schreibe sie mit dem Nenner&#xa0;1.</source>
@@ -1238,9 +1238,9 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
         <source>Wir teilen jeden Teil in %n gleich große Teile: %1 je Ganzes, zu fein zum Zeichnen.</source>
         <extracomment>%n the parts each part is cut into; %1 how many parts a whole then has.</extracomment>
         <translation>
-            <numerusform>Ділимо кожну частину ще на %n частинку, ціле — на %1: задрібно малювати.</numerusform>
-            <numerusform>Ділимо кожну частину ще на %n частинки, ціле — на %1: задрібно малювати.</numerusform>
-            <numerusform>Ділимо кожну частину ще на %n частинок, ціле — на %1: задрібно малювати.</numerusform>
+            <numerusform>Ділимо кожну частину ще на %n частинку, тобто ціле — на %1: це надто дрібно, щоб намалювати.</numerusform>
+            <numerusform>Ділимо кожну частину ще на %n частинки, тобто ціле — на %1: це надто дрібно, щоб намалювати.</numerusform>
+            <numerusform>Ділимо кожну частину ще на %n частинок, тобто ціле — на %1: це надто дрібно, щоб намалювати.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1480,7 +1480,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>·</source>
         <extracomment>A sign or number in the formulas of the pictures 144.svg, 145.svg, 146.svg, 147.svg: write it as your language&apos;s pupils do (English: × for ·, ÷ for : and a decimal point for the comma).</extracomment>
-        <translation>·</translation>
+        <translation>•</translation>
     </message>
     <message>
         <source>0,333…</source>
@@ -1515,7 +1515,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     <message>
         <source>Dann addiert man die Zähler. Der gemeinsame Nenner bleibt stehen:</source>
         <extracomment>A paragraph of the picture 147.svg. The build breaks it into lines that fit the page: write it as one text, without line breaks.</extracomment>
-        <translation>Потім додаємо чисельники, а спільний знаменник залишаємо. Підійде будь-який спільний знаменник, але найменший (Hauptnenner), тут 12, дає менші числа:</translation>
+        <translation>Потім додаємо чисельники, а спільний знаменник залишаємо. Підійде будь-який спільний знаменник, але найменший спільний знаменник (Hauptnenner), тут 12, дає менші числа:</translation>
     </message>
     <message>
         <source>Die Subtraktion funktioniert genauso:</source>
@@ -1761,7 +1761,7 @@ In diesen Ordner kann nicht geschrieben werden, oder es gibt ihn nicht. Bitte ei
     </message>
     <message>
         <source>%1, kürze die Brüche so weit wie möglich!</source>
-        <translation>%1, скороти дроби якомога більше!</translation>
+        <translation>%1, скороти дроби до кінця!</translation>
     </message>
     <message>
         <source>Faktor(en):</source>
